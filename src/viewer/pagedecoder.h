@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Decoding of page pictures with libjpeg-turbo and libpng into QImage
+// Format_RGB32. The kind is told by the extension alone.
+
+enum class PageKind { Jpeg, Png, Unknown };
+
+// The upper-cased extension from the last dot of the file name on, dot
+// included (".JPG"); "" when the name has no dot.
+QString UpperExtension(const QString &path);
+
+PageKind PageKindOf(const QString &path);
+
+// Pictures larger than this (in pixels) are refused rather than decoded: a
+// forged header must not make the reader allocate gigabytes.
+constexpr qint64 kMaxPagePixels = qint64(64) * 1024 * 1024;
+
+// Full-size decodes. Return a null QImage on any failure.
+QImage DecodeJpegFile(const QString &path);
+QImage DecodePngFile(const QString &path);   // transparency flattened onto white
+QImage DecodeJpegData(const QByteArray &data);
+QImage DecodePngData(const QByteArray &data);
+
+// Decodes by extension; null for an unknown kind or a failed decode.
+QImage DecodePageFile(const QString &path);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// The page view: holds the shown picture (Format_RGB32) and draws it at a
+// 32-bit float scale by point sampling. It sizes itself to the picture times
+// the scale, each side rounded half to even; only exposed areas are drawn.
+class PageView : public QWidget {
+    Q_OBJECT
+public:
+    explicit PageView(QWidget *parent = nullptr);
+
+    QImage &picture() { return m_picture; }
+    const QImage &picture() const { return m_picture; }
+    void setPicture(QImage picture);
+
+    float scale() const { return m_scale; }
+    void setScale(float scale);
+
+    // The picture's size or pixels changed: take the new size and repaint.
+    void pictureChanged();
+
+    // round-half-even(length x scale), as the view sizes itself.
+    static int ScaledLength(int length, float scale);
+
+signals:
+    void doubleClicked();
+    void keyPressed(int key);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QImage m_picture;
+    float m_scale = 1.0f;
+};

@@ -1,0 +1,77 @@
+#include "support/fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <jpeglib.h>
+#include <png.h>
+#include <vector>
+
+QImage MakeTestPicture(int width, int height, int seed)
+{
+    QImage img(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = qRgb((x * 7 + seed * 31) & 0xff, (y * 5 + seed * 17) & 0xff,
+                          ((x + y) * 3 + seed) & 0xff);
+    }
+    return img;
+}
+
+bool WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(bytes) == bytes.size();
+}
+
+bool WriteJpeg(const QString &path, const QImage &image, int quality)
+{
+    const QImage src = image.convertToFormat(QImage::Format_RGB888);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    FILE *out = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!out)
+        return false;
+    jpeg_compress_struct cinfo {};
+    jpeg_error_mgr jerr {};
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    jpeg_stdio_dest(&cinfo, out);
+    cinfo.image_width = JDIMENSION(src.width());
+    cinfo.image_height = JDIMENSION(src.height());
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = const_cast<uchar *>(src.constScanLine(int(cinfo.next_scanline)));
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    return std::fclose(out) == 0;
+}
+
+bool WritePng(const QString &path, const QImage &image)
+{
+    const QImage src = image.convertToFormat(QImage::Format_RGB888);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    png_image png {};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = png_uint_32(src.width());
+    png.height = png_uint_32(src.height());
+    png.format = PNG_FORMAT_RGB;
+    return png_image_write_to_file(&png, QFile::encodeName(path).constData(), 0,
+                                   src.constBits(), src.bytesPerLine(), nullptr) != 0;
+}
+
+QString ExternalTestFile(const QString &relative)
+{
+    return QStringLiteral(VUMO_EXTERNAL_TESTDATA "/") + relative;
+}
