@@ -1,7 +1,35 @@
+#include "app/apptitle.h"
+#include "app/artwork.h"
+#include "app/tfrmreader.h"
+
 #include <QApplication>
+#include <QSplashScreen>
+#include <memory>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    std::unique_ptr<QSplashScreen> frmSplash;
+    try {
+        frmSplash = std::make_unique<QSplashScreen>(SplashPixmap(), Qt::WindowStaysOnTopHint);
+        frmSplash->show();
+        QApplication::processEvents();
+
+        SetApplicationTitle(QStringLiteral("Vumo - Reader"));
+        QApplication::setApplicationName(QStringLiteral("VumoReader"));
+        QApplication::setWindowIcon(ProgramIcon());
+
+        TfrmReader::Environment env;
+        env.programFile = QApplication::applicationFilePath();
+        env.arguments = QApplication::arguments().mid(1);
+        TfrmReader frmReader(env);
+
+        frmSplash.reset();
+        frmReader.show();
+        return QApplication::exec();
+    } catch (...) {
+        // Nothing escapes start-up with a message; the splash goes with it.
+        frmSplash.reset();
+        return 1;
+    }
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+// Our own pictures, compiled in as SVG.
+
+// Tool bar picture `index` (0..11): grey normally, in colour under the pointer.
+QIcon ToolbarIcon(int index);
+QIcon ProgramIcon();
+// The 250 x 150 splash picture.
+QPixmap SplashPixmap();

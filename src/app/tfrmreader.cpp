@@ -1,0 +1,393 @@
+#include "app/tfrmreader.h"
+
+#include "aids/thumbnailbrowser.h"
+#include "app/apptitle.h"
+#include "app/artwork.h"
+#include "app/prompter.h"
+#include "app/vumo_error.h"
+#include "app/workspace.h"
+#include "book/bookopener.h"
+#include "book/opencommands.h"
+#include "viewer/navigation.h"
+#include "viewer/pageview.h"
+#include "viewer/pageviewer.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDropEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// The scroll area's content: as large as the page view's extent, so the
+// viewing area scrolls over exactly the placed page.
+class PageCanvas : public QWidget {
+public:
+    explicit PageCanvas(QWidget *parent) : QWidget(parent) {}
+    void track(QWidget *child)
+    {
+        child->installEventFilter(this);
+        fit(child);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+            fit(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    void fit(QWidget *child) { resize(child->x() + child->width(), child->y() + child->height()); }
+};
+
+} // namespace
+
+TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), m_env(std::move(env))
+{
+    if (m_env.programFile.isEmpty())
+        m_env.programFile = QCoreApplication::applicationFilePath();
+    if (m_env.workerProgram.isEmpty())
+        m_env.workerProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/vumo-extract");
+    if (m_env.prompter) {
+        m_prompter = m_env.prompter;
+    } else {
+        m_ownPrompter = std::make_unique<WidgetPrompter>();
+        m_prompter = m_ownPrompter.get();
+    }
+
+    setObjectName(QStringLiteral("frmReader"));
+    setWindowTitle(QStringLiteral("Vumo - Reader ( --- Untitled --- )"));
+    setWindowIcon(ProgramIcon());
+    setGeometry(246, 107, 810, 572);
+
+    m_opener = std::make_unique<BookOpener>(*this);
+    m_openCommands = std::make_unique<OpenCommands>(*this);
+    m_viewer = std::make_unique<PageViewer>(*this);
+    m_navigation = std::make_unique<Navigation>(*this);
+
+    buildToolBar();
+    buildViewingArea();
+    buildMenus();
+    m_thumbs = std::make_unique<ThumbnailBrowser>(*this);
+    wireEvents();
+
+    sysScan.Recursive = false;
+    sysScan.OnFileFound = [this](TTreeScanner &sender) {
+        sender.ContinueScan = true;
+        book.FPages.add(sender.FileFound());
+    };
+
+    FormCreate();
+}
+
+TfrmReader::~TfrmReader() = default;
+
+void TfrmReader::buildToolBar()
+{
+    ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setMovable(false);
+    ToolBar1->setFloatable(false);
+    ToolBar1->setIconSize(QSize(24, 24));
+    ToolBar1->setContextMenuPolicy(Qt::PreventContextMenu);
+
+    auto button = [this](const char *name, int image, const QString &caption,
+                         const QString &hint, bool enabled) {
+        auto *b = new QToolButton(ToolBar1);
+        b->setObjectName(QLatin1String(name));
+        b->setIcon(ToolbarIcon(image));
+        b->setText(caption);   // captions are not displayed, only the pictures
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        b->setToolTip(hint);
+        b->setAutoRaise(true);   // flat; the colour picture shows under the pointer
+        b->setFixedSize(31, 30);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setEnabled(enabled);
+        ToolBar1->addWidget(b);
+        return b;
+    };
+    ToolButton25 = button("ToolButton25", 0, QStringLiteral("&Open"), QStringLiteral("Open a file to read"), true);
+    ToolButton26 = button("ToolButton26", 1, QStringLiteral("&Close"), QStringLiteral("Close and exit Vumo Reader"), true);
+    ToolBar1->addSeparator();
+    ToolButton19 = button("ToolButton19", 2, QStringLiteral("|<"), QStringLiteral("Go to first page"), false);
+    ToolButton20 = button("ToolButton20", 3, QStringLiteral("<"), QStringLiteral("Go back a page"), false);
+    ToolButton21 = button("ToolButton21", 4, QStringLiteral(">"), QStringLiteral("Go to next page"), false);
+    ToolButton22 = button("ToolButton22", 5, QStringLiteral(">|"), QStringLiteral("Go to last page"), false);
+    ToolBar1->addSeparator();
+    ToolButton4 = button("ToolButton4", 6, QStringLiteral("Rotate"), QStringLiteral("Rotate current page 90deg"), false);
+    ToolButton7 = button("ToolButton7", 7, QString(), QStringLiteral("Set Effects"), false);
+    btnBrowser = button("btnBrowser", 8, QString(), QStringLiteral("View Thumbnails"), false);
+    btnBrowser->setCheckable(true);
+    btnOptions = button("btnOptions", 9, QString(), QStringLiteral("Set Options"), true);
+    ToolButton9 = button("ToolButton9", 10, QString(), QStringLiteral("Open bookmarks menu."), true);
+    ToolButton5 = button("ToolButton5", 11, QString(), QStringLiteral("View Help Menu"), true);
+    ToolBar1->addSeparator();
+
+    QFont labelFont(QStringLiteral("Arial Black"));
+    labelFont.setPixelSize(13);
+    labelFont.setBold(true);
+    Label1 = new QLabel(QStringLiteral("Scale:"), ToolBar1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(labelFont);
+    ToolBar1->addWidget(Label1);
+
+    TrackBar1 = new QSlider(Qt::Horizontal, ToolBar1);
+    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+    TrackBar1->setRange(0, 5);
+    TrackBar1->setValue(5);
+    TrackBar1->setSingleStep(1);
+    TrackBar1->setPageStep(1);
+    TrackBar1->setTickInterval(1);
+    TrackBar1->setTickPosition(QSlider::TicksBelow);
+    TrackBar1->setFocusPolicy(Qt::NoFocus);
+    TrackBar1->setToolTip(QStringLiteral("Change scale of pages"));
+    TrackBar1->setFixedWidth(100);
+    TrackBar1->setEnabled(false);
+    ToolBar1->addWidget(TrackBar1);
+
+    pbar = new QProgressBar(ToolBar1);
+    pbar->setObjectName(QStringLiteral("pbar"));
+    pbar->setRange(0, 100);
+    pbar->setValue(0);
+    pbar->setTextVisible(false);
+    pbar->setToolTip(QStringLiteral("Progress of file open"));
+    pbar->setFixedWidth(120);
+    ToolBar1->addWidget(pbar);
+
+    lblPage = new QLabel(QStringLiteral("Page X/X"), ToolBar1);
+    lblPage->setObjectName(QStringLiteral("lblPage"));
+    lblPage->setFont(labelFont);
+    lblPage->setFixedWidth(116);
+    lblPage->setAlignment(Qt::AlignCenter);
+    lblPage->setAutoFillBackground(true);
+    QPalette pal = lblPage->palette();
+    pal.setColor(QPalette::Window, QColor(0xAB, 0xAB, 0xAB));   // application workspace grey
+    lblPage->setPalette(pal);
+    ToolBar1->addWidget(lblPage);
+}
+
+void TfrmReader::buildViewingArea()
+{
+    auto *central = new QWidget(this);
+    auto *layout = new QHBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    pnlBrowser = new QFrame(central);
+    pnlBrowser->setObjectName(QStringLiteral("pnlBrowser"));
+    pnlBrowser->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pnlBrowser->setFixedWidth(163);
+    pnlBrowser->hide();
+    layout->addWidget(pnlBrowser);
+
+    ScrollBox1 = new QScrollArea(central);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    ScrollBox1->setWidgetResizable(false);
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
+    ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette pal = ScrollBox1->palette();
+    pal.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));   // grey
+    ScrollBox1->setPalette(pal);
+    ScrollBox1->viewport()->setPalette(pal);
+    ScrollBox1->viewport()->setBackgroundRole(QPalette::Window);
+    ScrollBox1->viewport()->setAutoFillBackground(true);
+    layout->addWidget(ScrollBox1, 1);
+
+    auto *canvas = new PageCanvas(ScrollBox1);
+    canvas->setObjectName(QStringLiteral("pageCanvas"));
+    imgPage = new PageView(canvas);
+    imgPage->setObjectName(QStringLiteral("imgPage"));
+    imgPage->move(0, 0);
+    canvas->track(imgPage);
+    ScrollBox1->setWidget(canvas);
+    setCentralWidget(central);
+
+    sb = new QStatusBar(this);
+    sb->setObjectName(QStringLiteral("sb"));
+    sb->setSizeGripEnabled(false);
+    setStatusBar(sb);
+    sb->hide();
+}
+
+void TfrmReader::buildMenus()
+{
+    popSystem = new QMenu(this);
+    popSystem->setObjectName(QStringLiteral("popSystem"));
+    First1 = popSystem->addAction(QStringLiteral("&First"));
+    Back1 = popSystem->addAction(QStringLiteral("&Back"));
+    popSystem->addSeparator();
+    Next1 = popSystem->addAction(QStringLiteral("&Next"));
+    Last1 = popSystem->addAction(QStringLiteral("&Last"));
+    popSystem->addSeparator();
+    HideControls1 = popSystem->addAction(QStringLiteral("&Hide Controls"));
+    HideControls1->setCheckable(true);
+
+    popFile = new QMenu(this);
+    popFile->setObjectName(QStringLiteral("popFile"));
+    File1 = popFile->addAction(QStringLiteral("&File"));
+    Directory1 = popFile->addAction(QStringLiteral("&Directory"));
+}
+
+void TfrmReader::wireEvents()
+{
+    Navigation &nav = *m_navigation;
+    connect(ToolButton25, &QToolButton::clicked, this, [this] { m_openCommands->ToolButton25Click(); });
+    connect(ToolButton26, &QToolButton::clicked, this, [this] { ToolButton26Click(); });
+    connect(ToolButton19, &QToolButton::clicked, this, [&nav] { nav.ToolButton19Click(); });
+    connect(ToolButton20, &QToolButton::clicked, this, [&nav] { nav.ToolButton20Click(); });
+    connect(ToolButton21, &QToolButton::clicked, this, [&nav] { nav.ToolButton21Click(); });
+    connect(ToolButton22, &QToolButton::clicked, this, [&nav] { nav.ToolButton22Click(); });
+    connect(ToolButton4, &QToolButton::clicked, this, [this] { m_viewer->ToolButton4Click(); });
+    connect(TrackBar1, &QSlider::valueChanged, this, [this] { m_viewer->TrackBar1Change(); });
+
+    connect(First1, &QAction::triggered, this, [&nav] { nav.ToolButton19Click(); });
+    connect(Back1, &QAction::triggered, this, [&nav] { nav.ToolButton20Click(); });
+    connect(Next1, &QAction::triggered, this, [&nav] { nav.ToolButton21Click(); });
+    connect(Last1, &QAction::triggered, this, [&nav] { nav.ToolButton22Click(); });
+    connect(HideControls1, &QAction::toggled, this, [this](bool hide) { ToolBar1->setVisible(!hide); });
+    connect(File1, &QAction::triggered, this, [this] { m_openCommands->File1Click(); });
+    connect(Directory1, &QAction::triggered, this, [this] { m_openCommands->Directory1Click(); });
+
+    connect(imgPage, &PageView::doubleClicked, this, [&nav] { nav.imgPageDblClick(); });
+    connect(imgPage, &PageView::keyPressed, this, [&nav](int key) { nav.FormKeyDown(key); });
+
+    // The page's context menu, on the page and on the grey area around it.
+    for (QWidget *w : {static_cast<QWidget *>(imgPage), ScrollBox1->viewport()}) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this,
+                [this, w](const QPoint &pos) { popSystem->popup(w->mapToGlobal(pos)); });
+    }
+    // Wheel and drops on the viewing area are handled here.
+    ScrollBox1->viewport()->installEventFilter(this);
+    ScrollBox1->viewport()->setAcceptDrops(true);
+}
+
+void TfrmReader::showMenuBelow(QToolButton *button, QMenu *menu)
+{
+    const QPoint corner = button->mapTo(this, QPoint(0, 0)) + QPoint(0, 32);
+    menu->popup(mapToGlobal(corner));
+}
+
+void TfrmReader::enablePageControls()
+{
+    for (QWidget *w : {static_cast<QWidget *>(ToolButton19), static_cast<QWidget *>(ToolButton20),
+                       static_cast<QWidget *>(ToolButton21), static_cast<QWidget *>(ToolButton22),
+                       static_cast<QWidget *>(ToolButton4), static_cast<QWidget *>(ToolButton7),
+                       static_cast<QWidget *>(btnBrowser), static_cast<QWidget *>(TrackBar1)})
+        w->setEnabled(true);
+}
+
+void TfrmReader::ProcessMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+void TfrmReader::FormCreate()
+{
+    try {
+        book.FBookFile.clear();
+        const QString temp = m_env.tempFolder.isEmpty() ? GetTempFolder() : m_env.tempFolder;
+        book.FWorkDir = CreateWorkspaceFolder(temp.isEmpty() ? QDir::currentPath() : temp);
+        QDir().mkdir(BookmarkFolder(m_env.programFile));
+        book.FExtractDone = false;
+        if (!m_env.arguments.isEmpty())
+            m_openCommands->OpenFromCommandLine(m_env.arguments.first());
+        readSettings();
+        ApplyViewSettings();
+    } catch (const VumoError &e) {
+        m_prompter->showError(this, e.text());
+    } catch (const std::exception &e) {
+        m_prompter->showError(this, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void TfrmReader::FormClose()
+{
+    DeleteExtractedFiles(book.FExtractedFiles);
+    QDir().rmdir(book.FWorkDir);
+    writeSettings();
+}
+
+void TfrmReader::ToolButton26Click()
+{
+    DeleteExtractedFiles(book.FExtractedFiles);
+    QDir().rmdir(book.FWorkDir);
+    // The settings store writes the background choice here as well.
+    close();
+}
+
+// --- settings: the steps of FormCreate and FormClose that the settings store fills ---
+void TfrmReader::readSettings() {}
+void TfrmReader::writeSettings() {}
+void TfrmReader::ApplyViewSettings() {}
+
+void TfrmReader::closeEvent(QCloseEvent *event)
+{
+    if (!m_closed) {
+        m_closed = true;
+        FormClose();
+    }
+    event->accept();
+}
+
+void TfrmReader::keyPressEvent(QKeyEvent *event)
+{
+    m_navigation->FormKeyDown(event->key());
+    QMainWindow::keyPressEvent(event);
+}
+
+void TfrmReader::wheelEvent(QWheelEvent *event)
+{
+    m_navigation->wheel(event, 1);
+}
+
+bool TfrmReader::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ScrollBox1->viewport()) {
+        switch (event->type()) {
+        case QEvent::Wheel: {
+            // A notch reaches the viewing area and then the window: twice
+            // while the page has the focus, once when the window holds it.
+            const bool pageFocused = imgPage->hasFocus();
+            m_navigation->wheel(static_cast<QWheelEvent *>(event), pageFocused ? 2 : 1);
+            return true;
+        }
+        case QEvent::DragEnter: {
+            auto *e = static_cast<QDragEnterEvent *>(event);
+            if (e->mimeData()->hasUrls())
+                e->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto *e = static_cast<QDropEvent *>(event);
+            QStringList paths;
+            for (const QUrl &url : e->mimeData()->urls())
+                if (url.isLocalFile())
+                    paths << url.toLocalFile();
+            e->acceptProposedAction();
+            // Open after the drop has returned, so the sender is not kept waiting.
+            if (!paths.isEmpty())
+                QTimer::singleShot(0, this, [this, paths] { m_openCommands->sysDropDrop(paths); });
+            return true;
+        }
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

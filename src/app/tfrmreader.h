@@ -1,0 +1,123 @@
+#pragma once
+
+#include "adjust/adjustments.h"
+#include "book/bookstate.h"
+#include "book/treescanner.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <memory>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QScrollArea;
+class QSlider;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+class BookOpener;
+class OpenCommands;
+class PageView;
+class PageViewer;
+class Navigation;
+class Prompter;
+class ThumbnailBrowser;
+
+// The reader's main window and composition root. It owns the widgets (named
+// as the rest of the code knows them), the book state, the adjustment state
+// and one object per subsystem, and wires events to their handlers.
+class TfrmReader : public QMainWindow {
+    Q_OBJECT
+public:
+    struct Environment {
+        QString programFile;     // decides the settings file and the BMK folder
+        QStringList arguments;   // the command line without the program name
+        Prompter *prompter = nullptr;   // null: real message boxes and dialogs
+        QString tempFolder;      // null: the system's temporary folder
+        QString workerProgram;   // null: vumo-extract beside the running program
+    };
+    explicit TfrmReader(Environment env, QWidget *parent = nullptr);
+    ~TfrmReader() override;
+
+    // --- state ---
+    BookState book;
+    AdjustmentState adjust;
+    TTreeScanner sysScan;
+
+    // --- widgets ---
+    QToolBar *ToolBar1 = nullptr;
+    QToolButton *ToolButton25 = nullptr;   // Open (popFile)
+    QToolButton *ToolButton26 = nullptr;   // Close
+    QToolButton *ToolButton19 = nullptr;   // first
+    QToolButton *ToolButton20 = nullptr;   // back
+    QToolButton *ToolButton21 = nullptr;   // next
+    QToolButton *ToolButton22 = nullptr;   // last
+    QToolButton *ToolButton4 = nullptr;    // rotate
+    QToolButton *ToolButton7 = nullptr;    // effects (popImage)
+    QToolButton *btnBrowser = nullptr;     // thumbnails (checkable)
+    QToolButton *btnOptions = nullptr;     // options (popOptions)
+    QToolButton *ToolButton9 = nullptr;    // bookmarks (popBookmarks)
+    QToolButton *ToolButton5 = nullptr;    // help (popMenu)
+    QLabel *Label1 = nullptr;
+    QSlider *TrackBar1 = nullptr;
+    QProgressBar *pbar = nullptr;
+    QLabel *lblPage = nullptr;
+    QFrame *pnlBrowser = nullptr;          // left panel for the thumbnail strip
+    QScrollArea *ScrollBox1 = nullptr;     // the viewing area
+    PageView *imgPage = nullptr;
+    QStatusBar *sb = nullptr;
+    QMenu *popSystem = nullptr;
+    QAction *First1 = nullptr, *Back1 = nullptr, *Next1 = nullptr, *Last1 = nullptr;
+    QAction *HideControls1 = nullptr;
+    QMenu *popFile = nullptr;
+    QAction *File1 = nullptr, *Directory1 = nullptr;
+
+    // --- parts ---
+    Prompter &prompter() { return *m_prompter; }
+    BookOpener &opener() { return *m_opener; }
+    OpenCommands &openCommands() { return *m_openCommands; }
+    PageViewer &viewer() { return *m_viewer; }
+    Navigation &navigation() { return *m_navigation; }
+    ThumbnailBrowser &thumbs() { return *m_thumbs; }
+    const Environment &environment() const { return m_env; }
+
+    // Opens `menu` with its top-left corner at the button's left edge and its
+    // top + 32, as every tool button that drops a menu does.
+    void showMenuBelow(QToolButton *button, QMenu *menu);
+    // Enables the page controls once a book or folder was opened.
+    void enablePageControls();
+    // Pumps pending events once (the open, scanner and thumbnail loops use it).
+    static void ProcessMessages();
+
+    void FormCreate();
+    void FormClose();
+    void ToolButton26Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildToolBar();
+    void buildViewingArea();
+    void buildMenus();
+    void wireEvents();
+    void readSettings();    // the settings store fills these steps
+    void writeSettings();
+    void ApplyViewSettings();
+
+    Environment m_env;
+    std::unique_ptr<Prompter> m_ownPrompter;
+    Prompter *m_prompter = nullptr;
+    std::unique_ptr<BookOpener> m_opener;
+    std::unique_ptr<OpenCommands> m_openCommands;
+    std::unique_ptr<PageViewer> m_viewer;
+    std::unique_ptr<Navigation> m_navigation;
+    std::unique_ptr<ThumbnailBrowser> m_thumbs;
+    bool m_closed = false;
+};

@@ -1,0 +1,229 @@
+#include "book/bookopener.h"
+
+#include "aids/thumbnailbrowser.h"
+#include "app/apptitle.h"
+#include "app/prompter.h"
+#include "app/tfrmreader.h"
+#include "app/vumo_error.h"
+#include "app/workspace.h"
+#include "viewer/pageviewer.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QDir>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QScrollArea>
+
+BookOpener::BookOpener(TfrmReader &reader) : m_reader(reader) {}
+
+bool BookOpener::HasBackEnd(BookKind kind)
+{
+    switch (kind) {
+    case BookKind::Zip:
+    case BookKind::Rar:
+    case BookKind::SevenZip:
+    case BookKind::Cbv:
+    case BookKind::Zlb:
+    case BookKind::Shc:
+    case BookKind::Cab:
+        return false;
+    case BookKind::Unknown:
+        return false;
+    }
+    return false;
+}
+
+void BookOpener::OpenBook(const QString &F, Origin origin)
+{
+    if (m_opening) {
+        // We are inside the running open's event pump: remember the request
+        // and let the running open finish first, so two books never mix.
+        m_hasPending = true;
+        m_pendingIsFolder = false;
+        m_pendingPath = F;
+        m_pendingOrigin = origin;
+        return;
+    }
+    runOpen(F, origin);
+    runPending();
+}
+
+void BookOpener::OpenFolder(const QString &folder)
+{
+    if (m_opening) {
+        m_hasPending = true;
+        m_pendingIsFolder = true;
+        m_pendingPath = folder;
+        return;
+    }
+    runFolderOpen(folder);
+    runPending();
+}
+
+void BookOpener::runPending()
+{
+    while (m_hasPending) {
+        m_hasPending = false;
+        const QString path = m_pendingPath;
+        if (m_pendingIsFolder)
+            runFolderOpen(path);
+        else
+            runOpen(path, m_pendingOrigin);
+    }
+}
+
+void BookOpener::WaitForExtraction()
+{
+    // Blocks in the event loop between events instead of spinning: the flag
+    // is only ever set by an event handler, after which we look again.
+    while (!m_reader.book.FExtractDone)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void BookOpener::CollectPages()
+{
+    BookState &book = m_reader.book;
+    TTreeScanner &scan = m_reader.sysScan;
+    scan.InitialDirectory = book.FWorkDir;
+    scan.Recursive = true;
+    scan.FileMask = QStringLiteral("*.jpg");
+    scan.Scan();
+    scan.FileMask = QStringLiteral("*.png");
+    scan.Scan();
+    scan.Recursive = false;
+    book.FExtractedFiles = book.FPages.items();
+    m_reader.pbar->setValue(0);
+    book.FLastIndex = book.FPages.count() - 1;
+}
+
+void BookOpener::beginOpen(const QString &F)
+{
+    BookState &book = m_reader.book;
+    DeleteExtractedFiles(book.FExtractedFiles);
+    m_reader.ScrollBox1->setCursor(Qt::WaitCursor);
+    m_reader.setWindowTitle(QStringLiteral("Vumo - Reader ( -- Loading -- )"));
+    book.FPageIndex = 0;
+    book.FBookFile = F;
+    book.FIsFolder = false;
+    m_reader.adjust.ResetAdjustments();
+    try {
+        m_reader.thumbs().ClearThumbnails();
+    } catch (...) {
+        // A failure to clear the strip does not stop the open.
+    }
+}
+
+void BookOpener::startBranch()
+{
+    BookState &book = m_reader.book;
+    book.FLastIndex = 0;
+    book.FExtractDone = false;
+    book.FPages.clear();
+    book.FExtractedFiles.clear();
+    // The folder command may have removed the workspace; make it again,
+    // privately, before a back-end writes into it.
+    EnsureWorkspaceFolder(book.FWorkDir);
+}
+
+void BookOpener::commonTail(const QString &F)
+{
+    m_reader.viewer().ShowPage();
+    m_reader.ScrollBox1->unsetCursor();
+    m_reader.enablePageControls();
+    m_reader.setWindowTitle(QStringLiteral("Vumo - Reader ( ---Creating Thumbs --- )"));
+    m_reader.thumbs().BuildThumbnails();
+    const QString name = QFileInfo(F).fileName();
+    m_reader.setWindowTitle(QStringLiteral("Vumo - Reader (") + name + QLatin1Char(')'));
+    SetApplicationTitle(name);
+}
+
+void BookOpener::runOpen(const QString &F, Origin origin)
+{
+    const BookKind kind = BookKindOf(F);
+    if (!HasBackEnd(kind)) {
+        // Refused before anything is deleted: the open book stays as it was.
+        m_reader.prompter().showMessage(&m_reader, QStringLiteral("Unknown Format for that file"));
+        return;
+    }
+    m_opening = true;
+    struct Reset {
+        bool &flag;
+        ~Reset() { flag = false; }
+    } reset{m_opening};
+
+    beginOpen(F);
+    try {
+        if (kind != BookKind::Zip)
+            startBranch();
+        else
+            EnsureWorkspaceFolder(m_reader.book.FWorkDir);
+        switch (kind) {
+        case BookKind::Zip: runZipBranch(F); break;
+        case BookKind::Rar: runRarBranch(F); break;
+        case BookKind::SevenZip: run7zBranch(F); break;
+        case BookKind::Cbv: runCbvBranch(F); break;
+        case BookKind::Zlb: runZlbBranch(F); break;
+        case BookKind::Shc: runShcBranch(F); break;
+        case BookKind::Cab: runCabBranch(F); break;
+        case BookKind::Unknown: break;
+        }
+    } catch (const VumoError &e) {
+        // The open ends here; the loading caption and the hourglass stay.
+        if (origin != Origin::Drop)
+            m_reader.prompter().showError(&m_reader, e.text());
+        return;
+    } catch (const std::exception &e) {
+        if (origin != Origin::Drop)
+            m_reader.prompter().showError(&m_reader, QString::fromLocal8Bit(e.what()));
+        return;
+    }
+    try {
+        commonTail(F);
+    } catch (const VumoError &e) {
+        if (origin != Origin::Drop)
+            m_reader.prompter().showError(&m_reader, e.text());
+    }
+}
+
+void BookOpener::runFolderOpen(const QString &folder)
+{
+    m_opening = true;
+    struct Reset {
+        bool &flag;
+        ~Reset() { flag = false; }
+    } reset{m_opening};
+
+    BookState &book = m_reader.book;
+    book.FIsFolder = true;
+    DeleteExtractedFiles(book.FExtractedFiles);
+    // Removes the workspace only when it is empty; a book file opened later
+    // makes it again.
+    QDir().rmdir(book.FWorkDir);
+    m_reader.ScrollBox1->setCursor(Qt::WaitCursor);
+    m_reader.setWindowTitle(QStringLiteral("Vumo - Reader ( --- Loading --- )"));
+    book.FPageIndex = 0;
+    book.FLastIndex = 0;
+    book.FBookFile = QStringLiteral("Directory");
+    m_reader.adjust.ResetAdjustments();
+    m_reader.thumbs().ClearThumbnails();
+    book.FPages.clear();
+    TTreeScanner &scan = m_reader.sysScan;
+    scan.InitialDirectory = folder;
+    scan.FileMask = QStringLiteral("*.jpg");
+    scan.Scan();
+    scan.FileMask = QStringLiteral("*.png");
+    scan.Scan();
+    book.FPageIndex = 0;
+    book.FLastIndex = book.FPages.count() - 1;
+    try {
+        m_reader.viewer().ShowPage();
+    } catch (const VumoError &e) {
+        m_reader.prompter().showError(&m_reader, e.text());
+    }
+    m_reader.setWindowTitle(QStringLiteral("Vumo - Reader ( --- Creating Thumbs --- )"));
+    m_reader.thumbs().BuildThumbnails();
+    m_reader.setWindowTitle(QStringLiteral("Vumo - Reader (") + folder + QLatin1Char(')'));
+    m_reader.enablePageControls();
+    m_reader.ScrollBox1->unsetCursor();
+}

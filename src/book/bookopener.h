@@ -1,0 +1,59 @@
+#pragma once
+
+#include "book/bookkind.h"
+
+#include <QString>
+
+class TfrmReader;
+
+// Turns a book file into the open book: clears the previous one, runs the
+// back-end its extension selects, collects the pages, shows the first one and
+// names the book in the caption.
+class BookOpener {
+public:
+    explicit BookOpener(TfrmReader &reader);
+
+    enum class Origin { Command, Drop };
+
+    // Opens F. A request that arrives while an open is running (from inside
+    // its event pumps) is run once the running open has finished; the latest
+    // request wins.
+    void OpenBook(const QString &F, Origin origin = Origin::Command);
+    // Opens a folder of pictures as the folder command does (after its dialog).
+    void OpenFolder(const QString &folder);
+
+    // Pumps events (blocking between them) until FExtractDone is set.
+    void WaitForExtraction();
+    // Fills the page list from the workspace folder.
+    void CollectPages();
+
+    bool isOpening() const { return m_opening; }
+    // Whether a back-end for this kind is built in.
+    static bool HasBackEnd(BookKind kind);
+
+private:
+    void runOpen(const QString &F, Origin origin);
+    void runFolderOpen(const QString &folder);
+    void runPending();
+    // Steps 1 to 5: clear the previous book, loading caption, reset state.
+    void beginOpen(const QString &F);
+    void commonTail(const QString &F);
+    void startBranch();   // FLastIndex 0, FExtractDone false, lists cleared
+
+    // One branch per back-end, each in its own branch_<kind>.cpp. They may
+    // throw VumoError to end the open with the application's error report.
+    void runZipBranch(const QString &F);
+    void runRarBranch(const QString &F);
+    void run7zBranch(const QString &F);
+    void runCbvBranch(const QString &F);
+    void runZlbBranch(const QString &F);
+    void runShcBranch(const QString &F);
+    void runCabBranch(const QString &F);
+
+    TfrmReader &m_reader;
+    bool m_opening = false;
+    bool m_hasPending = false;
+    bool m_pendingIsFolder = false;
+    QString m_pendingPath;
+    Origin m_pendingOrigin = Origin::Command;
+};

@@ -1,0 +1,83 @@
+#include "book/opencommands.h"
+
+#include "app/prompter.h"
+#include "app/tfrmreader.h"
+#include "book/bookopener.h"
+
+#include <QFileInfo>
+
+OpenCommands::OpenCommands(TfrmReader &reader) : m_reader(reader) {}
+
+const QStringList &OpenCommands::FilterDescriptions()
+{
+    static const QStringList descriptions = {
+        QStringLiteral("All Known Files (*.cbz, *.cbr, *.zip, *.rar,*.cb7,*.7z,*.cbv,*.ilib,*.wes,*.cbc)"),
+        QStringLiteral("Comic Book Zip (*.cbz)"),
+        QStringLiteral("Comic Book Rar (*.cbr)"),
+        QStringLiteral("Comic Book 7z (*.cb7)"),
+        QStringLiteral("Comic Book Vumo (*.cbv)"),
+        QStringLiteral("Comic Book CAB (*.cbc)"),
+        QStringLiteral("WES Image Library (*.wes)"),
+        QStringLiteral("qViewer Image Library (*.iLib)"),
+        QStringLiteral("All Files (*.*)"),
+    };
+    return descriptions;
+}
+
+const QStringList &OpenCommands::FilterPatterns()
+{
+    static const QStringList patterns = {
+        QStringLiteral("*.cbz;*.cbr;*.zip;*.rar;*.cb7;*.7z;*.cbv;*.ilib;*.wes;*.cbc"),
+        QStringLiteral("*.cbz;*.zip"),
+        QStringLiteral("*.cbr;*.rar"),
+        QStringLiteral("*.cb7;*.7z"),
+        QStringLiteral("*.cbv"),
+        QStringLiteral("*.cbc;*.cab"),
+        QStringLiteral("*.wes"),
+        QStringLiteral("*.ilib"),
+        QStringLiteral("*.*"),
+    };
+    return patterns;
+}
+
+void OpenCommands::ToolButton25Click()
+{
+    m_reader.showMenuBelow(m_reader.ToolButton25, m_reader.popFile);
+}
+
+void OpenCommands::File1Click()
+{
+    const QString path =
+        m_reader.prompter().chooseOpenFile(&m_reader, FilterDescriptions(), FilterPatterns());
+    if (path.isEmpty())
+        return;
+    m_reader.opener().OpenBook(QFileInfo(path).absoluteFilePath());
+}
+
+void OpenCommands::Directory1Click()
+{
+    const QString folder = m_reader.prompter().chooseFolder(&m_reader);
+    if (folder.isEmpty())
+        return;
+    m_reader.opener().OpenFolder(QFileInfo(folder).absoluteFilePath());
+}
+
+void OpenCommands::sysDropDrop(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return;
+    const QFileInfo first(paths.first());
+    if (first.isDir())
+        m_reader.opener().OpenFolder(first.absoluteFilePath());
+    else
+        m_reader.opener().OpenBook(first.absoluteFilePath(), BookOpener::Origin::Drop);
+}
+
+void OpenCommands::OpenFromCommandLine(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        m_reader.opener().OpenFolder(info.absoluteFilePath());
+    else
+        m_reader.opener().OpenBook(info.absoluteFilePath());
+}

@@ -1,0 +1,113 @@
+#include "viewer/navigation.h"
+
+#include "app/tfrmreader.h"
+#include "viewer/pageviewer.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+Navigation::Navigation(TfrmReader &reader) : m_reader(reader) {}
+
+void Navigation::ToolButton19Click()
+{
+    if (m_reader.book.FPages.isEmpty())
+        return;
+    m_reader.book.FPageIndex = 0;
+    m_reader.viewer().ShowPage();
+}
+
+void Navigation::ToolButton20Click()
+{
+    BookState &book = m_reader.book;
+    if (book.FPages.isEmpty())
+        return;
+    book.FPageIndex -= 1;
+    if (book.FPageIndex <= 0)
+        book.FPageIndex = 0;
+    m_reader.viewer().ShowPage();
+}
+
+void Navigation::ToolButton21Click()
+{
+    BookState &book = m_reader.book;
+    if (book.FPages.isEmpty())
+        return;
+    book.FPageIndex += 1;
+    if (book.FLastIndex < book.FPageIndex)
+        book.FPageIndex = book.FLastIndex;
+    m_reader.viewer().ShowPage();
+}
+
+void Navigation::ToolButton22Click()
+{
+    BookState &book = m_reader.book;
+    if (book.FPages.isEmpty())
+        return;
+    book.FPageIndex = book.FLastIndex;
+    m_reader.viewer().ShowPage();
+}
+
+void Navigation::imgPageDblClick()
+{
+    ToolButton21Click();
+}
+
+void Navigation::imgPageClick(int tag)
+{
+    m_reader.book.FPageIndex = tag;
+    m_reader.viewer().ShowPage();
+}
+
+bool Navigation::FormKeyDown(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Left:
+    case Qt::Key_PageUp:
+        ToolButton20Click();
+        return true;
+    case Qt::Key_Right:
+    case Qt::Key_PageDown:
+        ToolButton21Click();
+        return true;
+    case Qt::Key_Home:
+        ToolButton19Click();
+        return true;
+    case Qt::Key_End:
+        ToolButton22Click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Navigation::ScrollBox1MouseWheelDown()
+{
+    QScrollBar *bar = m_reader.ScrollBox1->verticalScrollBar();
+    bar->setValue(bar->value() + 50);   // the bar keeps it inside its range
+}
+
+void Navigation::ScrollBox1MouseWheelUp()
+{
+    QScrollBar *bar = m_reader.ScrollBox1->verticalScrollBar();
+    int position = bar->value() - 50;
+    if (position <= 0)
+        position = 0;
+    bar->setValue(position);
+}
+
+void Navigation::wheel(QWheelEvent *event, int handlers)
+{
+    m_wheelRemainder += event->angleDelta().y();
+    while (m_wheelRemainder >= 120 || m_wheelRemainder <= -120) {
+        const bool up = m_wheelRemainder > 0;
+        m_wheelRemainder += up ? -120 : 120;
+        for (int i = 0; i < handlers; ++i) {
+            if (up)
+                ScrollBox1MouseWheelUp();
+            else
+                ScrollBox1MouseWheelDown();
+        }
+    }
+    event->accept();
+}

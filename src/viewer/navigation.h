@@ -1,0 +1,30 @@
+#pragma once
+
+class TfrmReader;
+class QWheelEvent;
+
+// Page commands (first, back, next, last, a thumbnail's page), the keys and
+// the mouse wheel over the viewing area.
+class Navigation {
+public:
+    explicit Navigation(TfrmReader &reader);
+
+    void ToolButton19Click();   // first
+    void ToolButton20Click();   // back
+    void ToolButton21Click();   // next
+    void ToolButton22Click();   // last
+    void imgPageDblClick();
+    void imgPageClick(int tag);
+    // Returns true when the key is one of the page keys.
+    bool FormKeyDown(int qtKey);
+    void ScrollBox1MouseWheelDown();
+    void ScrollBox1MouseWheelUp();
+
+    // One wheel event: each whole notch moves the viewing area once for each
+    // of `handlers` (the viewing area and the window that the notch reaches).
+    void wheel(QWheelEvent *event, int handlers);
+
+private:
+    TfrmReader &m_reader;
+    int m_wheelRemainder = 0;
+};

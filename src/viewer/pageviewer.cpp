@@ -1,0 +1,118 @@
+#include "viewer/pageviewer.h"
+
+#include "app/prompter.h"
+#include "app/tfrmreader.h"
+#include "app/vumo_error.h"
+#include "viewer/pagedecoder.h"
+#include "viewer/pageview.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+
+PageViewer::PageViewer(TfrmReader &reader) : m_reader(reader) {}
+
+float PageViewer::ScaleForPosition(int position, float current)
+{
+    static constexpr float kScales[] = {0.1f, 0.3f, 0.5f, 0.7f, 0.9f, 1.0f};
+    if (position < 0 || position > 5)
+        return current;
+    return kScales[position];
+}
+
+int PageViewer::CentredLeft(int windowWidth, int viewWidth)
+{
+    if (viewWidth < windowWidth)
+        return windowWidth / 2 - viewWidth / 2;
+    return 0;
+}
+
+QImage PageViewer::RotateClockwise(const QImage &picture)
+{
+    const int w = picture.width(), h = picture.height();
+    QImage turned(h, w, QImage::Format_RGB32);
+    if (turned.isNull())
+        return picture;
+    // Row by row of the old picture, each pixel to column h-1-y of row x.
+    const qsizetype stride = turned.bytesPerLine() / 4;
+    auto *dst = reinterpret_cast<QRgb *>(turned.bits());
+    for (int y = 0; y < h; ++y) {
+        const auto *src = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        QRgb *col = dst + (h - 1 - y);
+        for (int x = 0; x < w; ++x)
+            col[x * stride] = src[x];
+    }
+    return turned;
+}
+
+void PageViewer::ShowPage()
+{
+    BookState &book = m_reader.book;
+    if (book.FPages.isEmpty())
+        return;
+    const QString S = book.FPages.at(book.FPageIndex);   // may throw the list's error
+    if (!QFileInfo::exists(S))
+        return;
+
+    PageView *view = m_reader.imgPage;
+    QScrollArea *box = m_reader.ScrollBox1;
+    bool applyAdjustments = true;
+    try {
+        box->verticalScrollBar()->setValue(0);
+        box->horizontalScrollBar()->setValue(0);
+        view->setScale(1.0f);
+        view->hide();
+        if (PageKindOf(S) == PageKind::Unknown) {
+            m_reader.prompter().showMessage(&m_reader,
+                                            QStringLiteral("Unknown Format for that file"));
+            view->show();
+            // The view still holds the previous, already adjusted picture.
+            applyAdjustments = false;
+        } else {
+            view->move(0, view->y());
+            QImage page = DecodePageFile(S);
+            if (page.isNull()) {
+                m_reader.prompter().showMessage(
+                    &m_reader, QStringLiteral("Unable To Load Page (%1)").arg(book.FPageIndex));
+                applyAdjustments = false;
+            } else {
+                view->setPicture(std::move(page));
+                TrackBar1Change();
+                CentrePageView();
+            }
+            view->show();
+            if (applyAdjustments) {
+                m_reader.adjust.ApplyAdjustments(view->picture());
+                view->pictureChanged();
+            }
+        }
+        m_reader.lblPage->setText(
+            QStringLiteral("Page %1/%2").arg(book.FPageIndex + 1).arg(book.FLastIndex + 1));
+    } catch (const std::exception &) {
+        // Errors past the load end this display without a message.
+        view->show();
+    }
+}
+
+void PageViewer::TrackBar1Change()
+{
+    PageView *view = m_reader.imgPage;
+    view->setScale(ScaleForPosition(m_reader.TrackBar1->value(), view->scale()));
+    CentrePageView();
+    view->update();
+}
+
+void PageViewer::CentrePageView()
+{
+    PageView *view = m_reader.imgPage;
+    view->move(CentredLeft(m_reader.frameGeometry().width(), view->width()), view->y());
+}
+
+void PageViewer::ToolButton4Click()
+{
+    PageView *view = m_reader.imgPage;
+    view->setPicture(RotateClockwise(view->picture()));
+    CentrePageView();
+}

@@ -1,0 +1,35 @@
+#include "support/readerfixture.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+ReaderFixture::ReaderFixture()
+{
+    QDir().mkpath(programDir());
+    QDir().mkpath(tempDir());
+    QDir().mkpath(root.path() + QStringLiteral("/config"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.path() + QStringLiteral("/config")));
+}
+
+TfrmReader &ReaderFixture::start(const QStringList &arguments)
+{
+    TfrmReader::Environment env;
+    env.programFile = programDir() + QStringLiteral("/vumo-reader");
+    env.arguments = arguments;
+    env.prompter = &prompter;
+    env.tempFolder = tempDir();
+    env.workerProgram = QStringLiteral(VUMO_BIN_DIR "/vumo-extract");
+    reader = std::make_unique<TfrmReader>(env);
+    return *reader;
+}
+
+void ReaderFixture::close()
+{
+    if (reader)
+        reader->close();
+}
+
+void PrepareReaderTests()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}

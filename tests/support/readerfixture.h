@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/tfrmreader.h"
+#include "support/recordingprompter.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+// A real main window for a test: its program file, workspace parent and
+// settings live in a private temporary folder; questions go to `prompter`.
+struct ReaderFixture {
+    QTemporaryDir root;          // program folder, temp folder, config home
+    RecordingPrompter prompter;
+    std::unique_ptr<TfrmReader> reader;
+
+    ReaderFixture();
+    // Creates the window, passing `arguments` as its command line.
+    TfrmReader &start(const QStringList &arguments = {});
+    QString programDir() const { return root.path() + QStringLiteral("/prog"); }
+    QString tempDir() const { return root.path() + QStringLiteral("/tmp"); }
+    // Closes the window as the frame's close box would.
+    void close();
+};
+
+// Call once in initTestCase: test mode for QStandardPaths, and the config
+// home pointed into a folder of its own.
+void PrepareReaderTests();

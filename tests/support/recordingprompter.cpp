@@ -1,0 +1,32 @@
+#include "support/recordingprompter.h"
+
+void RecordingPrompter::showMessage(QWidget *, const QString &text)
+{
+    messages << text;
+    if (onMessage)
+        onMessage(text);
+}
+
+void RecordingPrompter::showError(QWidget *, const QString &text)
+{
+    errors << text;
+}
+
+bool RecordingPrompter::askOkCancel(QWidget *, const QString &text)
+{
+    questions << text;
+    return answerOkCancel(text);
+}
+
+QString RecordingPrompter::chooseOpenFile(QWidget *, const QStringList &descriptions,
+                                          const QStringList &patterns)
+{
+    lastFilterDescriptions = descriptions;
+    lastFilterPatterns = patterns;
+    return openFileAnswers.isEmpty() ? QString() : openFileAnswers.takeFirst();
+}
+
+QString RecordingPrompter::chooseFolder(QWidget *)
+{
+    return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
+}

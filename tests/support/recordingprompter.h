@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/prompter.h"
+
+#include <QStringList>
+#include <functional>
+
+// Answers the reader's questions from a test and keeps every text shown.
+class RecordingPrompter : public Prompter {
+public:
+    QStringList messages;      // showMessage texts, in order
+    QStringList errors;        // showError texts, in order
+    QStringList questions;     // askOkCancel texts, in order
+    QStringList openFileAnswers;   // answers for the open dialog, taken in order ("" = cancel)
+    QStringList folderAnswers;     // answers for the folder dialog, taken in order
+    QStringList lastFilterDescriptions;
+    QStringList lastFilterPatterns;
+    std::function<bool(const QString &)> answerOkCancel = [](const QString &) { return true; };
+    // Runs inside showMessage, like a modal box's own event loop would.
+    std::function<void(const QString &)> onMessage;
+
+    void showMessage(QWidget *, const QString &text) override;
+    void showError(QWidget *, const QString &text) override;
+    bool askOkCancel(QWidget *, const QString &text) override;
+    QString chooseOpenFile(QWidget *, const QStringList &descriptions,
+                           const QStringList &patterns) override;
+    QString chooseFolder(QWidget *) override;
+};
