@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// Bookmark files: small ini files in the bookmark folder, one per book name,
+// holding the book's path and a 0-based page index:
+//   [BookMark]
+//   Filename=<path of the book>
+//   Index=<page index>
+
+struct Bookmark {
+    QString Filename;   // "" when the file, section or key is missing
+    int Index = 0;      // 0 when missing or not a number; "0x"/"$" hexadecimal
+};
+
+// The bookmark file name of a book: its file name with the extension (from
+// the last dot) replaced by ".bmk", or ".bmk" appended when it has none.
+QString BookmarkFileName(const QString &bookFile);
+
+// The name a bookmark is listed under: its file name without folder and
+// without its last extension.
+QString BookmarkCaption(const QString &bookmarkPath);
+
+Bookmark ReadBookmark(const QString &bookmarkPath);
+
+// Creates or updates the file; other content of an existing file is kept.
+// Throws VumoError "Unable to write to <path>" when it cannot be written.
+void WriteBookmark(const QString &bookmarkPath, const QString &bookFile, int index);

@@ -1,0 +1,89 @@
+#include "aids/thumbnailmaker.h"
+
+#include "aids/thumbnailfit.h"
+#include "viewer/pagedecoder.h"
+
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
+
+Thumbnail MakeThumbnail(const QString &pagePath, QSize box)
+{
+    const auto fit = [box](QSize full) { return FitThumbnail(full, box); };
+    QImage page;
+    QSize full;
+    switch (PageKindOf(pagePath)) {
+    case PageKind::Jpeg:
+        page = DecodeJpegFileScaled(pagePath, fit, &full);
+        break;
+    case PageKind::Png:
+        page = DecodePngFile(pagePath);
+        full = page.size();
+        break;
+    case PageKind::Unknown:
+        break;
+    }
+    if (page.isNull())
+        return {};
+    const QSize size = fit(full);
+    Thumbnail result;
+    result.ok = true;
+    if (!size.isEmpty())
+        result.picture = page.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return result;
+}
+
+ThumbnailQueue::ThumbnailQueue(const QStringList &pages, QSize box, int threads)
+    : m_pages(pages), m_box(box), m_stats(std::make_shared<Stats>())
+{
+    if (threads <= 0)
+        threads = qMax(1, QThread::idealThreadCount());
+    m_pool.setMaxThreadCount(threads);
+    // Two pages per worker keeps every worker busy while the caller places
+    // and pumps; a waiting caller may decode one more page itself.
+    m_ahead = 2 * threads;
+    fill();
+}
+
+ThumbnailQueue::~ThumbnailQueue()
+{
+    cancel();
+    m_pool.waitForDone();
+}
+
+void ThumbnailQueue::fill()
+{
+    while (m_submitted < count() && m_submitted - m_taken < m_ahead) {
+        const QString path = m_pages.at(m_submitted++);
+        const QSize box = m_box;
+        const std::shared_ptr<Stats> stats = m_stats;
+        m_pending.push_back(QtConcurrent::run(&m_pool, [path, box, stats]() {
+            if (stats->cancelled.load())
+                return Thumbnail();
+            const int now = ++stats->running;
+            int peak = stats->peak.load();
+            while (now > peak && !stats->peak.compare_exchange_weak(peak, now)) {
+            }
+            Thumbnail t = MakeThumbnail(path, box);
+            --stats->running;
+            return t;
+        }));
+    }
+}
+
+Thumbnail ThumbnailQueue::takeNext()
+{
+    if (m_pending.empty())
+        return {};
+    QFuture<Thumbnail> next = std::move(m_pending.front());
+    m_pending.pop_front();
+    ++m_taken;
+    fill();
+    return next.result();
+}
+
+void ThumbnailQueue::cancel()
+{
+    m_stats->cancelled.store(true);
+    m_pending.clear();
+    m_taken = m_submitted = count();
+}
