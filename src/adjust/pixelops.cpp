@@ -1,0 +1,122 @@
+#include "adjust/pixelops.h"
+
+#include "adjust/workingpicture.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "greyscale needs the x87 80-bit long double");
+
+void AntiAliasRange(QImage &picture, int left, int top, int right, int bottom)
+{
+    if (right < left)
+        std::swap(left, right);
+    if (bottom < top)
+        std::swap(top, bottom);
+    left = std::max(1, left);
+    top = std::max(1, top);
+    right = std::min(picture.width() - 2, right);
+    bottom = std::min(picture.height() - 2, bottom);
+    if (left > right || top > bottom || !PrepareWorkingPicture(picture))
+        return;
+    const qsizetype stride = picture.bytesPerLine();
+    for (int y = top; y <= bottom; ++y) {
+        uchar *p = picture.scanLine(y) + 4 * left;
+        for (int x = left; x <= right; ++x, p += 4) {
+            for (int c = 0; c < 3; ++c)
+                p[c] = uchar((p[c - stride] + p[c + stride] + p[c - 4] + p[c + 4]) / 4);
+        }
+    }
+}
+
+void ApplyAntiAlias(QImage &picture)
+{
+    AntiAliasRange(picture, 0, 0, picture.width(), picture.height());
+}
+
+void ApplyInvert(QImage &picture)
+{
+    if (!PrepareWorkingPicture(picture))
+        return;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *row = reinterpret_cast<quint32 *>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            row[x] ^= 0x00FFFFFFu;   // the colour bytes only; X stays 0xFF
+    }
+}
+
+namespace {
+
+// The weights are the extended values closest to 0.3, 0.59 and 0.11; each
+// product is rounded to extended once, whether made here or per pixel.
+struct GreyProducts {
+    std::array<long double, 256> red, green, blue;
+    GreyProducts()
+    {
+        for (int v = 0; v < 256; ++v) {
+            red[v] = 0.3L * v;
+            green[v] = 0.59L * v;
+            blue[v] = 0.11L * v;
+        }
+    }
+};
+
+const GreyProducts &Products()
+{
+    static const GreyProducts products;
+    return products;
+}
+
+quint8 GreyFromProducts(const GreyProducts &p, int red, int green, int blue)
+{
+    long double sum = p.red[red];
+    sum += p.green[green];
+    sum += p.blue[blue];
+    // lrint rounds in the default mode: to nearest, halves to even.
+    return quint8(std::lrint(sum));
+}
+
+} // namespace
+
+quint8 GreyValue(quint8 red, quint8 green, quint8 blue)
+{
+    return GreyFromProducts(Products(), red, green, blue);
+}
+
+void ApplyGreyscale(QImage &picture)
+{
+    if (!PrepareWorkingPicture(picture))
+        return;
+    const GreyProducts &products = Products();
+    for (int y = 0; y < picture.height(); ++y) {
+        uchar *p = picture.scanLine(y);
+        for (int x = 0; x < picture.width(); ++x, p += 4)
+            p[0] = p[1] = p[2] = GreyFromProducts(products, p[2], p[1], p[0]);
+    }
+}
+
+void ApplyFlipDown(QImage &picture)
+{
+    if (!PrepareWorkingPicture(picture))
+        return;
+    const int h = picture.height();
+    const qsizetype rowBytes = qsizetype(picture.width()) * 4;
+    for (int y = 0; y < h / 2; ++y) {
+        uchar *a = picture.scanLine(y);
+        std::swap_ranges(a, a + rowBytes, picture.scanLine(h - 1 - y));
+    }
+}
+
+void ApplyFlipRight(QImage &picture)
+{
+    if (!PrepareWorkingPicture(picture))
+        return;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *row = reinterpret_cast<quint32 *>(picture.scanLine(y));
+        std::reverse(row, row + picture.width());
+    }
+}
