@@ -1,0 +1,178 @@
+#include "archives/zlibmultiple.h"
+
+#include "app/vumo_error.h"
+#include "archives/ownnames.h"
+#include "archives/safeoutput.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <zlib.h>
+
+namespace {
+
+const QString kReadError = QStringLiteral("Stream read error");
+
+QByteArray ReadExact(QIODevice &stream, qint64 count)
+{
+    QByteArray bytes = stream.read(count);
+    if (bytes.size() != count)
+        throw VumoError(kReadError);
+    return bytes;
+}
+
+quint8 ReadByte(QIODevice &stream)
+{
+    return quint8(ReadExact(stream, 1).at(0));
+}
+
+qint32 ReadInt32(QIODevice &stream)
+{
+    return qFromLittleEndian<qint32>(ReadExact(stream, 4).constData());
+}
+
+// Ends the inflate state however the record ends.
+struct Inflater {
+    z_stream zs{};
+    bool live = false;
+    ~Inflater()
+    {
+        if (live)
+            inflateEnd(&zs);
+    }
+};
+
+} // namespace
+
+QString TJvZlibMultiple::ZlibErrorText(int code)
+{
+    switch (code) {
+    case Z_ERRNO:
+        return QStringLiteral("zlib returned: ERRNO");
+    case Z_STREAM_ERROR:
+        return QStringLiteral("zlib returned: Stream error");
+    case Z_DATA_ERROR:
+    case Z_NEED_DICT: // a preset dictionary cannot come with this format
+        return QStringLiteral("zlib returned: data error");
+    case Z_MEM_ERROR:
+        return QStringLiteral("zlib returned: memory error");
+    case Z_BUF_ERROR:
+        return QStringLiteral("zlib returned: buffer error");
+    case Z_VERSION_ERROR:
+        return QStringLiteral("zlib returned: Version error");
+    default:
+        return QStringLiteral("ZLib error");
+    }
+}
+
+void TJvZlibMultiple::UnpackFile(const QString &path, const QString &destination, bool overwrite,
+                                 bool relativePaths)
+{
+    QFile file(path);
+    // Only regular files: opening a fifo for reading would block the window.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        throw VumoError(QStringLiteral("Cannot open file %1").arg(path));
+    UnpackStream(file, destination, overwrite, relativePaths);
+    file.close();
+    if (OnCompletedAction)
+        OnCompletedAction(*this);
+}
+
+void TJvZlibMultiple::UnpackStream(QIODevice &stream, const QString &destination, bool overwrite,
+                                   bool relativePaths)
+{
+    QString dest = destination;
+    if (!dest.isEmpty() && !dest.endsWith(QLatin1Char('/')))
+        dest += QLatin1Char('/');
+    const qint64 size = stream.size();
+    while (stream.pos() < size) {
+        const QByteArray pathBytes = ReadExact(stream, ReadByte(stream));
+        const QByteArray nameBytes = ReadExact(stream, ReadByte(stream));
+        const qint32 unpackedSize = ReadInt32(stream);
+        const qint32 compressedSize = ReadInt32(stream);
+        // The whole record must be there before anything is created for it; a
+        // size of 0 or less cannot hold a zlib stream and marks a damaged file.
+        const qint64 dataStart = stream.pos();
+        if (compressedSize <= 0 || compressedSize > size - dataStart)
+            throw VumoError(kReadError);
+        const qint64 nextRecord = dataStart + compressedSize;
+
+        QStringList pathParts, nameParts;
+        if (!SplitRelativeName(DecodeAnsi(pathBytes), &pathParts)
+            || !SplitRelativeName(DecodeAnsi(nameBytes), &nameParts)) {
+            // Would lead outside the destination: skipped, nothing created.
+            if (!stream.seek(nextRecord))
+                throw VumoError(kReadError);
+            continue;
+        }
+        MakeFolders(dest, pathParts); // a failure shows when the file is created
+        const QStringList relative = relativePaths ? pathParts + nameParts : nameParts;
+        QString outputName = dest;
+        if (relativePaths && !pathParts.isEmpty())
+            outputName += pathParts.join(QLatin1Char('/')) + QLatin1Char('/');
+        outputName += nameParts.join(QLatin1Char('/'));
+
+        if (!overwrite && EntryExists(dest, relative)) {
+            if (!stream.seek(nextRecord))
+                throw VumoError(kReadError);
+            continue;
+        }
+        bool writeFile = true;
+        if (OnDecompressingFile)
+            OnDecompressingFile(*this, outputName, writeFile);
+        OutputFile out;
+        if (writeFile && !out.open(dest, relative))
+            throw VumoError(QStringLiteral("Cannot create file %1").arg(outputName));
+
+        Inflater inf;
+        const int init = inflateInit(&inf.zs);
+        if (init != Z_OK)
+            throw VumoError(ZlibErrorText(init));
+        inf.live = true;
+        char in[16384];
+        char chunk[1024];
+        qint64 inputLeft = compressedSize;
+        qint64 decoded = 0;
+        bool streamEnded = false;
+        for (;;) {
+            inf.zs.next_out = reinterpret_cast<Bytef *>(chunk);
+            inf.zs.avail_out = sizeof(chunk);
+            while (inf.zs.avail_out > 0 && !streamEnded) {
+                if (inf.zs.avail_in == 0) {
+                    if (inputLeft == 0)
+                        break; // the data is used up: decoding simply ends
+                    const qint64 n = qMin<qint64>(inputLeft, sizeof(in));
+                    if (stream.read(in, n) != n)
+                        throw VumoError(kReadError);
+                    inputLeft -= n;
+                    inf.zs.next_in = reinterpret_cast<Bytef *>(in);
+                    inf.zs.avail_in = uInt(n);
+                }
+                const int rc = inflate(&inf.zs, Z_NO_FLUSH);
+                if (rc == Z_STREAM_END)
+                    streamEnded = true;
+                else if (rc == Z_BUF_ERROR && inf.zs.avail_in == 0)
+                    continue;
+                else if (rc != Z_OK)
+                    throw VumoError(ZlibErrorText(rc));
+            }
+            const qint64 produced = qint64(sizeof(chunk)) - inf.zs.avail_out;
+            decoded += produced;
+            if (out.isOpen()) {
+                if (!out.write(chunk, produced))
+                    throw VumoError(QStringLiteral("Stream write error"));
+                if (OnProgress)
+                    OnProgress(*this, out.size(), unpackedSize);
+            }
+            if (produced == 0)
+                break;
+        }
+        // Bytes after the end of the zlib stream belong to no one.
+        if (!stream.seek(nextRecord))
+            throw VumoError(kReadError);
+        out.close();
+        if (OnDecompressedFile)
+            OnDecompressedFile(*this, outputName, decoded);
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QIODevice;
+
+// Reader of the reader's own comic format (.cbv, .VUMO): a plain run of
+// records, each a folder, a name, two sizes and one zlib stream. Raises
+// VumoError with the format's fixed texts.
+class TJvZlibMultiple {
+public:
+    // Concerns writing only; kept so the component reads as configured.
+    bool StorePaths = true;
+
+    std::function<void(TJvZlibMultiple &Sender, qint64 Position, qint64 Total)> OnProgress;
+    std::function<void(TJvZlibMultiple &Sender)> OnCompletedAction;
+    // Before an output file is created; clearing WriteFile decodes the record
+    // without writing it.
+    std::function<void(TJvZlibMultiple &Sender, const QString &FileName, bool &WriteFile)>
+        OnDecompressingFile;
+    std::function<void(TJvZlibMultiple &Sender, const QString &FileName, qint64 FileSize)>
+        OnDecompressedFile;
+
+    // Unpacks the book file at `path` into `destination`, then raises
+    // OnCompletedAction. Errors leave the files written so far in place.
+    void UnpackFile(const QString &path, const QString &destination, bool overwrite,
+                    bool relativePaths);
+    // Unpacks every record from the stream's position to its end. The stream
+    // must know its size (a file or a buffer).
+    void UnpackStream(QIODevice &stream, const QString &destination, bool overwrite,
+                      bool relativePaths);
+
+    // The error text for a zlib result code ("zlib returned: data error", ...).
+    static QString ZlibErrorText(int code);
+};
