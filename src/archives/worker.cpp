@@ -1,0 +1,114 @@
+#include "archives/worker.h"
+
+#include "archives/workerprotocol.h"
+
+#include <QByteArray>
+#include <QDir>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <unistd.h>
+
+using namespace WorkerProtocol;
+
+void WorkerReport::writeRaw(const QByteArray &bytes)
+{
+    const char *p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(m_fd, p, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            std::_Exit(3);   // the reader is gone; nobody wants the rest
+        p += n;
+        left -= n;
+    }
+}
+
+void WorkerReport::hello() { writeRaw(Encode(Record::Hello, HelloText)); }
+void WorkerReport::entry(const QString &path, bool folder) { writeRaw(EncodeEntry(path, folder)); }
+void WorkerReport::started(const QString &path) { writeRaw(Encode(Record::Started, path.toUtf8())); }
+void WorkerReport::progress(qint64 done, qint64 total) { writeRaw(EncodeProgress(done, total)); }
+void WorkerReport::message(const QString &text) { writeRaw(Encode(Record::Message, text.toUtf8())); }
+void WorkerReport::end(bool ok, const QString &error) { writeRaw(EncodeEnd(ok, error)); }
+
+namespace {
+struct BackEndRow {
+    const char *kind;
+    WorkerBackEnd run;
+};
+// One row per back-end.
+const BackEndRow BackEnds[] = {
+    {"zip", RunZipBackEnd},
+    {"cab", RunCabBackEnd},
+};
+
+WorkerBackEnd FindBackEnd(const QString &kind)
+{
+    for (const BackEndRow &row : BackEnds)
+        if (kind == QLatin1String(row.kind))
+            return row.run;
+    return nullptr;
+}
+
+// Misbehaviours the tests ask for through VUMO_WORKER_TEST_HOOK, to prove the
+// reader survives a worker that crashes, hangs or talks nonsense.
+void RunTestHook(WorkerReport &report)
+{
+    const QByteArray hook = qgetenv("VUMO_WORKER_TEST_HOOK");
+    if (hook.isEmpty())
+        return;
+    if (hook == "abort") {
+        report.entry(QStringLiteral("before-abort.jpg"));
+        std::abort();
+    }
+    if (hook == "hang") {
+        for (;;)
+            ::pause();
+    }
+    if (hook == "garbage") {
+        report.writeRaw(QByteArray("\x7f" "ELF garbage \xff\xfe\x00\x01 on the pipe", 30));
+        std::_Exit(0);
+    }
+    if (hook == "oversize") {
+        report.writeRaw(QByteArray("E\xff\xff\xff\x7f", 5));
+        std::_Exit(0);
+    }
+    if (hook == "unknown") {
+        report.writeRaw(Encode(Record('Z'), "?"));
+        std::_Exit(0);
+    }
+    if (hook == "traversal") {
+        report.writeRaw(EncodeEntry(QStringLiteral("../outside.jpg"), false));
+        std::_Exit(0);
+    }
+    if (hook == "noend") {
+        report.entry(QStringLiteral("only.jpg"));
+        std::_Exit(0);
+    }
+}
+}   // namespace
+
+bool WorkerHasKind(const QString &kind) { return FindBackEnd(kind) != nullptr; }
+
+int RunWorker(const QString &kind, const QString &book, const QString &dir)
+{
+    // libarchive converts flagged UTF-8 names to the locale's charset; a
+    // UTF-8 locale keeps them as they are.
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
+        std::setlocale(LC_CTYPE, "C.utf8");
+    WorkerReport report(STDOUT_FILENO);
+    report.hello();
+    RunTestHook(report);
+    const WorkerBackEnd run = FindBackEnd(kind);
+    if (!run) {
+        report.end(false, QStringLiteral("Unknown Format for that file"));
+        return 2;
+    }
+    QDir().mkpath(dir);
+    const WorkerOutcome outcome = run(book, dir, report);
+    report.end(outcome.ok, outcome.error);
+    return 0;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+struct archive;
+
+// Pieces the libarchive back-ends of the worker share.
+
+// Copies the data of the current entry of `a` into `fd`. Returns ARCHIVE_OK,
+// or libarchive's failure code (ARCHIVE_WARN/FAILED/FATAL) with the library's
+// text in `error`; a failed write counts as ARCHIVE_FATAL.
+int CopyArchiveData(struct archive *a, int fd, QString *error);
+
+// A name as libarchive hands it over (raw bytes unless the archive flagged
+// UTF-8): UTF-8 when it is valid UTF-8, otherwise Windows-1252.
+QString DecodeStoredName(const QByteArray &raw);

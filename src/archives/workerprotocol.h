@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// The records the extraction worker writes to its standard output and the
+// reader parses. A record is one type byte, a 32-bit little-endian payload
+// length and the payload; names travel as UTF-8, so any name the worker can
+// decode reaches the reader unharmed. The first record of every run is Hello,
+// the last one End.
+namespace WorkerProtocol {
+
+enum class Record : char {
+    Hello = 'H',      // payload: HelloText
+    Entry = 'E',      // u8 flags (bit 0: folder), UTF-8 path relative to DIR
+    Started = 'S',    // UTF-8 path relative to DIR of the entry being written
+    Progress = 'P',   // i64 done, i64 total (little-endian)
+    Message = 'M',    // UTF-8 text the user is shown
+    End = 'D',        // u8 result (1 success), UTF-8 error text ending the open
+};
+
+inline constexpr char HelloText[] = "vumo-worker 1";
+// No record we write comes near this; anything bigger is garbage on the pipe.
+inline constexpr quint32 MaxPayload = 256 * 1024;
+inline constexpr int HeaderSize = 5;
+
+QByteArray Encode(Record type, const QByteArray &payload);
+QByteArray EncodeEntry(const QString &path, bool folder);
+QByteArray EncodeProgress(qint64 done, qint64 total);
+QByteArray EncodeEnd(bool ok, const QString &error);
+
+// One parsed record.
+struct Parsed {
+    Record type = Record::Hello;
+    QString text;          // path, message or error
+    bool flag = false;     // Entry: folder; End: success
+    qint64 done = 0, total = 0;
+};
+
+// Splits a byte stream into records. feed() appends bytes; next() returns the
+// next complete record, nothing when more bytes are needed, and sets failed()
+// (for good) on anything that is not a well-formed record of ours.
+class Decoder {
+public:
+    void feed(const QByteArray &bytes) { m_buffer.append(bytes); }
+    std::optional<Parsed> next();
+    bool failed() const { return m_failed; }
+    const QString &failure() const { return m_failure; }
+    bool hasPendingBytes() const { return !m_buffer.isEmpty(); }
+
+private:
+    std::optional<Parsed> fail(const QString &why);
+    QByteArray m_buffer;
+    bool m_sawHello = false;
+    bool m_failed = false;
+    QString m_failure;
+};
+
+}   // namespace WorkerProtocol

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QFile;
+
+// Our own reader of a ZIP file's central directory: the entry list in
+// directory order with the fields the name and safety rules need, and the
+// messages a broken directory gives. libarchive does the extraction; it does
+// not tell the version-made-by or the directory order.
+struct ZipDirEntry {
+    QByteArray rawName;
+    QString name;                 // decoded (zipnames.h), separators as stored
+    quint16 versionMadeBy = 0;
+    quint16 flags = 0;
+    quint16 method = 0;
+    quint32 externalAttributes = 0;
+    quint32 disk = 0;
+    qint64 localOffset = 0;       // of the local header, from the start of the file
+    qint64 recordOffset = 0;      // of the central record
+    qint64 offsetField = -1;      // where the offset is stored (for joining)
+    bool offsetIs64 = false;
+    qint64 diskField = -1;        // where the disk number is stored
+    bool diskIs32 = false;
+
+    bool isEncrypted() const { return (flags & 1) || method == 99; }
+    // No file-name part, or a folder by its attributes.
+    bool isDirectory() const;
+    // A link, device, fifo or socket by its Unix mode.
+    bool isSpecial() const;
+};
+
+struct ZipDirectory {
+    QList<ZipDirEntry> entries;   // directory order, entries read before a failure kept
+    QStringList messages;         // the texts the user is shown, in order
+    bool opened = false;          // the file could be opened and has an end record
+    bool complete = false;        // every entry the end record counts was read
+    quint32 lastDisk = 0;         // the number of the .zip part of a spanned set
+    qint64 cdStart = 0, cdSize = 0;
+};
+
+// Reads the directory of `file`. `bases` gives the offset of each disk of a
+// joined spanned set (empty: one ordinary file); an archive that names other
+// disks without them ends after the end record with lastDisk set.
+ZipDirectory ReadZipDirectory(QFile &file, const QList<qint64> &bases = {});
+
+// Joins the parts of the spanned set whose last part is `zipPath`
+// (name.z01, name.z02, ..., name.zip) into a new single-file ZIP inside
+// `folder` and returns its path; "" with `error` set when a part is missing or
+// the set cannot be joined.
+QString JoinSpannedSet(const QString &zipPath, quint32 lastDisk, const QString &folder,
+                       QString *error);

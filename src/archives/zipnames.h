@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Decoding of stored file names into Unicode (file names on disk are UTF-8).
+
+// IBM PC code page 437, the OEM code page of DOS-family zippers.
+QString DecodeCp437(const QByteArray &raw);
+// Windows-1252; the five unassigned bytes become the C1 controls of the same value.
+QString DecodeWindows1252(const QByteArray &raw);
+// Valid UTF-8 as UTF-8, anything else as Windows-1252.
+QString DecodeAsStored(const QByteArray &raw);
+
+// A ZIP entry name: UTF-8 when general-purpose flag bit 11 says so; CP437 when
+// the "version made by" names MS-DOS (0) or OS/2 HPFS (6), or NTFS (11) with
+// specification version 5.0 (how those zippers wrote OEM names); otherwise as
+// stored. Separators are left as stored.
+QString DecodeZipName(const QByteArray &raw, quint16 flags, quint16 versionMadeBy);
