@@ -95,10 +95,10 @@ QByteArray ZlbWriter::build() const
     if (!listOverride.isNull())
         list = listOverride;
     QByteArray out = data;
-    const quint32 offset = listOffset < 0 ? quint32(out.size()) : quint32(listOffset);
+    const quint32 offset = listOffset.value_or(quint32(out.size()));
     out.append(list);
     QByteArray trailer(36, '\0');
-    qToLittleEndian(entryCount < 0 ? qint32(entries.size()) : entryCount, trailer.data() + 4);
+    qToLittleEndian(entryCount.value_or(qint32(entries.size())), trailer.data() + 4);
     qToLittleEndian(offset, trailer.data() + 16);
     trailer[20] = packedList ? 1 : 0;
     out.append(trailer);

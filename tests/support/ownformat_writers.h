@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QList>
 
+#include <optional>
+
 // Writers for the reader's own formats (.cbv, .ilib, .wes), which the reader
 // itself never writes. Names are given as the stored bytes (Windows-1252,
 // '\' between folders), so tests can store anything a hostile file could.
@@ -39,8 +41,8 @@ public:
     QByteArray data;         // the data area
     bool packedList = false;
     // Trailer fields; by default the real count and the list's offset.
-    qint32 entryCount = -1;          // -1: entries.size()
-    qint64 listOffset = -1;          // -1: right after the data area
+    std::optional<qint32> entryCount;   // unset: entries.size()
+    std::optional<quint32> listOffset;  // unset: right after the data area
     QByteArray listOverride;         // replaces the (packed) entry list bytes
 
     // The whole archive, with a correct CRC-32 in its trailer.
