@@ -5,6 +5,7 @@
 #include "adjust/tone.h"
 #include "adjust/waitcursor.h"
 
+#include <memory>
 #include <optional>
 
 void AdjustmentState::ResetAdjustments()
@@ -18,10 +19,12 @@ void AdjustmentState::ApplyAdjustments(QImage &picture) const
 {
     // Darkness, lightness and contrast each map a channel value to another,
     // so they fold into one table; red/green/blue and colorize fold into one
-    // table per channel. Saturation works per pixel after the tone table, and
-    // only anti-alias needs its neighbours: without it the whole pipeline is
-    // one pass, with it two passes around it. The bytes are those of running
-    // the seven steps one after the other.
+    // table per channel. Saturation works per pixel after the tone table.
+    // Only anti-alias needs neighbours: it reads the row above after its own
+    // smoothing and the row below before it, so one sweep down the picture
+    // readies row y + 1, smooths row y and finishes row y - 1. The bytes are
+    // those of running the seven steps one after the other, in one pass over
+    // the picture instead of seven.
     std::optional<ChannelTable> tone;
     auto addTone = [&tone](const ChannelTable &t) { tone = tone ? ComposeTables(*tone, t) : t; };
     if (FDarknessOn)
@@ -31,9 +34,9 @@ void AdjustmentState::ApplyAdjustments(QImage &picture) const
     if (FContrastOn)
         addTone(ContrastTable(FContrast));
 
-    std::optional<std::array<int, 511>> saturation;
+    std::unique_ptr<SaturationTable> saturation;
     if (FSaturationOn)
-        saturation = SaturationOffsets(FSaturation);
+        saturation = std::make_unique<SaturationTable>(MakeSaturationTable(FSaturation));
 
     const bool rgb = FRGBOn;
     const bool colorize = FColorizeOn && IsRgbColorValue(FColorizeColor);
@@ -52,25 +55,37 @@ void AdjustmentState::ApplyAdjustments(QImage &picture) const
 
     PixelSteps before;
     before.tone = tone ? &*tone : nullptr;
-    before.saturation = saturation ? &*saturation : nullptr;
+    before.saturation = saturation.get();
     PixelSteps after;
     if (rgb || colorize) {
         after.blue = &blue;
         after.green = &green;
         after.red = &red;
     }
+    if (!before.tone && !before.saturation && !after.blue && !FAntiAlias)
+        return;
+    if (!PrepareWorkingPicture(picture))
+        return;
     std::optional<WaitCursor> busy;
     if (rgb || colorize)
         busy.emplace();
 
-    if (!FAntiAlias) {
-        before.blue = after.blue;
-        before.green = after.green;
-        before.red = after.red;
-        ApplyPixelSteps(picture, before);
+    const int w = picture.width();
+    const int h = picture.height();
+    if (!FAntiAlias || w < 3 || h < 3) {
+        // Anti-alias leaves such a picture alone.
+        PixelSteps all = before;
+        all.blue = after.blue;
+        all.green = after.green;
+        all.red = after.red;
+        ApplyPixelStepsToRows(picture, all, 0, h - 1);
         return;
     }
-    ApplyPixelSteps(picture, before);
-    ApplyAntiAlias(picture);
-    ApplyPixelSteps(picture, after);
+    ApplyPixelStepsToRows(picture, before, 0, 1);
+    for (int y = 1; y <= h - 2; ++y) {
+        ApplyPixelStepsToRows(picture, before, y + 1, y + 1);
+        AntiAliasRow(picture, y, 1, w - 2);
+        ApplyPixelStepsToRows(picture, after, y - 1, y - 1);
+    }
+    ApplyPixelStepsToRows(picture, after, h - 2, h - 1);
 }

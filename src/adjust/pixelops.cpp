@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -23,13 +23,24 @@ void AntiAliasRange(QImage &picture, int left, int top, int right, int bottom)
     bottom = std::min(picture.height() - 2, bottom);
     if (left > right || top > bottom || !PrepareWorkingPicture(picture))
         return;
+    for (int y = top; y <= bottom; ++y)
+        AntiAliasRow(picture, y, left, right);
+}
+
+void AntiAliasRow(QImage &picture, int y, int left, int right)
+{
     const qsizetype stride = picture.bytesPerLine();
-    for (int y = top; y <= bottom; ++y) {
-        uchar *p = picture.scanLine(y) + 4 * left;
-        for (int x = left; x <= right; ++x, p += 4) {
-            for (int c = 0; c < 3; ++c)
-                p[c] = uchar((p[c - stride] + p[c + stride] + p[c - 4] + p[c + 4]) / 4);
-        }
+    uchar *p = picture.scanLine(y) + 4 * left;
+    // The left neighbour is the value just written: keep it at hand rather
+    // than read it back.
+    int left0 = p[-4], left1 = p[-3], left2 = p[-2];
+    for (int x = left; x <= right; ++x, p += 4) {
+        left0 = (p[-stride] + p[stride] + left0 + p[4]) / 4;
+        left1 = (p[1 - stride] + p[1 + stride] + left1 + p[5]) / 4;
+        left2 = (p[2 - stride] + p[2 + stride] + left2 + p[6]) / 4;
+        p[0] = uchar(left0);
+        p[1] = uchar(left1);
+        p[2] = uchar(left2);
     }
 }
 
@@ -76,8 +87,16 @@ quint8 GreyFromProducts(const GreyProducts &p, int red, int green, int blue)
     long double sum = p.red[red];
     sum += p.green[green];
     sum += p.blue[blue];
-    // lrint rounds in the default mode: to nearest, halves to even.
-    return quint8(std::lrint(sum));
+    // Adding 2^63 leaves no bits below the units in the 64-bit significand,
+    // so the addition rounds the sum to an integer in the default mode (to
+    // nearest, halves to even), and the low bits of the significand (the
+    // first eight bytes of the x87 format) are that integer. This spares a
+    // call to lrintl, or a float-to-int conversion that switches the x87
+    // rounding mode, for every pixel.
+    const long double shifted = sum + 0x1p63L;
+    quint64 significand;
+    std::memcpy(&significand, &shifted, sizeof significand);
+    return quint8(significand);
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 // already hold their new values.
 void AntiAliasRange(QImage &picture, int left, int top, int right, int bottom);
 void ApplyAntiAlias(QImage &picture);
+// Row y, columns left..right, of a prepared picture: the inner step of the
+// two above, for callers that interleave it with other row work.
+void AntiAliasRow(QImage &picture, int y, int left, int right);
 
 void ApplyInvert(QImage &picture);
 

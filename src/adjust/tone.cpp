@@ -1,5 +1,7 @@
 #include "adjust/tone.h"
 
+#include <memory>
+
 namespace {
 
 // The routines compute in 32-bit integers that wrap on overflow, which only
@@ -37,11 +39,12 @@ ChannelTable ContrastTable(int amount)
     return t;
 }
 
-std::array<int, 511> SaturationOffsets(int amount)
+SaturationTable MakeSaturationTable(int amount)
 {
-    std::array<int, 511> t;
-    for (int d = -255; d <= 255; ++d)
-        t[d + 255] = Mul32(d, amount) / 255;
+    SaturationTable t;
+    for (int g = 0; g < 256; ++g)
+        for (int v = 0; v < 256; ++v)
+            t[g * 256 + v] = uchar(ClampByte(g + Mul32(v - g, amount) / 255));
     return t;
 }
 
@@ -65,6 +68,6 @@ void ApplyContrast(QImage &picture, int amount)
 
 void ApplySaturation(QImage &picture, int amount)
 {
-    const auto offsets = SaturationOffsets(amount);
-    ApplyPixelSteps(picture, {.saturation = &offsets});
+    const auto table = std::make_unique<SaturationTable>(MakeSaturationTable(amount));
+    ApplyPixelSteps(picture, {.saturation = table.get()});
 }

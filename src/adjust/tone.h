@@ -5,8 +5,6 @@
 #include <QImage>
 #include <QtGlobal>
 
-#include <array>
-
 // The tone adjustments: darkness, lightness, contrast and saturation. Amounts
 // are any 32-bit value (the effect dialog gives 0..254); products wrap as
 // 32-bit integers and divisions truncate toward zero.
@@ -20,9 +18,8 @@ inline int ClampByte(int value)
 ChannelTable DarknessTable(int amount);    // v - (v * a) div 255
 ChannelTable LightnessTable(int amount);   // v + ((255 - v) * a) div 255
 ChannelTable ContrastTable(int amount);    // away from 127 by (|127 - v| * a) div 255
-// Saturation offset of a channel from the pixel's grey value g, indexed by
-// (v - g + 255): ((v - g) * a) div 255.
-std::array<int, 511> SaturationOffsets(int amount);
+// g + ((v - g) * a) div 255 for every grey value g and channel value v.
+SaturationTable MakeSaturationTable(int amount);
 
 void ApplyDarkness(QImage &picture, int amount);
 void ApplyLightness(QImage &picture, int amount);

@@ -1,7 +1,5 @@
 #include "adjust/workingpicture.h"
 
-#include "adjust/tone.h"
-
 ChannelTable IdentityTable()
 {
     ChannelTable t;
@@ -31,11 +29,10 @@ bool PrepareWorkingPicture(QImage &picture)
 namespace {
 
 template <bool Tone, bool Saturation, bool Colour>
-void PixelPass(QImage &picture, const PixelSteps &s)
+void PixelPass(QImage &picture, const PixelSteps &s, int first, int last)
 {
     const int w = picture.width();
-    const int h = picture.height();
-    for (int y = 0; y < h; ++y) {
+    for (int y = first; y <= last; ++y) {
         uchar *p = picture.scanLine(y);
         for (int x = 0; x < w; ++x, p += 4) {
             int b = p[0], g = p[1], r = p[2];
@@ -45,11 +42,10 @@ void PixelPass(QImage &picture, const PixelSteps &s)
                 r = (*s.tone)[r];
             }
             if constexpr (Saturation) {
-                const int grey = (b + g + r) / 3;
-                const auto &off = *s.saturation;
-                b = ClampByte(grey + off[b - grey + 255]);
-                g = ClampByte(grey + off[g - grey + 255]);
-                r = ClampByte(grey + off[r - grey + 255]);
+                const uchar *sat = s.saturation->data() + (b + g + r) / 3 * 256;
+                b = sat[b];
+                g = sat[g];
+                r = sat[r];
             }
             if constexpr (Colour) {
                 b = (*s.blue)[b];
@@ -67,24 +63,30 @@ void PixelPass(QImage &picture, const PixelSteps &s)
 
 void ApplyPixelSteps(QImage &picture, const PixelSteps &steps)
 {
+    if (PrepareWorkingPicture(picture))
+        ApplyPixelStepsToRows(picture, steps, 0, picture.height() - 1);
+}
+
+void ApplyPixelStepsToRows(QImage &picture, const PixelSteps &steps, int first, int last)
+{
     const bool tone = steps.tone;
     const bool sat = steps.saturation;
     const bool colour = steps.blue && steps.green && steps.red;
-    if (!(tone || sat || colour) || !PrepareWorkingPicture(picture))
+    if (!(tone || sat || colour) || first > last)
         return;
     // One instance per combination keeps the inner loop free of branches.
     if (tone && sat && colour)
-        PixelPass<true, true, true>(picture, steps);
+        PixelPass<true, true, true>(picture, steps, first, last);
     else if (tone && sat)
-        PixelPass<true, true, false>(picture, steps);
+        PixelPass<true, true, false>(picture, steps, first, last);
     else if (tone && colour)
-        PixelPass<true, false, true>(picture, steps);
+        PixelPass<true, false, true>(picture, steps, first, last);
     else if (sat && colour)
-        PixelPass<false, true, true>(picture, steps);
+        PixelPass<false, true, true>(picture, steps, first, last);
     else if (tone)
-        PixelPass<true, false, false>(picture, steps);
+        PixelPass<true, false, false>(picture, steps, first, last);
     else if (sat)
-        PixelPass<false, true, false>(picture, steps);
+        PixelPass<false, true, false>(picture, steps, first, last);
     else
-        PixelPass<false, false, true>(picture, steps);
+        PixelPass<false, false, true>(picture, steps, first, last);
 }

@@ -11,6 +11,9 @@
 
 // One byte per channel value: what a per-value step turns v into.
 using ChannelTable = std::array<uchar, 256>;
+// What saturation turns a channel value v into in a pixel of grey value g, at
+// [g * 256 + v].
+using SaturationTable = std::array<uchar, 256 * 256>;
 
 ChannelTable IdentityTable();
 // The table of `second` applied after `first`.
@@ -26,8 +29,7 @@ bool PrepareWorkingPicture(QImage &picture);
 // step is skipped.
 struct PixelSteps {
     const ChannelTable *tone = nullptr;
-    // Indexed by (channel - grey + 255): the saturation offset from grey.
-    const std::array<int, 511> *saturation = nullptr;
+    const SaturationTable *saturation = nullptr;
     const ChannelTable *blue = nullptr;   // the three colour tables come together
     const ChannelTable *green = nullptr;
     const ChannelTable *red = nullptr;
@@ -35,3 +37,5 @@ struct PixelSteps {
 
 // One pass over every pixel with the given steps.
 void ApplyPixelSteps(QImage &picture, const PixelSteps &steps);
+// The same over rows first..last of a picture already prepared.
+void ApplyPixelStepsToRows(QImage &picture, const PixelSteps &steps, int first, int last);

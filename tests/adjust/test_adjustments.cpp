@@ -79,39 +79,48 @@ private slots:
     void sameAsStepByStep_data()
     {
         QTest::addColumn<AdjustmentState>("state");
+        QTest::addColumn<QSize>("size");
+        const QSize size(23, 17);
         const AdjustmentState all = AllOn();
-        QTest::newRow("all seven") << all;
+        QTest::newRow("all seven") << all << size;
+        // The sweep that interleaves anti-alias with the other steps meets its
+        // edge cases on the smallest pictures.
+        QTest::newRow("all seven, 3 x 3") << all << QSize(3, 3);
+        QTest::newRow("all seven, 2 wide") << all << QSize(2, 9);
+        QTest::newRow("all seven, 1 high") << all << QSize(9, 1);
+        QTest::newRow("all seven, 4 x 3") << all << QSize(4, 3);
         AdjustmentState s = all;
         s.FAntiAlias = false;
-        QTest::newRow("all but anti-alias") << s;
+        QTest::newRow("all but anti-alias") << s << size;
         s = all;
         s.FSaturationOn = false;
-        QTest::newRow("all but saturation") << s;
+        QTest::newRow("all but saturation") << s << size;
         s = AdjustmentState();
         s.FAntiAlias = true;
-        QTest::newRow("anti-alias alone") << s;
+        QTest::newRow("anti-alias alone") << s << size;
         s.FColorizeOn = true;
         s.FColorizeColor = 0x00FF00;
-        QTest::newRow("anti-alias and colorize") << s;
+        QTest::newRow("anti-alias and colorize") << s << size;
         s = AdjustmentState();
         s.FSaturation = 300;
         s.FSaturationOn = true;
         s.FContrast = 254;
         s.FContrastOn = true;
-        QTest::newRow("contrast and saturation") << s;
+        QTest::newRow("contrast and saturation") << s << size;
         s = all;
         s.FColorizeColor = kDefaultColorValue;
-        QTest::newRow("colorize with Automatic") << s;
+        QTest::newRow("colorize with Automatic") << s << size;
         s = AdjustmentState();
         s.FRGBOn = true;
         s.FRed = 255;
-        QTest::newRow("red/green/blue alone") << s;
+        QTest::newRow("red/green/blue alone") << s << size;
     }
 
     void sameAsStepByStep()
     {
         QFETCH(AdjustmentState, state);
-        const QImage src = NoisePicture(23, 17, 7);
+        QFETCH(QSize, size);
+        const QImage src = NoisePicture(size.width(), size.height(), 7);
         QImage img = src;
         state.ApplyAdjustments(img);
         QCOMPARE(img, StepByStep(src, state));

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 class TestPixelOps : public QObject {
     Q_OBJECT
 private slots:
@@ -30,6 +32,20 @@ private slots:
         QCOMPARE(img.pixel(0, 0), qRgb(grey, grey, grey));
         QCOMPARE(int(GreyValue(qRed(in), qGreen(in), qBlue(in))), grey);
         QVERIFY(OpaqueX(img));
+    }
+
+    // Every colour against the sum rounded by the C library.
+    void greyscaleAllColours()
+    {
+        for (int r = 0; r < 256; ++r)
+            for (int g = 0; g < 256; ++g)
+                for (int b = 0; b < 256; ++b) {
+                    long double sum = 0.3L * r;
+                    sum += 0.59L * g;
+                    sum += 0.11L * b;
+                    if (GreyValue(r, g, b) != std::lrint(sum))
+                        QFAIL(qPrintable(QString("%1 %2 %3").arg(r).arg(g).arg(b)));
+                }
     }
 
     void greyscaleOfGreyIsUnchanged()
