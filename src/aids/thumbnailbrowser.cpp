@@ -1,7 +1,194 @@
 #include "aids/thumbnailbrowser.h"
 
-ThumbnailBrowser::ThumbnailBrowser(TfrmReader &reader) : m_reader(reader) {}
+#include "aids/thumbnailmaker.h"
+#include "app/tfrmreader.h"
+#include "book/bookopener.h"
+#include "viewer/navigation.h"
 
-void ThumbnailBrowser::ClearThumbnails() {}
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 
-void ThumbnailBrowser::BuildThumbnails() {}
+namespace {
+
+constexpr int kLeft = 20;
+constexpr int kFirstTop = 10;
+constexpr int kStep = 105;   // 100 high, 5 between
+constexpr int kWheelStep = 50;
+
+// The strip's scroll box. A wheel notch scrolls it 50 pixels and then goes
+// on to the window (not marked handled), which scrolls the page as well.
+// Keys stop here: while the strip has the focus they do not turn pages.
+class ThumbScrollBox : public QScrollArea {
+public:
+    explicit ThumbScrollBox(QWidget *parent) : QScrollArea(parent) {}
+
+protected:
+    void wheelEvent(QWheelEvent *event) override
+    {
+        m_remainder += event->angleDelta().y();
+        const int notches = m_remainder / 120;
+        m_remainder -= notches * 120;
+        // Turning away from the user (positive) scrolls up.
+        QScrollBar *bar = verticalScrollBar();
+        bar->setValue(bar->value() - notches * kWheelStep);
+        event->ignore();
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        QScrollArea::keyPressEvent(event);
+        event->accept();
+    }
+
+private:
+    int m_remainder = 0;
+};
+
+} // namespace
+
+TThumbnail::TThumbnail(QWidget *parent) : QWidget(parent)
+{
+    resize(100, 100);
+}
+
+void TThumbnail::setPicture(const QImage &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void TThumbnail::paintEvent(QPaintEvent *)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(QPoint((width() - m_picture.width()) / 2, (height() - m_picture.height()) / 2),
+                m_picture);
+}
+
+void TThumbnail::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept();
+    emit doubleClicked(Tag);
+}
+
+ThumbnailBrowser::ThumbnailBrowser(TfrmReader &reader) : m_reader(reader)
+{
+    QFrame *panel = m_reader.pnlBrowser;
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    scThumbs = new ThumbScrollBox(panel);
+    scThumbs->setObjectName(QStringLiteral("scThumbs"));
+    scThumbs->setFrameShape(QFrame::NoFrame);
+    scThumbs->setFocusPolicy(Qt::StrongFocus);
+    scThumbs->setWidgetResizable(true);
+    scThumbs->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    layout->addWidget(scThumbs);
+    m_content = new QWidget;
+    m_content->setObjectName(QStringLiteral("thumbCanvas"));
+    scThumbs->setWidget(m_content);
+
+    connect(m_reader.btnBrowser, &QToolButton::clicked, this, &ThumbnailBrowser::btnBrowserClick);
+    // Closing the window ends a build that is still running.
+    m_reader.installEventFilter(this);
+}
+
+ThumbnailBrowser::~ThumbnailBrowser()
+{
+    // The widgets may already be on their way out; only end the build.
+    ++m_build;
+}
+
+bool ThumbnailBrowser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_reader && event->type() == QEvent::Close)
+        StopBuild();
+    return QObject::eventFilter(watched, event);
+}
+
+void ThumbnailBrowser::btnBrowserClick()
+{
+    QFrame *panel = m_reader.pnlBrowser;
+    panel->setVisible(!panel->isVisible());
+    m_reader.btnBrowser->setChecked(panel->isVisible());
+}
+
+void ThumbnailBrowser::BuildThumbnails()
+{
+    // Taken once: the build works on the list as it was when it started.
+    // With another open already waiting, this book is about to go: no strip.
+    const QStringList pages =
+        m_reader.opener().hasPending() ? QStringList() : m_reader.book.FPages.items();
+    const std::uint64_t build = ++m_build;
+    const std::weak_ptr<int> alive = m_alive;
+    m_building = true;
+    scThumbs->setEnabled(false);
+    // A progress bar whose range is 0..0 shows a busy animation instead of
+    // a position, so a book of one page (or none) keeps a range of 0..1.
+    m_reader.pbar->setMaximum(qMax(1, int(pages.size()) - 1));
+    m_thumbs.assign(size_t(pages.size()), nullptr);
+
+    ThumbnailQueue queue(pages);
+    int top = kFirstTop;
+    for (int i = 0; i < pages.size(); ++i) {
+        const Thumbnail made = queue.takeNext();
+        // A page that cannot be decoded leaves its slot empty and its place
+        // in the column to the next page.
+        if (made.ok) {
+            auto *thumb = new TThumbnail(m_content);
+            thumb->setGeometry(kLeft, top, 100, 100);
+            thumb->setPicture(made.picture);
+            thumb->Tag = i;
+            connect(thumb, &TThumbnail::doubleClicked, this,
+                    [this](int tag) { m_reader.navigation().imgPageClick(tag); });
+            thumb->show();
+            m_thumbs[size_t(i)] = thumb;
+            m_content->setMinimumSize(kLeft + 100, top + 100);
+            top += kStep;
+        }
+        m_reader.pbar->setValue(i);
+        TfrmReader::ProcessMessages();
+        if (alive.expired() || build != m_build)
+            return;   // stopped; whoever stopped it has tidied up
+        // An open asked for during the pump replaces this book as soon as
+        // the running open is done: its strip is not worth finishing.
+        if (m_reader.opener().hasPending())
+            break;
+    }
+    finishBuild();
+}
+
+void ThumbnailBrowser::finishBuild()
+{
+    m_building = false;
+    m_reader.pbar->setValue(0);
+    m_reader.pnlBrowser->update();
+    scThumbs->update();
+    scThumbs->setEnabled(true);
+}
+
+void ThumbnailBrowser::StopBuild()
+{
+    if (!m_building)
+        return;
+    ++m_build;
+    finishBuild();
+}
+
+void ThumbnailBrowser::ClearThumbnails()
+{
+    StopBuild();
+    for (TThumbnail *thumb : m_thumbs)
+        delete thumb;
+    m_thumbs.clear();
+    m_content->setMinimumSize(0, 0);
+    scThumbs->verticalScrollBar()->setValue(0);
+}

@@ -1,14 +1,75 @@
 #pragma once
 
+#include <QImage>
+#include <QObject>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QScrollArea;
 class TfrmReader;
 
-// The thumbnail strip beside the viewing area.
-class ThumbnailBrowser {
+// One thumbnail: a 100 x 100 control that draws its picture centred and
+// unscaled, and reports a double-click with its page index.
+class TThumbnail : public QWidget {
+    Q_OBJECT
 public:
-    explicit ThumbnailBrowser(TfrmReader &reader);
-    void ClearThumbnails();
-    void BuildThumbnails();
+    explicit TThumbnail(QWidget *parent);
+    int Tag = 0;   // the page index
+    void setPicture(const QImage &picture);
+    const QImage &picture() const { return m_picture; }
+
+signals:
+    void doubleClicked(int tag);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    QImage m_picture;
+};
+
+// The thumbnail strip in the main window's left panel: one thumbnail per
+// page of the open book, built after every open, shown and hidden by the
+// thumbnails button. A double-click on a thumbnail shows its page.
+class ThumbnailBrowser : public QObject {
+    Q_OBJECT
+public:
+    explicit ThumbnailBrowser(TfrmReader &reader);
+    ~ThumbnailBrowser() override;
+
+    QScrollArea *scThumbs = nullptr;
+
+    // Slot i holds page i's thumbnail, or null when that page could not be
+    // decoded. As many slots as the book has pages.
+    const std::vector<TThumbnail *> &FThumbs() const { return m_thumbs; }
+
+    void btnBrowserClick();
+    // Makes the thumbnails of the book's pages, in page order, pumping
+    // events after each page.
+    void BuildThumbnails();
+    // Removes every thumbnail; a build still running is stopped first.
+    void ClearThumbnails();
+    // Stops a running build at its next page; what it made so far stays.
+    void StopBuild();
+    bool isBuilding() const { return m_building; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void finishBuild();
+
     TfrmReader &m_reader;
+    QWidget *m_content = nullptr;
+    std::vector<TThumbnail *> m_thumbs;
+    bool m_building = false;
+    // Changes whenever a build starts or is stopped; a build whose number is
+    // no longer current stops at its next page.
+    std::uint64_t m_build = 0;
+    // Lets a build that pumps events notice that the strip went away.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
