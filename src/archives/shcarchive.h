@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QFile;
+class OutputFile;
+
+// Restorer of SHC backup archives (.wes), which may span volume files
+// (book.wes, book.002, ...): per backed-up file a name, an MS-DOS time and a
+// stream of raw or zlib blocks. Texts raised directly are VumoErrors; other
+// failures end the restore with an error code reported at its end.
+class TSHCArchive {
+public:
+    enum TBackupMode { bmAll, bmIncremental };
+    enum TCompressionLevel { clNone, clFastest, clDefault, clMax };
+    enum TRestoreMode { rmAll, rmNoOverwrite, rmNewer, rmExisting, rmExistingNewer };
+
+    // Error codes reported at the end of a restore.
+    enum {
+        errNone = 0,
+        errCannotReadFile = 1,
+        errOverwriteFailed = 2,
+        errCannotReadArchive = 3, // also: a damaged volume change or block length
+        errCannotWriteArchive = 4,
+        errInvalidArchiveType = 5,
+        errCompression = 6,
+        errTempFile = 7,
+    };
+    static QString ErrorText(int code);
+    // The largest block, raw or inflated.
+    static constexpr int BlockArea = 16384;
+
+    TSHCArchive();
+    ~TSHCArchive();
+    TSHCArchive(const TSHCArchive &) = delete;
+    TSHCArchive &operator=(const TSHCArchive &) = delete;
+
+    QString Version() const { return QStringLiteral("5.00"); }
+    void setVersion(const QString &) {}
+    // Writing settings, kept so the component reads as configured.
+    QString BackupTitle;
+    TBackupMode BackupMode() const { return m_backupMode; }
+    void setBackupMode(TBackupMode mode);
+    TCompressionLevel CompressionLevel = clFastest;
+    qint64 MaxSize = 0;
+    bool SetArchiveFlag = false;
+    bool SaveFileID = false;
+    // Reading settings.
+    TRestoreMode RestoreMode = rmAll;
+    bool RestoreFullPath = false;
+
+    std::function<void(TSHCArchive &Sender, const QString &Filename, int Percent, bool &Continue)>
+        OnProgress;
+    std::function<void(TSHCArchive &Sender, int DiskID, bool &Continue)> OnNeedDisk;
+    std::function<void(TSHCArchive &Sender, QString &Filename, qint32 FA, bool &DoRestore)>
+        OnRestoreFile;
+    // Raised while the restored file is still open; Size is what it holds.
+    std::function<void(TSHCArchive &Sender, const QString &Filename, qint64 Size)> OnFileRestored;
+    std::function<void(TSHCArchive &Sender, int Error, const QString &ErrString)> OnError;
+
+    // What the component needs of the window when those events are not
+    // assigned: the information box with OK and Cancel (true for OK), the
+    // error box with OK, and pumping pending window messages.
+    std::function<bool(const QString &text)> AskOkCancel;
+    std::function<void(const QString &text)> ShowError;
+    std::function<void()> ProcessMessages;
+
+    // Restores every file of the archive into `destination`. True when it
+    // ended with no error code and was not cancelled; false at once for a
+    // missing archive.
+    bool RestoreAll(const QString &archivePath, const QString &destination);
+
+    int ErrorCode() const { return m_error; }
+    int FilesRestored() const { return m_restored; }
+    bool Busy() const { return m_busy; }
+
+private:
+    struct Target {
+        QStringList parts;   // below the destination
+        QString path;        // as reported to the events
+        qint32 fileAge = 0;
+        bool valid = false;  // a file record came before
+    };
+
+    void restoreRecords();
+    void restoreFile(bool restore);
+    void changeVolume(const QString &storedName, bool restore);
+    void finishTarget(OutputFile &out);
+    void readBlockStream(OutputFile *out);
+    void stop(int code);
+    bool openVolume(const QString &path);
+    bool visited(const QString &path) const;
+    QStringList targetParts(const QString &storedName, bool *inside) const;
+    bool older(const QStringList &parts, qint32 fileAge) const;
+
+    qint32 readInt32();
+    QByteArray readBytes(qint64 count);
+    void skipBytes(qint64 count);
+
+    TBackupMode m_backupMode = bmAll;
+    std::unique_ptr<QFile> m_volume;
+    QString m_archivePath;
+    QString m_destination;
+    QSet<QString> m_visited;
+    Target m_current;
+    qint32 m_totalSize = 0;
+    qint64 m_done = 0;
+    int m_error = 0;
+    int m_restored = 0;
+    bool m_continue = true;
+    bool m_busy = false;
+    std::unique_ptr<char[]> m_in;
+    std::unique_ptr<char[]> m_out;
+};
