@@ -6,6 +6,8 @@
 //
 // vumo-extract --worker KIND BOOK DIR is the extraction worker the reader
 // starts for its libarchive back-ends (src/archives/worker.h).
+#include "own_formats.h"
+
 #include "archives/extractionclient.h"
 #include "archives/worker.h"
 #include "book/bookkind.h"
@@ -104,6 +106,8 @@ int main(int argc, char **argv)
         return 1;
     }
     // The books the reader reads itself (own formats) are dispatched here.
+    if (int exitCode = 0; RunOwnFormat(book, dir, &exitCode))
+        return exitCode;
 
     // The worker beside this program, whatever the current directory.
     switch (BookKindOf(book)) {
