@@ -2,7 +2,7 @@
 # Sets everything up, builds, and starts the reader: ./run.sh [BOOK]
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh >/dev/null
+scripts/setup.sh --programs >/dev/null
 READER="$PWD/build/bin/vumo-reader"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: starting the reader on a virtual display (Xvfb)."

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the reader needs (only the missing ones),
 # configures a Release build in build/ and builds it with every core.
-# Usage: scripts/setup.sh [--sanitize]   (the sanitizer build goes to build-sanitize/)
+# Usage: scripts/setup.sh [--sanitize] [--programs]
+#   --sanitize  AddressSanitizer + UBSan build in build-sanitize/
+#   --programs  build only the reader and vumo-extract, not the tests
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,14 +30,17 @@ if ((${#missing[@]})); then
 fi
 
 BUILD_DIR=build
-EXTRA=()
-if [ "${1:-}" = "--sanitize" ]; then
-  BUILD_DIR=build-sanitize
-  EXTRA=(-DVUMO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo)
-else
-  EXTRA=(-DCMAKE_BUILD_TYPE=Release)
-fi
+EXTRA=(-DCMAKE_BUILD_TYPE=Release)
+TARGETS=()
+for arg in "$@"; do
+  case "$arg" in
+    --sanitize) BUILD_DIR=build-sanitize
+                EXTRA=(-DVUMO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
+    --programs) TARGETS=(--target vumo-reader vumo-extract) ;;
+    *) echo "unknown option: $arg" >&2; exit 2 ;;
+  esac
+done
 
 cmake -S . -B "$BUILD_DIR" "${EXTRA[@]}" >/dev/null
-cmake --build "$BUILD_DIR" -j"$(nproc)"
+cmake --build "$BUILD_DIR" -j"$(nproc)" "${TARGETS[@]}" >&2
 echo "$BUILD_DIR"
