@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+class QProcess;
+
+// The 7z back-end: runs the 7-Zip program `7zz` as a separate process that
+// extracts every file of a book straight into the workspace folder (command
+// `e`, folders dropped), and reports its end once, on the thread that owns
+// this object, with the archiver's exit code.
+//
+// The archiver never waits for an answer: its standard input is empty, every
+// question is answered yes and a password request gets the empty password. It
+// creates no links (symbolic or hard); whatever else than plain files and
+// folders turns up in the workspace afterwards is removed. It is stopped when
+// the workspace grows past the size limit (a book that expands without end).
+class SevenZipProcess : public QObject {
+    Q_OBJECT
+public:
+    explicit SevenZipProcess(QObject *parent = nullptr);
+    // Stops a running archiver without reporting its end.
+    ~SevenZipProcess() override;
+
+    // `7zz` in the folder of `programFile` when it is there, otherwise the one
+    // on PATH; when there is none, the path beside the program (starting it
+    // then fails with the system's reason).
+    static QString ArchiverPath(const QString &programFile);
+    // What the archiver is given: extract every file of `book`, recursing
+    // into its folders, into `workDir`.
+    static QStringList Arguments(const QString &book, const QString &workDir);
+
+    // Most bytes the workspace may hold before the archiver is stopped.
+    void setSizeLimit(qint64 bytes) { m_sizeLimit = bytes; }
+    qint64 sizeLimit() const { return m_sizeLimit; }
+
+    // Starts the archiver and returns at once. Throws VumoError with
+    // "Cannot perform this operation when process is running" while a run
+    // is going, or with the system's reason when the archiver cannot be
+    // started (no terminated() follows then).
+    void Execute(const QString &archiver, const QString &book, const QString &workDir);
+    bool isRunning() const { return m_running; }
+    // Whether the last run was stopped because the workspace grew too big;
+    // what it had written is removed then.
+    bool stoppedForSize() const { return m_stoppedForSize; }
+
+signals:
+    // Once per run, after the archiver has ended and its output is drained.
+    void terminated(quint32 exitCode);
+
+private:
+    void processFinished();
+    void checkWorkspaceSize();
+    void stopProcess();
+
+    QProcess *m_process = nullptr;
+    QTimer m_sizeTimer;
+    QString m_workDir;
+    qint64 m_sizeLimit = qint64(4) << 30;
+    bool m_running = false;
+    bool m_stoppedForSize = false;
+};
