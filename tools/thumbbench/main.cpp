@@ -1,0 +1,179 @@
+// Times the thumbnail strip for a book of 200 JPEG pages of 1988 x 3056
+// against decoding every page in full (what a strip without scaled decodes
+// has to do at the least), with the raw scaled decode on one thread as the
+// floor. Usage: vumo-thumbbench [pages] [runs]
+
+#include "aids/thumbnailbrowser.h"
+#include "aids/thumbnailfit.h"
+#include "aids/thumbnailmaker.h"
+#include "app/prompter.h"
+#include "app/tfrmreader.h"
+#include "book/bookopener.h"
+#include "viewer/pagedecoder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <jpeglib.h>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 1988;
+constexpr int kHeight = 3056;
+
+// A page with flat areas, ink lines and some grain, so that it compresses
+// about as a scanned comic page does.
+QByteArray EncodePage(int seed)
+{
+    std::vector<unsigned char> rgb(size_t(kWidth) * kHeight * 3);
+    quint32 s = 2166136261u + quint32(seed);
+    for (int y = 0; y < kHeight; ++y) {
+        unsigned char *p = rgb.data() + size_t(y) * kWidth * 3;
+        for (int x = 0; x < kWidth; ++x, p += 3) {
+            s = s * 1664525u + 1013904223u;
+            const int grain = int(s >> 28) - 8;
+            const bool ink = (x + seed * 13) % 97 < 3 || (y + seed * 7) % 131 < 3;
+            const int base = ink ? 20 : 120 + (x * 90 / kWidth) + ((y / 300 + seed) % 3) * 20;
+            p[0] = uchar(qBound(0, base + grain, 255));
+            p[1] = uchar(qBound(0, base - 30 + (y * 60 / kHeight) + grain, 255));
+            p[2] = uchar(qBound(0, base - 60 + grain, 255));
+        }
+    }
+    jpeg_compress_struct cinfo {};
+    jpeg_error_mgr jerr {};
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    unsigned char *out = nullptr;
+    unsigned long outSize = 0;
+    jpeg_mem_dest(&cinfo, &out, &outSize);
+    cinfo.image_width = kWidth;
+    cinfo.image_height = kHeight;
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 90, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = rgb.data() + size_t(cinfo.next_scanline) * kWidth * 3;
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    QByteArray bytes(reinterpret_cast<const char *>(out), qsizetype(outSize));
+    jpeg_destroy_compress(&cinfo);
+    free(out);
+    return bytes;
+}
+
+// A prompter that never asks anyone: the tool runs unattended.
+class SilentPrompter : public Prompter {
+public:
+    void showMessage(QWidget *, const QString &text) override { std::printf("message: %s\n", qPrintable(text)); }
+    void showError(QWidget *, const QString &text) override { std::printf("error: %s\n", qPrintable(text)); }
+    bool askOkCancel(QWidget *, const QString &) override { return false; }
+    QString chooseOpenFile(QWidget *, const QStringList &, const QStringList &) override { return {}; }
+    QString chooseFolder(QWidget *) override { return {}; }
+};
+
+double Median(int runs, const std::function<void()> &work)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int pageCount = argc > 1 ? std::max(1, atoi(argv[1])) : 200;
+    const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+
+    QTemporaryDir dir;
+    const QString book = dir.path() + QStringLiteral("/book");
+    QDir().mkpath(book);
+    std::vector<QByteArray> unique;
+    for (int i = 0; i < 8; ++i)
+        unique.push_back(EncodePage(i));
+    QStringList pages;
+    for (int i = 0; i < pageCount; ++i) {
+        const QString path = book + QStringLiteral("/p%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(unique[size_t(i) % unique.size()]) < 0)
+            return 1;
+        pages << path;
+    }
+    std::printf("%d JPEG pages of %d x %d, %.2f MB each on average, median of %d runs\n",
+                pageCount, kWidth, kHeight, double(unique[0].size()) / 1e6, runs);
+
+    const QSize box = kThumbnailBox;
+    const double fullDecode = Median(runs, [&] {
+        for (const QString &p : pages)
+            if (DecodeJpegFile(p).isNull())
+                std::printf("decode failed\n");
+    });
+    const double fullAndScale = Median(runs, [&] {
+        for (const QString &p : pages) {
+            const QImage full = DecodeJpegFile(p);
+            (void)full.scaled(FitThumbnail(full.size(), box), Qt::IgnoreAspectRatio,
+                              Qt::SmoothTransformation);
+        }
+    });
+    const double floor = Median(runs, [&] {
+        for (const QString &p : pages)
+            (void)DecodeJpegFileScaled(p, [&](QSize s) { return FitThumbnail(s, box); });
+    });
+    int peak = 0;
+    const double queue = Median(runs, [&] {
+        ThumbnailQueue q(pages);
+        while (!q.atEnd())
+            (void)q.takeNext();
+        peak = q.peakDecoding();
+    });
+
+    // The strip itself, on a real (offscreen) main window with the book open.
+    SilentPrompter prompter;
+    TfrmReader::Environment env;
+    env.programFile = dir.path() + QStringLiteral("/prog/vumo-reader");
+    env.prompter = &prompter;
+    env.tempFolder = dir.path();
+    QDir().mkpath(dir.path() + QStringLiteral("/prog"));
+    TfrmReader reader(env);
+    reader.opener().OpenFolder(book);
+    const double strip = Median(runs, [&] {
+        reader.thumbs().ClearThumbnails();
+        reader.thumbs().BuildThumbnails();
+    });
+
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("full decode of every page, one thread:      %8.1f ms\n", fullDecode);
+    std::printf("full decode + smooth scale, one thread:     %8.1f ms\n", fullAndScale);
+    std::printf("floor: scaled decode, one thread:           %8.1f ms\n", floor);
+    std::printf("thumbnail queue (pool of %d):                %8.1f ms  (%.2fx floor, most decodes at once %d)\n",
+                QThread::idealThreadCount(), queue, queue / floor, peak);
+    std::printf("strip BuildThumbnails on the main window:   %8.1f ms  (%.2fx floor, %.1f%% of full decode)\n",
+                strip, strip / floor, 100.0 * strip / fullDecode);
+    std::printf("thumbnails made: %d, peak resident memory %.0f MB\n",
+                int(std::count_if(reader.thumbs().FThumbs().begin(), reader.thumbs().FThumbs().end(),
+                                   [](const TThumbnail *t) { return t != nullptr; })),
+                double(usage.ru_maxrss) / 1024.0);
+    return 0;
+}
