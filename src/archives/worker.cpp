@@ -43,6 +43,7 @@ struct BackEndRow {
 const BackEndRow BackEnds[] = {
     {"zip", RunZipBackEnd},
     {"cab", RunCabBackEnd},
+    {"rar", RunRarBackEnd},
 };
 
 WorkerBackEnd FindBackEnd(const QString &kind)
@@ -82,6 +83,14 @@ void RunTestHook(WorkerReport &report)
     }
     if (hook == "traversal") {
         report.writeRaw(EncodeEntry(QStringLiteral("../outside.jpg"), false));
+        std::_Exit(0);
+    }
+    if (hook == "bigalloc") {
+        // Shows the memory limit: 2 GiB must be refused.
+        void *p = std::malloc(size_t(2) << 30);
+        report.message(p ? QStringLiteral("allocated") : QStringLiteral("refused"));
+        std::free(p);
+        report.end(true, {});
         std::_Exit(0);
     }
     if (hook == "noend") {

@@ -43,6 +43,15 @@ Plan PlanEntries(const ZipDirectory &zd)
     return plan;
 }
 
+bool FirstLocalHeaderEncrypted(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray h = f.read(8);
+    return h.size() == 8 && h.startsWith("PK\x03\x04") && (uchar(h[6]) & 0x41) != 0;
+}
+
 // libarchive visits entries by local header offset, dropping repeated
 // offsets; this is the directory index of each entry it will hand over.
 QList<qsizetype> LibarchiveOrder(const ZipDirectory &zd)
@@ -146,6 +155,9 @@ WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, WorkerRepor
         report.message(m);
 
     Plan plan = PlanEntries(zd);
+    // An encrypted central directory cannot be read at all; say why.
+    if (zd.entries.isEmpty() && FirstLocalHeaderEncrypted(archivePath))
+        plan.encrypted = true;
     bool any = false;
     for (const QString &name : std::as_const(plan.names)) {
         if (!name.isEmpty()) {

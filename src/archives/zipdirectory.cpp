@@ -169,11 +169,13 @@ ZipDirectory ReadZipDirectory(QFile &f, const QList<qint64> &bases)
         // everything: the directory then ends right before the end records.
         const qint64 expected = (end.zip64Pos >= 0 ? end.zip64Pos : end.pos) - qint64(end.cdSize);
         if (expected != cdStart) {
-            dir.messages << MsgStructure;
-            if (expected < 0) {
+            // A directory said to lie past its own end record is not moved
+            // data but a broken end record.
+            if (expected < 0 || expected < cdStart) {
                 dir.messages << MsgSeek;
                 return dir;
             }
+            dir.messages << MsgStructure;
             correction = expected - cdStart;
             cdStart = expected;
         }

@@ -1,0 +1,120 @@
+// The reader's side of the extraction worker: whatever the worker does
+// (crash, hang, garbage on the pipe), the client ends the run exactly once,
+// as a library failure, and never hands on a record it cannot trust.
+#include "archives/extractionclient.h"
+#include "support/archivewriters.h"
+#include "support/workerrun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestExtractionClient : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { qunsetenv("VUMO_WORKER_TEST_HOOK"); }
+
+    void misbehavingWorker_data()
+    {
+        QTest::addColumn<QByteArray>("hook");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("abort after an entry") << QByteArray("abort") << QStringList{"before-abort.jpg"};
+        QTest::newRow("garbage") << QByteArray("garbage") << QStringList{};
+        QTest::newRow("oversized record") << QByteArray("oversize") << QStringList{};
+        QTest::newRow("unknown record") << QByteArray("unknown") << QStringList{};
+        QTest::newRow("entry outside the folder") << QByteArray("traversal") << QStringList{};
+        QTest::newRow("exit without an end") << QByteArray("noend") << QStringList{"only.jpg"};
+        QTest::newRow("hang") << QByteArray("hang") << QStringList{};
+    }
+    void misbehavingWorker()
+    {
+        QFETCH(QByteArray, hook);
+        QFETCH(QStringList, entries);
+        QTemporaryDir dir;
+        const QString book = dir.filePath("book.cbz");
+        QVERIFY(WriteZip(book, {ZipTestEntry::file("p.jpg")}));
+        qputenv("VUMO_WORKER_TEST_HOOK", hook);
+        // A short stall limit so the hanging worker is stopped quickly.
+        const WorkerRun run = RunWorkerForTest("zip", book, dir.filePath("out"), 500);
+        QVERIFY(run.ended);
+        QVERIFY(run.libraryFailure);
+        QVERIFY(!run.ok);
+        QVERIFY(!run.error.isEmpty());
+        QCOMPARE(run.entries, entries);
+        QCOMPARE(run.events.count("END"), 1);
+        QVERIFY(!QFile::exists(dir.filePath("outside.jpg")));
+    }
+
+    void memoryLimitHolds()
+    {
+        QTemporaryDir dir;
+        qputenv("VUMO_WORKER_TEST_HOOK", "bigalloc");
+        const WorkerRun run = RunWorkerForTest("zip", dir.filePath("x.cbz"), dir.path());
+        QCOMPARE(run.messages, QStringList{"refused"});
+        QVERIFY(run.ok);
+    }
+
+    void missingWorkerProgram()
+    {
+        QTemporaryDir dir;
+        ExtractionClient client;
+        client.setWorkerProgram(dir.filePath("no-such-worker"));
+        QSignalSpy ended(&client, &ExtractionClient::ended);
+        client.start("zip", dir.filePath("a.cbz"), dir.path());
+        client.waitForEnd();
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(client.libraryFailure());
+        QVERIFY(!client.isRunning());
+    }
+
+    void unknownKindFails()
+    {
+        QTemporaryDir dir;
+        const WorkerRun run = RunWorkerForTest("nonsense", dir.filePath("a.xyz"), dir.path());
+        QVERIFY(run.ended);
+        QVERIFY(!run.ok);
+        QVERIFY(!run.libraryFailure);
+        QVERIFY(!run.error.isEmpty());
+    }
+
+    // A handler that runs an event loop of its own (a message box) sees the
+    // later reports only after it returns, in the worker's order.
+    void reportsWaitForABusyHandler()
+    {
+        QTemporaryDir dir;
+        const QString book = dir.filePath("book.cbz");
+        QByteArray bytes = MakeZip({ZipTestEntry::file("a.jpg"), ZipTestEntry::file("b.jpg")});
+        bytes.append("trailing garbage");   // gives a warning before the entries
+        {
+            QFile f(book);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        ExtractionClient client;
+        client.setWorkerProgram(WorkerProgramForTests());
+        QStringList events;
+        bool nestedDone = false;
+        connect(&client, &ExtractionClient::messageRaised, this, [&](const QString &text) {
+            events << "M:" + text;
+            // Until the worker has written its last file, every later record
+            // is already on the pipe.
+            QTRY_VERIFY(QFile::exists(dir.filePath("out/b.jpg")));
+            QCOMPARE(events.size(), 1);
+        });
+        connect(&client, &ExtractionClient::entryListed, this,
+                [&](const QString &p) { events << "E:" + p; });
+        connect(&client, &ExtractionClient::entryStarted, this,
+                [&](const QString &p) { events << "S:" + p; });
+        connect(&client, &ExtractionClient::ended, this, [&] { events << "END"; nestedDone = true; });
+        client.start("zip", book, dir.filePath("out"));
+        client.waitForEnd();
+        QVERIFY(nestedDone);
+        QCOMPARE(events, (QStringList{"M:Warning - Garbage at the end of the zipfile!", "E:a.jpg",
+                                      "E:b.jpg", "S:a.jpg", "S:b.jpg", "END"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExtractionClient)
+#include "test_extractionclient.moc"

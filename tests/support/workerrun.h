@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Runs the real extraction worker (bin/vumo-extract) through ExtractionClient
+// and keeps everything it reported.
+struct WorkerRun {
+    QStringList entries;     // folders carry a trailing "/"
+    QStringList started;
+    QStringList messages;
+    QStringList events;      // "E:path", "S:path", "M:text", "END" in arrival order
+    bool ended = false;
+    bool ok = false;
+    bool libraryFailure = false;
+    QString error;
+};
+
+// The worker program built beside the tests.
+QString WorkerProgramForTests();
+
+WorkerRun RunWorkerForTest(const QString &kind, const QString &book, const QString &dir,
+                           int stallTimeoutMs = 20000);
