@@ -225,9 +225,12 @@ void TZLBArchive::ExtractAll(const QString &destination)
             self.progress(self.m_path, 0);
         }
     } closing{*this, file};
+    QString dest = destination;
+    while (dest.size() > 1 && dest.endsWith(QLatin1Char('/')))
+        dest.chop(1); // "folder + '/' + name" below adds the one separator
     const qint64 size = file.size();
     for (int i = 0; i < m_entries.size(); ++i)
-        extractEntry(file, size, i, destination);
+        extractEntry(file, size, i, dest);
 }
 
 void TZLBArchive::extractEntry(QFile &file, qint64 fileSize, int index, const QString &destination)

@@ -21,12 +21,13 @@ bool BookOpener::HasBackEnd(BookKind kind)
 {
     switch (kind) {
     case BookKind::Zip:
-    case BookKind::Rar:
-    case BookKind::SevenZip:
+    case BookKind::Cab:
     case BookKind::Cbv:
     case BookKind::Zlb:
     case BookKind::Shc:
-    case BookKind::Cab:
+        return true;
+    case BookKind::Rar:
+    case BookKind::SevenZip:
         return false;
     case BookKind::Unknown:
         return false;

@@ -2,10 +2,5 @@
 // their kinds, so OpenBook refuses such books before reaching these.
 #include "book/bookopener.h"
 
-void BookOpener::runZipBranch(const QString &) {}
 void BookOpener::runRarBranch(const QString &) {}
 void BookOpener::run7zBranch(const QString &) {}
-void BookOpener::runCbvBranch(const QString &) {}
-void BookOpener::runZlbBranch(const QString &) {}
-void BookOpener::runShcBranch(const QString &) {}
-void BookOpener::runCabBranch(const QString &) {}

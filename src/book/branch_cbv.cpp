@@ -1,0 +1,29 @@
+// The own archive branch (.cbv, .VUMO): unpacked by our own reader.
+#include "book/bookopener.h"
+
+#include "app/tfrmreader.h"
+#include "archives/zlibmultiple.h"
+#include "book/workspacefiles.h"
+
+#include <QProgressBar>
+
+void BookOpener::runCbvBranch(const QString &F)
+{
+    BookState &book = m_reader.book;
+    TJvZlibMultiple sysZLIB;
+    sysZLIB.OnProgress = [this](TJvZlibMultiple &, qint64 Position, qint64 Total) {
+        // sysZLIBProgress. A maximum of at least 1 keeps Qt's bar from turning
+        // into a busy indicator for an empty file.
+        m_reader.pbar->setMaximum(int(qBound(qint64(1), Total, qint64(INT_MAX))));
+        m_reader.pbar->setValue(int(qMin(Position, qint64(INT_MAX))));
+    };
+    sysZLIB.OnCompletedAction = [&book](TJvZlibMultiple &) { book.FExtractDone = true; };
+    try {
+        sysZLIB.UnpackFile(F, book.FWorkDir, true, true);
+    } catch (...) {
+        book.FExtractedFiles = FilesBelow(book.FWorkDir);
+        throw;
+    }
+    WaitForExtraction();
+    CollectPages();
+}

@@ -1,0 +1,30 @@
+// The ZLB branch (.ilib): opened and extracted by our own reader.
+#include "book/bookopener.h"
+
+#include "app/tfrmreader.h"
+#include "archives/zlbarchive.h"
+#include "book/workspacefiles.h"
+
+void BookOpener::runZlbBranch(const QString &F)
+{
+    BookState &book = m_reader.book;
+    TZLBArchive sysZLB;
+    // sysZLBProgress: a report of exactly 100 per cent ends the wait.
+    sysZLB.OnProgress = [&book](const QString &, int Percentage) {
+        if (Percentage == 100)
+            book.FExtractDone = true;
+    };
+    try {
+        sysZLB.Open(F);
+        sysZLB.ExtractAll(book.FWorkDir);
+    } catch (...) {
+        book.FExtractedFiles = FilesBelow(book.FWorkDir);
+        throw;
+    }
+    // No report reaches 100 when no entry holds data.
+    if (!book.FExtractDone)
+        book.FExtractDone = true;
+    WaitForExtraction();
+    sysZLB.Close();
+    CollectPages();
+}
