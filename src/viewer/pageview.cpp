@@ -5,7 +5,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 PageView::PageView(QWidget *parent) : QWidget(parent)
 {
@@ -44,24 +46,29 @@ void PageView::paintEvent(QPaintEvent *event)
     if (m_picture.isNull() || width() == 0 || height() == 0)
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (m_scale == 1.0f) {
-        p.drawImage(event->rect().topLeft(), m_picture, event->rect());
+    const QRect r = event->rect() & rect();
+    if (r.isEmpty())
+        return;
+    if (m_picture.size() == size()) {
+        p.drawImage(r.topLeft(), m_picture, r);
         return;
     }
-    // Map the exposed rectangle back to picture pixels and draw just that part.
-    const QRect r = event->rect();
-    const double sx = double(m_picture.width()) / width();
-    const double sy = double(m_picture.height()) / height();
-    const int x0 = std::max(0, int(std::floor(r.left() * sx)));
-    const int y0 = std::max(0, int(std::floor(r.top() * sy)));
-    const int x1 = std::min(m_picture.width(), int(std::ceil((r.right() + 1) * sx)));
-    const int y1 = std::min(m_picture.height(), int(std::ceil((r.bottom() + 1) * sy)));
-    if (x1 <= x0 || y1 <= y0)
-        return;
-    const QRectF target(x0 / sx, y0 / sy, (x1 - x0) / sx, (y1 - y0) / sy);
-    p.setClipRect(r);
-    p.drawImage(target, m_picture, QRectF(x0, y0, x1 - x0, y1 - y0));
+    // Point sampling of just the exposed part: each screen pixel takes the
+    // page pixel under its centre.
+    const int W = m_picture.width(), H = m_picture.height();
+    const double fx = double(W) / width(), fy = double(H) / height();
+    std::vector<int> column(size_t(r.width()));
+    for (int i = 0; i < r.width(); ++i)
+        column[size_t(i)] = std::min(W - 1, int((r.left() + i + 0.5) * fx));
+    QImage part(r.size(), QImage::Format_RGB32);
+    for (int j = 0; j < r.height(); ++j) {
+        const int sy = std::min(H - 1, int((r.top() + j + 0.5) * fy));
+        const auto *src = reinterpret_cast<const QRgb *>(m_picture.constScanLine(sy));
+        auto *dst = reinterpret_cast<QRgb *>(part.scanLine(j));
+        for (int i = 0; i < r.width(); ++i)
+            dst[i] = src[column[size_t(i)]];
+    }
+    p.drawImage(r.topLeft(), part);
 }
 
 void PageView::mouseDoubleClickEvent(QMouseEvent *event)

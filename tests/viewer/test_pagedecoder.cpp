@@ -57,6 +57,16 @@ private slots:
         if (valid) {
             QCOMPARE(page.format(), QImage::Format_RGB32);
             QCOMPARE(page.size(), QImageReader(file).size());
+            // Same pixels as an independent decode, give or take the IDCT's rounding.
+            const QImage ref = QImage(file).convertToFormat(QImage::Format_RGB32);
+            int worst = 0;
+            for (int y = 0; y < page.height(); y += 3)
+                for (int x = 0; x < page.width(); x += 3) {
+                    const QRgb a = page.pixel(x, y), b = ref.pixel(x, y);
+                    worst = std::max({worst, std::abs(qRed(a) - qRed(b)),
+                                      std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                }
+            QVERIFY2(worst <= 8, qPrintable(QString("largest difference %1").arg(worst)));
         }
     }
 

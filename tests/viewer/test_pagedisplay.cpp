@@ -77,6 +77,21 @@ private slots:
                                           PageView::ScaledLength(900, PageViewer::ScaleForPosition(position, 1))));
     }
 
+    void viewPaintsByPointSampling()
+    {
+        ReaderFixture f;
+        TfrmReader &r = f.start({pics.path() + "/book"});
+        r.navigation().ToolButton21Click();   // p2.png, 333 x 200
+        const QImage page = shown(r);
+        QCOMPARE(r.imgPage->grab().toImage().convertToFormat(QImage::Format_RGB32), page);
+        r.TrackBar1->setValue(2);   // 0.5: every screen pixel takes its closest page pixel
+        const QImage half = r.imgPage->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(half.size(), QSize(166, 100));
+        for (int y = 0; y < half.height(); y += 7)
+            for (int x = 0; x < half.width(); x += 5)
+                QCOMPARE(half.pixel(x, y), page.pixel(int((x + 0.5) * 333 / 166), int((y + 0.5) * 2)));
+    }
+
     void halfGoesToEven()
     {
         QCOMPARE(PageView::ScaledLength(333, 0.5f), 166);
