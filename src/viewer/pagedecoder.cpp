@@ -61,62 +61,8 @@ QByteArray ReadWholeFile(const QString &path)
 
 QImage DecodeJpegData(const QByteArray &data)
 {
-    if (data.isEmpty())
-        return QImage();
-    jpeg_decompress_struct cinfo {};
-    JpegError err {};
-    cinfo.err = jpeg_std_error(&err.mgr);
-    err.mgr.error_exit = JpegErrorExit;
-    err.mgr.emit_message = JpegMessage;
-    // Everything that must survive a longjmp lives outside this frame's locals
-    // that change after setjmp.
-    QImage *volatile result = new QImage();
-    if (setjmp(err.jump)) {
-        jpeg_destroy_decompress(&cinfo);
-        delete result;
-        return QImage();
-    }
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char *>(data.constData()),
-                 static_cast<unsigned long>(data.size()));
-    jpeg_read_header(&cinfo, TRUE);
-    if (qint64(cinfo.image_width) * cinfo.image_height > kMaxPagePixels) {
-        jpeg_destroy_decompress(&cinfo);
-        delete result;
-        return QImage();
-    }
-    // libjpeg-turbo writes B,G,R,X straight into the QImage rows.
-    cinfo.out_color_space = JCS_EXT_BGRX;
-    if (cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK)
-        cinfo.out_color_space = JCS_CMYK;
-    jpeg_start_decompress(&cinfo);
-    *result = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
-    if (result->isNull()) {
-        jpeg_destroy_decompress(&cinfo);
-        delete result;
-        return QImage();
-    }
-    const bool cmyk = cinfo.out_color_space == JCS_CMYK;
-    while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = result->scanLine(int(cinfo.output_scanline));
-        jpeg_read_scanlines(&cinfo, &row, 1);
-        if (cmyk) {
-            // Adobe writes inverted CMYK; convert in place to B,G,R,X.
-            uchar *p = row;
-            for (JDIMENSION x = 0; x < cinfo.output_width; ++x, p += 4) {
-                const int c = p[0], m = p[1], y = p[2], k = p[3];
-                p[2] = uchar(c * k / 255);
-                p[1] = uchar(m * k / 255);
-                p[0] = uchar(y * k / 255);
-                p[3] = 0xff;
-            }
-        }
-    }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-    QImage out = std::move(*result);
-    delete result;
-    return out;
+    // A full-size decode is the scaled one asked for every pixel.
+    return DecodeJpegDataScaled(data, [](QSize full) { return full; });
 }
 
 QImage DecodeJpegDataScaled(const QByteArray &data, const JpegWantedSize &wanted,
