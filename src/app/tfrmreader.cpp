@@ -1,5 +1,6 @@
 #include "app/tfrmreader.h"
 
+#include "adjust/effects.h"
 #include "aids/thumbnailbrowser.h"
 #include "app/apptitle.h"
 #include "app/artwork.h"
@@ -83,6 +84,7 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     buildViewingArea();
     buildMenus();
     m_thumbs = std::make_unique<ThumbnailBrowser>(*this);
+    m_effects = std::make_unique<Effects>(*this);
     wireEvents();
 
     sysScan.Recursive = false;
@@ -253,6 +255,7 @@ void TfrmReader::wireEvents()
     connect(ToolButton21, &QToolButton::clicked, this, [&nav] { nav.ToolButton21Click(); });
     connect(ToolButton22, &QToolButton::clicked, this, [&nav] { nav.ToolButton22Click(); });
     connect(ToolButton4, &QToolButton::clicked, this, [this] { m_viewer->ToolButton4Click(); });
+    connect(ToolButton7, &QToolButton::clicked, this, [this] { m_effects->ToolButton7Click(); });
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { m_viewer->TrackBar1Change(); });
 
     connect(First1, &QAction::triggered, this, [&nav] { nav.ToolButton19Click(); });

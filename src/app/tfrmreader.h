@@ -25,6 +25,7 @@ class PageViewer;
 class Navigation;
 class Prompter;
 class ThumbnailBrowser;
+class Effects;
 
 // The reader's main window and composition root. It owns the widgets (named
 // as the rest of the code knows them), the book state, the adjustment state
@@ -82,6 +83,7 @@ public:
     PageViewer &viewer() { return *m_viewer; }
     Navigation &navigation() { return *m_navigation; }
     ThumbnailBrowser &thumbs() { return *m_thumbs; }
+    Effects &effects() { return *m_effects; }
     const Environment &environment() const { return m_env; }
 
     // Opens `menu` with its top-left corner at the button's left edge and its
@@ -119,5 +121,6 @@ private:
     std::unique_ptr<PageViewer> m_viewer;
     std::unique_ptr<Navigation> m_navigation;
     std::unique_ptr<ThumbnailBrowser> m_thumbs;
+    std::unique_ptr<Effects> m_effects;
     bool m_closed = false;
 };

@@ -46,7 +46,7 @@ void ExtractionClient::start(const QString &kind, const QString &book, const QSt
     m_queue.clear();
     m_decoder = Decoder();
     m_started = true;
-    m_ended = m_sawEnd = m_ok = m_libraryFailure = false;
+    m_ended = m_sawEnd = m_ok = m_libraryFailure = m_startFailed = false;
     m_delivering = false;   // a run started from a handler of the previous one
     m_error.clear();
 
@@ -67,9 +67,11 @@ void ExtractionClient::start(const QString &kind, const QString &book, const QSt
     connect(m_process, &QProcess::readyReadStandardOutput, this, &ExtractionClient::readOutput);
     connect(m_process, &QProcess::finished, this, &ExtractionClient::processFinished);
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart)
-            failRun(tr("The extraction program could not be started: %1")
-                        .arg(m_process ? m_process->errorString() : QString()));
+        if (e != QProcess::FailedToStart)
+            return;
+        m_startFailed = true;
+        failRun(tr("The extraction program could not be started: %1")
+                    .arg(m_process ? m_process->errorString() : QString()));
     });
     m_stallTimer.start(m_stallTimeout);
     m_process->start();

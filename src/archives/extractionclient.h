@@ -42,6 +42,8 @@ public:
 
     bool ok() const { return m_ok; }
     bool libraryFailure() const { return m_libraryFailure; }
+    // The worker program could not be started at all (a library failure too).
+    bool startFailed() const { return m_startFailed; }
     const QString &error() const { return m_error; }
 
     static QString defaultWorkerProgram();
@@ -81,6 +83,7 @@ private:
     bool m_sawEnd = false;
     bool m_ok = false;
     bool m_libraryFailure = false;
+    bool m_startFailed = false;
     QString m_error;
     quint64 m_generation = 0;
 };

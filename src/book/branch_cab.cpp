@@ -1,0 +1,23 @@
+// The cabinet branch (.cbc, .cab): the worker extracts every file with its
+// folders; on success the workspace is scanned for pages.
+#include "book/bookopener.h"
+
+#include "app/tfrmreader.h"
+#include "archives/extractionclient.h"
+
+void BookOpener::runCabBranch(const QString &F)
+{
+    BookState &book = m_reader.book;
+    QStringList written;
+    ExtractionClient sysCAB;
+    sysCAB.setWorkerProgram(m_reader.environment().workerProgram);
+    QObject::connect(&sysCAB, &ExtractionClient::entryStarted,
+                     [&](const QString &path) { written << book.FWorkDir + path; });
+    sysCAB.start(QStringLiteral("cab"), F, book.FWorkDir);
+    sysCAB.waitForEnd();
+    if (sysCAB.ok() && !sysCAB.libraryFailure())
+        CollectPages();
+    else
+        // What a failed cabinet left behind goes with the next book.
+        book.FExtractedFiles = written;
+}

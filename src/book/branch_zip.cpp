@@ -1,0 +1,59 @@
+// The ZIP branch (.cbz, .zip): the worker extracts the book without folders
+// into the workspace while the status bar names each file, then the page
+// list and the extracted-files list are built from the archive's entries.
+#include "book/bookopener.h"
+
+#include "app/prompter.h"
+#include "app/tfrmreader.h"
+#include "archives/extractionclient.h"
+#include "viewer/pagedecoder.h"
+
+#include <QFileInfo>
+#include <QStatusBar>
+
+namespace {
+const QString LibraryMissing = QStringLiteral("UNZDLL.DLL not found!");
+const QString LibraryFailed = QStringLiteral("Fatal Error in UnzDLL.DLL: abort exception");
+}
+
+void BookOpener::runZipBranch(const QString &F)
+{
+    BookState &book = m_reader.book;
+    m_reader.sb->show();
+
+    QStringList entries;
+    ExtractionClient sysZIP;
+    sysZIP.setWorkerProgram(m_reader.environment().workerProgram);
+    QObject::connect(&sysZIP, &ExtractionClient::entryListed,
+                     [&entries](const QString &name, bool folder) {
+                         if (!folder)
+                             entries << name;
+                     });
+    QObject::connect(&sysZIP, &ExtractionClient::entryStarted, [this](const QString &name) {
+        m_reader.sb->showMessage(QStringLiteral("Extracting ") + QFileInfo(name).fileName());
+        TfrmReader::ProcessMessages();
+    });
+    QObject::connect(&sysZIP, &ExtractionClient::messageRaised, [this](const QString &text) {
+        m_reader.prompter().showMessage(&m_reader, text);
+    });
+    sysZIP.start(QStringLiteral("zip"), F, book.FWorkDir);
+    sysZIP.waitForEnd();
+    if (sysZIP.libraryFailure())
+        m_reader.prompter().showMessage(&m_reader,
+                                        sysZIP.startFailed() ? LibraryMissing : LibraryFailed);
+
+    // The page list builder: every entry goes into the extracted files, the
+    // .JPG and .PNG ones into the pages, each as the workspace path it was
+    // written to.
+    book.FPages.clear();
+    book.FExtractedFiles.clear();
+    for (const QString &name : std::as_const(entries)) {
+        const QString path = book.FWorkDir + name;
+        const QString ext = UpperExtension(name);
+        if (ext == QLatin1String(".JPG") || ext == QLatin1String(".PNG"))
+            book.FPages.add(path);
+        book.FExtractedFiles.append(path);
+    }
+    book.FLastIndex = book.FPages.count() - 1;
+    m_reader.sb->hide();
+}
