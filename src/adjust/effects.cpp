@@ -1,0 +1,176 @@
+#include "adjust/effects.h"
+
+#include "adjust/colorpanel.h"
+#include "adjust/colour.h"
+#include "adjust/pixelops.h"
+#include "adjust/tfrmcolor.h"
+#include "adjust/tfrmeffect.h"
+#include "adjust/tfrmrgb.h"
+#include "adjust/tone.h"
+#include "app/tfrmreader.h"
+#include "viewer/pageview.h"
+#include "viewer/pageviewer.h"
+
+#include <QMenu>
+#include <QSlider>
+
+Effects::Effects(TfrmReader &reader) : m_reader(reader)
+{
+    buildMenu();
+}
+
+void Effects::buildMenu()
+{
+    popImage = new QMenu(&m_reader);
+    popImage->setObjectName("popImage");
+    auto item = [](QMenu *menu, const char *name, const QString &caption, auto handler) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(name);
+        QObject::connect(a, &QAction::triggered, menu, handler);
+        return a;
+    };
+    Darkness1 = item(popImage, "Darkness1", "Darkness", [this] { Darkness1Click(); });
+    Lightness1 = item(popImage, "Lightness1", "&Contrast", [this] { Lightness1Click(); });
+    Lightness2 = item(popImage, "Lightness2", "Lightness", [this] { Lightness2Click(); });
+    Satuation1 = item(popImage, "Satuation1", "&Satuation", [this] { Satuation1Click(); });
+    popImage->addSeparator()->setObjectName("N4");
+    SetRedGreenBlue1 = item(popImage, "SetRedGreenBlue1", "Red/Green/Blue",
+                            [this] { SetRedGreenBlue1Click(); });
+    Colorize1 = item(popImage, "Colorize1", "Colorize", [this] { Colorize1Click(); });
+    popImage->addSeparator()->setObjectName("N8");
+    Flip1 = popImage->addMenu("&Flip");
+    Flip1->setObjectName("Flip1");
+    Flip1->menuAction()->setObjectName("Flip1");
+    FlipDown1 = item(Flip1, "FlipDown1", "Flip Down", [this] { FlipDown1Click(); });
+    FlipRight1 = item(Flip1, "FlipRight1", "Flip Right", [this] { FlipRight1Click(); });
+    popImage->addSeparator()->setObjectName("N2");
+    AntiAlias1 = item(popImage, "AntiAlias1", "&Anti Alias", [this] { AntiAlias1Click(); });
+    Invert1 = item(popImage, "Invert1", "&Invert", [this] { Invert1Click(); });
+    Greyscale1 = item(popImage, "Greyscale1", "Grayscale", [this] { Greyscale1Click(); });
+}
+
+void Effects::ToolButton7Click()
+{
+    m_reader.showMenuBelow(m_reader.ToolButton7, popImage);
+}
+
+void Effects::onShownPicture(const std::function<void(QImage &)> &routine)
+{
+    routine(m_reader.imgPage->picture());
+    m_reader.imgPage->pictureChanged();
+}
+
+void Effects::toneDialog(int &amount, bool &on, void (*routine)(QImage &, int))
+{
+    TfrmEffect dialog(&m_reader);
+    dialog.tbEffect->setValue(amount);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The page comes back without this adjustment, which then lands on top
+    // of the others with its new amount.
+    amount = 0;
+    on = false;
+    m_reader.viewer().ShowPage();
+    amount = dialog.tbEffect->value();
+    on = amount != 0;
+    if (on)
+        onShownPicture([&](QImage &p) { routine(p, amount); });
+}
+
+void Effects::Darkness1Click()
+{
+    toneDialog(m_reader.adjust.FDarkness, m_reader.adjust.FDarknessOn, ApplyDarkness);
+}
+
+void Effects::Lightness2Click()
+{
+    toneDialog(m_reader.adjust.FLightness, m_reader.adjust.FLightnessOn, ApplyLightness);
+}
+
+void Effects::Satuation1Click()
+{
+    toneDialog(m_reader.adjust.FSaturation, m_reader.adjust.FSaturationOn, ApplySaturation);
+}
+
+void Effects::Lightness1Click()
+{
+    AdjustmentState &a = m_reader.adjust;
+    TfrmEffect dialog(&m_reader);
+    dialog.tbEffect->setValue(a.FContrast);
+    // Contrast is off while its dialog is open, and stays off on Cancel.
+    a.FContrast = 0;
+    a.FContrastOn = false;
+    m_reader.viewer().ShowPage();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    a.FContrast = dialog.tbEffect->value();
+    a.FContrastOn = a.FContrast != 0;
+    if (a.FContrastOn)
+        onShownPicture([&a](QImage &p) { ApplyContrast(p, a.FContrast); });
+}
+
+void Effects::SetRedGreenBlue1Click()
+{
+    AdjustmentState &a = m_reader.adjust;
+    TfrmRGB dialog(&m_reader);
+    dialog.tbR->setValue(a.FRed);
+    dialog.TBG->setValue(a.FGreen);
+    dialog.tbB->setValue(a.FBlue);
+    a.FRed = a.FGreen = a.FBlue = 0;
+    a.FRGBOn = false;
+    m_reader.viewer().ShowPage();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    a.FRed = dialog.tbR->value();
+    a.FGreen = dialog.TBG->value();
+    a.FBlue = dialog.tbB->value();
+    a.FRGBOn = a.FRed != 0 || a.FGreen != 0 || a.FBlue != 0;
+    if (a.FRGBOn)
+        onShownPicture([&a](QImage &p) {
+            ApplyRedGreenBlue(p, quint8(a.FRed), quint8(a.FGreen), quint8(a.FBlue));
+        });
+}
+
+void Effects::Colorize1Click()
+{
+    AdjustmentState &a = m_reader.adjust;
+    TfrmColor dialog(&m_reader);
+    dialog.pnlcolor->setSelectedColor(a.FColorizeColor);
+    a.FColorizeOn = false;
+    m_reader.viewer().ShowPage();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    a.FColorizeOn = true;
+    a.FColorizeColor = dialog.pnlcolor->selectedColor();
+    onShownPicture([&a](QImage &p) { ApplyColorize(p, a.FColorizeColor); });
+}
+
+void Effects::AntiAlias1Click()
+{
+    AdjustmentState &a = m_reader.adjust;
+    a.FAntiAlias = !a.FAntiAlias;
+    if (!a.FAntiAlias)
+        m_reader.viewer().ShowPage();
+    else
+        onShownPicture(ApplyAntiAlias);
+}
+
+void Effects::Invert1Click()
+{
+    onShownPicture(ApplyInvert);
+}
+
+void Effects::Greyscale1Click()
+{
+    onShownPicture(ApplyGreyscale);
+}
+
+void Effects::FlipDown1Click()
+{
+    onShownPicture(ApplyFlipDown);
+}
+
+void Effects::FlipRight1Click()
+{
+    onShownPicture(ApplyFlipRight);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QImage>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class TfrmReader;
+
+// The effects button's menu and its handlers: the tone and colour dialogs
+// that set the reader's adjustments, the anti-alias toggle and the one-shot
+// operations on the picture on screen.
+class Effects {
+public:
+    explicit Effects(TfrmReader &reader);
+
+    QMenu *popImage = nullptr;
+    QAction *Darkness1 = nullptr;
+    QAction *Lightness1 = nullptr;   // contrast
+    QAction *Lightness2 = nullptr;   // lightness
+    QAction *Satuation1 = nullptr;
+    QAction *SetRedGreenBlue1 = nullptr;
+    QAction *Colorize1 = nullptr;
+    QMenu *Flip1 = nullptr;
+    QAction *FlipDown1 = nullptr;
+    QAction *FlipRight1 = nullptr;
+    QAction *AntiAlias1 = nullptr;
+    QAction *Invert1 = nullptr;
+    QAction *Greyscale1 = nullptr;
+
+    void ToolButton7Click();
+    void Darkness1Click();
+    void Lightness1Click();
+    void Lightness2Click();
+    void Satuation1Click();
+    void SetRedGreenBlue1Click();
+    void Colorize1Click();
+    void AntiAlias1Click();
+    void Invert1Click();
+    void Greyscale1Click();
+    void FlipDown1Click();
+    void FlipRight1Click();
+
+private:
+    void buildMenu();
+    // Darkness, lightness and saturation: the amount changes only after OK.
+    void toneDialog(int &amount, bool &on, void (*routine)(QImage &, int));
+    // Runs a routine over the picture on screen and shows the result.
+    void onShownPicture(const std::function<void(QImage &)> &routine);
+
+    TfrmReader &m_reader;
+};
