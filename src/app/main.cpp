@@ -1,6 +1,8 @@
 #include "app/apptitle.h"
 #include "app/artwork.h"
 #include "app/tfrmreader.h"
+#include "present/presentation.h"
+#include "present/zoomcontrol.h"
 
 #include <QApplication>
 #include <QSplashScreen>
@@ -23,6 +25,7 @@ int main(int argc, char **argv)
         env.programFile = QApplication::applicationFilePath();
         env.arguments = QApplication::arguments().mid(1);
         TfrmReader frmReader(env);
+        frmReader.presentation().zoom().CreateZoomWindow();
 
         frmSplash.reset();
         frmReader.show();

@@ -9,6 +9,7 @@
 #include "app/workspace.h"
 #include "book/bookopener.h"
 #include "book/opencommands.h"
+#include "present/presentation.h"
 #include "viewer/navigation.h"
 #include "viewer/pageview.h"
 #include "viewer/pageviewer.h"
@@ -84,6 +85,7 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     buildViewingArea();
     buildMenus();
     m_thumbs = std::make_unique<ThumbnailBrowser>(*this);
+    m_presentation = std::make_unique<Presentation>(*this);
     m_effects = std::make_unique<Effects>(*this);
     wireEvents();
 
@@ -330,14 +332,23 @@ void TfrmReader::ToolButton26Click()
 {
     DeleteExtractedFiles(book.FExtractedFiles);
     QDir().rmdir(book.FWorkDir);
-    // The settings store writes the background choice here as well.
+    m_presentation->writeBackground();
     close();
 }
 
-// --- settings: the steps of FormCreate and FormClose that the settings store fills ---
-void TfrmReader::readSettings() {}
-void TfrmReader::writeSettings() {}
-void TfrmReader::ApplyViewSettings() {}
+// --- settings: read at start-up, written at close (the zoom window's placement first) ---
+void TfrmReader::readSettings()
+{
+    m_presentation->readSettings();
+}
+void TfrmReader::writeSettings()
+{
+    m_presentation->writeSettings();
+}
+void TfrmReader::ApplyViewSettings()
+{
+    m_presentation->ApplyViewSettings();
+}
 
 void TfrmReader::closeEvent(QCloseEvent *event)
 {

@@ -25,6 +25,7 @@ class PageViewer;
 class Navigation;
 class Prompter;
 class ThumbnailBrowser;
+class Presentation;
 class Effects;
 
 // The reader's main window and composition root. It owns the widgets (named
@@ -83,6 +84,7 @@ public:
     PageViewer &viewer() { return *m_viewer; }
     Navigation &navigation() { return *m_navigation; }
     ThumbnailBrowser &thumbs() { return *m_thumbs; }
+    Presentation &presentation() { return *m_presentation; }
     Effects &effects() { return *m_effects; }
     const Environment &environment() const { return m_env; }
 
@@ -121,6 +123,7 @@ private:
     std::unique_ptr<PageViewer> m_viewer;
     std::unique_ptr<Navigation> m_navigation;
     std::unique_ptr<ThumbnailBrowser> m_thumbs;
+    std::unique_ptr<Presentation> m_presentation;
     std::unique_ptr<Effects> m_effects;
     bool m_closed = false;
 };

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPalette>
+#include <QPixmap>
+#include <QPointer>
+
+class QAction;
+class QMenu;
+class QWidget;
+class TfrmReader;
+
+// Paints one picture tiled over the background of its clients (the window,
+// the viewing area, the thumbnail strip) while it is on; off, every client
+// shows its own colour again.
+class BackgroundPainter {
+public:
+    void setClients(const QList<QWidget *> &clients);
+    void setPicture(const QPixmap &picture); // a null picture switches it off
+    bool isActive() const { return !m_picture.isNull(); }
+    const QPixmap &picture() const { return m_picture; }
+
+private:
+    struct Original {
+        QPalette palette;
+        bool autoFill = false;
+    };
+    void apply(QWidget *w);
+
+    QList<QPointer<QWidget>> m_clients;
+    QHash<QWidget *, Original> m_originals;
+    QPixmap m_picture;
+};
+
+// The "Background" submenu, the background number kept in the settings and
+// the painter that shows it.
+//
+// Stored numbers: 0 none, 1..7 the pictures 1..7 ("Fire Water" .. "Brushed
+// Metal"), and 8 picture 0 ("Fire"): "Fire" needs a number of its own to be
+// told from "None" after a restart. Any other number shows no picture and
+// ticks no entry, and is written back unchanged.
+class Backgrounds : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int FireValue = 8;
+
+    explicit Backgrounds(TfrmReader &reader);
+
+    QMenu *menu() const { return m_menu; }
+    // The nine entries in menu order: None1, Fire1 .. BrushedMetal1 (the
+    // separator N3 is not listed). Each carries its tag in data().
+    const QList<QAction *> &entries() const { return m_entries; }
+    BackgroundPainter &sysBG() { return m_painter; }
+
+    int FBackground = 0;
+
+    // Any entry of the submenu; the entry is the sender.
+    void Fire1Click(QAction *sender);
+    // At start-up, after FBackground was read.
+    void ApplyBackground();
+
+    // The picture a stored number shows: -1 for none.
+    static int pictureFor(int background);
+
+private:
+    void show(int picture, QAction *tick);
+
+    TfrmReader &m_reader;
+    QMenu *m_menu = nullptr;
+    QList<QAction *> m_entries;
+    BackgroundPainter m_painter;
+};

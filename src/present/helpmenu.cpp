@@ -1,0 +1,71 @@
+#include "present/helpmenu.h"
+
+#include "app/tfrmreader.h"
+#include "app/workspace.h"
+#include "present/shellopen.h"
+#include "present/taboutbox.h"
+
+#include <QFileInfo>
+#include <QMenu>
+#include <QToolButton>
+#include <QUrl>
+
+#ifndef VUMO_WEBSITE
+#define VUMO_WEBSITE "https://vumo-reader.example.org/"
+#endif
+
+HelpMenu::HelpMenu(TfrmReader &reader) : QObject(&reader), m_reader(reader)
+{
+    popMenu = new QMenu(&reader);
+    popMenu->setObjectName(QStringLiteral("popMenu"));
+    Contents1 = popMenu->addAction(QStringLiteral("&Contents"));
+    Contents1->setObjectName(QStringLiteral("Contents1"));
+    Website1 = popMenu->addAction(QStringLiteral("&Website"));
+    Website1->setObjectName(QStringLiteral("Website1"));
+    popMenu->addSeparator();
+    About1 = popMenu->addAction(QStringLiteral("&About"));
+    About1->setObjectName(QStringLiteral("About1"));
+
+    connect(Contents1, &QAction::triggered, this, &HelpMenu::Contents1Click);
+    connect(Website1, &QAction::triggered, this, &HelpMenu::Website1Click);
+    connect(About1, &QAction::triggered, this, &HelpMenu::About1Click);
+
+    QToolButton *button = reader.ToolButton5;
+    connect(button, &QToolButton::clicked, this, &HelpMenu::ToolButton5Click);
+    // Also the button's context menu, opened at the pointer.
+    button->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(button, &QWidget::customContextMenuRequested, this,
+            [this, button](const QPoint &pos) { popMenu->popup(button->mapToGlobal(pos)); });
+}
+
+void HelpMenu::ToolButton5Click()
+{
+    m_reader.showMenuBelow(m_reader.ToolButton5, popMenu);
+}
+
+QString HelpMenu::helpFile() const
+{
+    return AddTrailingBackslash(QFileInfo(m_reader.environment().programFile).absolutePath()) +
+           QStringLiteral("VumoReaderHelp.html");
+}
+
+QString HelpMenu::productWebsite()
+{
+    return QStringLiteral(VUMO_WEBSITE);
+}
+
+void HelpMenu::Contents1Click()
+{
+    ShellOpen(QUrl::fromLocalFile(helpFile()));
+}
+
+void HelpMenu::Website1Click()
+{
+    ShellOpen(QUrl(productWebsite()));
+}
+
+void HelpMenu::About1Click()
+{
+    TAboutBox box(&m_reader);
+    box.exec();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QMenu;
+class TfrmReader;
+
+// The help button's menu: the help page beside the program, the product web
+// page and the About box.
+class HelpMenu : public QObject {
+    Q_OBJECT
+public:
+    explicit HelpMenu(TfrmReader &reader);
+
+    QMenu *popMenu = nullptr;
+    QAction *Contents1 = nullptr;
+    QAction *Website1 = nullptr;
+    QAction *About1 = nullptr;
+
+    void ToolButton5Click();
+    void Contents1Click();
+    void Website1Click();
+    void About1Click();
+
+    // The help page: VumoReaderHelp.html in the program's folder.
+    QString helpFile() const;
+    static QString productWebsite();
+
+private:
+    TfrmReader &m_reader;
+};

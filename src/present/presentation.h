@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+
+class QMenu;
+class TfrmReader;
+class ViewModes;
+class Backgrounds;
+class SlideShow;
+class ZoomControl;
+class HelpMenu;
+
+// The presentation parts of the main window: the options menu with view
+// modes, backgrounds, slideshow and zoom window, the help menu, and the
+// settings steps of start-up and close.
+class Presentation : public QObject {
+    Q_OBJECT
+public:
+    explicit Presentation(TfrmReader &reader);
+    ~Presentation() override;
+
+    QMenu *popOptions = nullptr;
+    ViewModes &viewModes() { return *m_viewModes; }
+    Backgrounds &backgrounds() { return *m_backgrounds; }
+    SlideShow &slideShow() { return *m_slideShow; }
+    ZoomControl &zoom() { return *m_zoom; }
+    HelpMenu &help() { return *m_help; }
+
+    void btnOptionsClick();
+
+    // Start-up: read the nine settings into the fields and ticks, then apply
+    // background, fullscreen and scroll bars.
+    void readSettings();
+    void ApplyViewSettings();
+    // Close: the zoom window's placement, then all nine settings.
+    void writeSettings();
+    // The Close button writes the background on its own before closing.
+    void writeBackground();
+
+private:
+    TfrmReader &m_reader;
+    ViewModes *m_viewModes = nullptr;
+    Backgrounds *m_backgrounds = nullptr;
+    SlideShow *m_slideShow = nullptr;
+    ZoomControl *m_zoom = nullptr;
+    HelpMenu *m_help = nullptr;
+};

@@ -1,0 +1,37 @@
+#include "present/slideshow.h"
+
+#include "app/tfrmreader.h"
+#include "viewer/navigation.h"
+
+#include <QAction>
+#include <QTimer>
+
+SlideShow::SlideShow(TfrmReader &reader) : QObject(&reader), m_reader(reader)
+{
+    tmrSlideShow = new QTimer(this);
+    tmrSlideShow->setObjectName(QStringLiteral("tmrSlideShow"));
+    tmrSlideShow->setInterval(10000);
+    Slideshow1 = new QAction(QStringLiteral("&Slideshow"), this);
+    Slideshow1->setObjectName(QStringLiteral("Slideshow1"));
+    Slideshow1->setCheckable(true);
+
+    // start() also restarts a running timer, so switching on always begins a
+    // fresh 10-second period.
+    connect(Slideshow1, &QAction::triggered, this, [this](bool on) {
+        if (on)
+            tmrSlideShow->start();
+        else
+            tmrSlideShow->stop();
+    });
+    connect(tmrSlideShow, &QTimer::timeout, this, &SlideShow::tmrSlideShowTimer);
+}
+
+void SlideShow::Slideshow1Click()
+{
+    Slideshow1->trigger();
+}
+
+void SlideShow::tmrSlideShowTimer()
+{
+    m_reader.navigation().ToolButton21Click();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QTimer;
+class TfrmReader;
+
+// Turns a page every 10 seconds while "&Slideshow" is ticked. Off at every
+// start and never stored.
+class SlideShow : public QObject {
+    Q_OBJECT
+public:
+    explicit SlideShow(TfrmReader &reader);
+
+    QAction *Slideshow1 = nullptr;
+    QTimer *tmrSlideShow = nullptr;
+
+    void Slideshow1Click();   // as the menu entry: invert the tick, then start or stop
+    void tmrSlideShowTimer(); // one tick: the Next command
+
+private:
+    TfrmReader &m_reader;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class TfrmReader;
+
+// Fullscreen and the viewing area's scroll bars, with the restore bounds that
+// leaving fullscreen returns to. (Hiding the tool bar is the page menu's own
+// "&Hide Controls" entry.)
+class ViewModes : public QObject {
+    Q_OBJECT
+public:
+    explicit ViewModes(TfrmReader &reader);
+
+    // Adds "Fullscreen", the hidden separator and the hidden "Scrollbars" to `menu`.
+    void addEntries(QMenu *menu);
+
+    QAction *Fullscreen1 = nullptr;
+    QAction *N6 = nullptr;
+    QAction *Scrollbars1 = nullptr;
+
+    // Restore bounds: changed only when fullscreen is switched on by the menu.
+    int FSavedTop = 0;
+    int FSavedLeft = 0;
+    int FSavedWidth = 800;
+    int FSavedHeight = 800;
+
+    // The menu entries as a click runs them: invert the tick, then act.
+    void Fullscreen1Click();
+    void Scrollbars1Click();
+    // At start-up, after the ticks and bounds were read: fullscreen, then scroll bars.
+    void ApplyViewModes();
+
+private:
+    void enterFullscreen(bool saveBounds);
+    void leaveFullscreen();
+    void setFrameless(bool frameless);
+    void applyScrollbars();
+
+    TfrmReader &m_reader;
+};

@@ -1,0 +1,48 @@
+#include "present/zoomcontrol.h"
+
+#include "present/magnifierview.h"
+#include "present/tfrmzoom.h"
+
+#include <QAction>
+
+ZoomControl::ZoomControl(QObject *parent) : QObject(parent)
+{
+    Zoom1 = new QAction(QStringLiteral("&Zoom"), this);
+    Zoom1->setObjectName(QStringLiteral("Zoom1"));
+    Zoom1->setCheckable(true);
+    connect(Zoom1, &QAction::triggered, this, &ZoomControl::apply);
+}
+
+ZoomControl::~ZoomControl() = default;
+
+void ZoomControl::CreateZoomWindow()
+{
+    if (!m_frmZoom)
+        m_frmZoom = std::make_unique<TfrmZoom>();
+}
+
+void ZoomControl::Zoom1Click()
+{
+    Zoom1->trigger();
+}
+
+void ZoomControl::apply(bool on)
+{
+    CreateZoomWindow();
+    TfrmZoom &w = *m_frmZoom;
+    if (on) {
+        w.move(FZoomLeft, FZoomTop);
+    } else {
+        FZoomTop = w.y();
+        FZoomLeft = w.x();
+    }
+    w.setVisible(on); // showing lets the placement store put it back
+    w.sysZoom->setActive(on);
+    w.savePlacement();
+}
+
+void ZoomControl::SavePlacement()
+{
+    if (m_frmZoom)
+        m_frmZoom->savePlacement();
+}

@@ -1,0 +1,221 @@
+// The zoom window, the help menu and the About box, on the real main window.
+#include "app/settingsstore.h"
+#include "present/helpmenu.h"
+#include "present/magnifierview.h"
+#include "present/presentation.h"
+#include "present/taboutbox.h"
+#include "present/tfrmzoom.h"
+#include "present/zoomcontrol.h"
+#include "support/readerfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+// Stands in for the desktop: keeps every address the reader asks to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+namespace {
+
+TfrmReader &restart(ReaderFixture &f)
+{
+    f.close();
+    f.reader.reset();
+    return f.start();
+}
+
+// Runs `answer` on the About box once it is up, from inside its modal loop.
+void whenModal(std::function<void(QWidget *)> answer)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            answer(w);
+        }
+    });
+    timer->start();
+}
+
+} // namespace
+
+class TestZoomHelp : public QObject {
+    Q_OBJECT
+private:
+    UrlRecorder urls;
+
+private slots:
+    void initTestCase()
+    {
+        PrepareReaderTests();
+        for (const char *scheme : {"file", "http", "https"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), &urls, "open");
+    }
+    void cleanupTestCase()
+    {
+        for (const char *scheme : {"file", "http", "https"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+    void init() { urls.opened.clear(); }
+
+    void zoomWindowDesign()
+    {
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        ZoomControl &z = r.presentation().zoom();
+        z.CreateZoomWindow();
+        TfrmZoom *w = z.frmZoom();
+        QVERIFY(w && !w->isVisible());
+        QVERIFY(!z.Zoom1->isChecked());
+        QCOMPARE(w->windowTitle(), QString("Zoom"));
+        const Qt::WindowFlags flags = w->windowFlags();
+        QVERIFY(flags.testFlag(Qt::Tool));
+        QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+        QCOMPARE(w->sysZoom->size(), QSize(158, 153));
+
+        z.Zoom1Click();
+        QVERIFY(z.Zoom1->isChecked());
+        QVERIFY(w->isVisible());
+        QVERIFY(w->sysZoom->isActive());
+        QCOMPARE(w->size(), QSize(168, 163)); // the view and a 5-pixel border
+        // The window manager's close box is refused: only "&Zoom" hides it.
+        QCloseEvent byUser;
+        byUser.setAccepted(true);
+        QCoreApplication::sendEvent(w, &byUser);
+        QVERIFY(!byUser.isAccepted());
+        QVERIFY(w->isVisible());
+
+        z.Zoom1Click();
+        QVERIFY(!w->isVisible());
+        QVERIFY(!w->sysZoom->isActive());
+        QVERIFY(w->sysZoom->shown().isNull());
+    }
+
+    void magnifierFollowsThePointer()
+    {
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        ZoomControl &z = r.presentation().zoom();
+        z.Zoom1Click();
+        MagnifierView *view = z.frmZoom()->sysZoom;
+        QCursor::setPos(0, 0);
+        if (QCursor::pos() != QPoint(0, 0))
+            QSKIP("this platform does not move the pointer");
+        view->look();
+        QCOMPARE(view->frame().source.topLeft(), QPoint(0, 0));
+        QCOMPARE(view->frame().cross, QPoint(0, 0)); // on the pointer, not the centre
+        const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+        QCursor::setPos(centre);
+        view->look();
+        QCOMPARE(view->frame().cross, QPoint(79, 76));
+    }
+
+    void zoomPlacementIsKept()
+    {
+        ReaderFixture f;
+        TfrmReader *r = &f.start();
+        ZoomControl *z = &r->presentation().zoom();
+        z->Zoom1Click();
+        z->frmZoom()->move(300, 200);
+        QTRY_COMPARE(z->frmZoom()->pos(), QPoint(300, 200));
+        z->Zoom1Click(); // hide: records where it was
+        QCOMPARE(QPoint(z->FZoomLeft, z->FZoomTop), QPoint(300, 200));
+        z->Zoom1Click(); // shown again in the same place
+        QTRY_COMPARE(z->frmZoom()->pos(), QPoint(300, 200));
+
+        // A run that never shows it keeps the place for the next one.
+        r = &restart(f);
+        r->presentation().zoom().CreateZoomWindow();
+        QVERIFY(!r->presentation().zoom().frmZoom()->isVisible());
+        r = &restart(f);
+        z = &r->presentation().zoom();
+        QCOMPARE(QPoint(z->FZoomLeft, z->FZoomTop), QPoint(300, 200));
+        z->Zoom1Click();
+        QTRY_COMPARE(z->frmZoom()->pos(), QPoint(300, 200));
+
+        const ReaderSettings s = ReadReaderSettings(f.programDir() + "/vumo-reader");
+        QCOMPARE(QPoint(s.FZoomLeft, s.FZoomTop), QPoint(300, 200));
+        SettingsStore placement(SettingsStore::zoomPlacementPath());
+        QCOMPARE(placement.ReadInteger("VumoReader_Zoom", "Left", -1), 300);
+        QCOMPARE(placement.ReadInteger("VumoReader_Zoom", "Top", -1), 200);
+    }
+
+    void helpMenu()
+    {
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        HelpMenu &h = r.presentation().help();
+        QStringList entries;
+        for (QAction *a : h.popMenu->actions())
+            entries << (a->isSeparator() ? "-" : a->text());
+        QCOMPARE(entries, QStringList({"&Contents", "&Website", "-", "&About"}));
+        QCOMPARE(r.ToolButton5->contextMenuPolicy(), Qt::CustomContextMenu);
+
+        r.show();
+        QTest::mouseClick(r.ToolButton5, Qt::LeftButton);
+        QTRY_VERIFY(h.popMenu->isVisible());
+        QCOMPARE(h.popMenu->pos(), r.mapToGlobal(r.ToolButton5->mapTo(&r, QPoint(0, 32))));
+        h.popMenu->close();
+
+        // No help file beside the program: the desktop is still asked, and
+        // the reader itself says nothing.
+        h.Contents1->trigger();
+        h.Website1->trigger();
+        QCOMPARE(urls.opened, QList<QUrl>({QUrl::fromLocalFile(f.programDir() +
+                                                               "/VumoReaderHelp.html"),
+                                           QUrl(HelpMenu::productWebsite())}));
+        QVERIFY(f.prompter.messages.isEmpty());
+        QVERIFY(f.prompter.errors.isEmpty());
+    }
+
+    void aboutBox()
+    {
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        QString caption, version;
+        QSize size;
+        QStringList credits;
+        whenModal([&](QWidget *w) {
+            auto *box = qobject_cast<TAboutBox *>(w);
+            QVERIFY(box);
+            caption = box->windowTitle();
+            size = box->size();
+            version = box->lblVersion->text();
+            for (TCreditLabel *label : box->credits)
+                credits << label->text();
+            // A click on a credit opens its address.
+            QTest::mouseClick(box->credits.at(1), Qt::LeftButton);
+            QTest::mouseClick(box->OKButton, Qt::LeftButton);
+        });
+        r.presentation().help().About1->trigger();
+        QCOMPARE(caption, QString("About"));
+        QCOMPARE(size, QSize(434, 313));
+        QCOMPARE(version, QStringLiteral("Version " VUMO_VERSION));
+        QVERIFY(!QStringLiteral(VUMO_VERSION).isEmpty());
+        for (const char *part : {"Qt", "libarchive", "7-Zip", "libjpeg-turbo", "libpng", "zlib",
+                                 "our own artwork"})
+            QVERIFY2(credits.join('\n').contains(QLatin1String(part)), part);
+        QCOMPARE(urls.opened, QList<QUrl>({QUrl("https://www.libarchive.org/")}));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+};
+
+QTEST_MAIN(TestZoomHelp)
+#include "test_zoomhelp.moc"
