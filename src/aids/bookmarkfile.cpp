@@ -2,6 +2,7 @@
 
 #include "app/inifile.h"
 #include "app/vumo_error.h"
+#include "book/treescanner.h"
 
 #include <QFileInfo>
 
@@ -43,4 +44,19 @@ void WriteBookmark(const QString &bookmarkPath, const QString &bookFile, int ind
     if (!ini.writeString(kSection, kFilename, bookFile) || !ini.writeInteger(kSection, kIndex, index)
         || !ini.save())
         throw VumoError(QStringLiteral("Unable to write to %1").arg(bookmarkPath));
+}
+
+QStringList FindBookmarkFiles(TTreeScanner &sysBookmarks, const QString &folder)
+{
+    QStringList found;
+    sysBookmarks.FileMask = QStringLiteral("*.bmk");
+    sysBookmarks.Recursive = false;
+    sysBookmarks.OnFileFound = [&found](TTreeScanner &sender) {
+        sender.ContinueScan = true;
+        found << sender.FileFound();
+    };
+    sysBookmarks.InitialDirectory = folder;
+    sysBookmarks.Scan();
+    sysBookmarks.OnFileFound = nullptr;
+    return found;
 }

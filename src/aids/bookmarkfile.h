@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+class TTreeScanner;
 
 // Bookmark files: small ini files in the bookmark folder, one per book name,
 // holding the book's path and a 0-based page index:
@@ -26,3 +29,7 @@ Bookmark ReadBookmark(const QString &bookmarkPath);
 // Creates or updates the file; other content of an existing file is kept.
 // Throws VumoError "Unable to write to <path>" when it cannot be written.
 void WriteBookmark(const QString &bookmarkPath, const QString &bookFile, int index);
+
+// Lists the "*.bmk" files directly in `folder` (no sub-folders) through
+// `sysBookmarks`, in the scanner's order: sorted by path, case aside.
+QStringList FindBookmarkFiles(TTreeScanner &sysBookmarks, const QString &folder);

@@ -1,6 +1,7 @@
 #include "app/tfrmreader.h"
 
 #include "adjust/effects.h"
+#include "aids/bookmarkmenu.h"
 #include "aids/thumbnailbrowser.h"
 #include "app/apptitle.h"
 #include "app/artwork.h"
@@ -85,8 +86,9 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     buildViewingArea();
     buildMenus();
     m_thumbs = std::make_unique<ThumbnailBrowser>(*this);
-    m_presentation = std::make_unique<Presentation>(*this);
+    m_bookmarks = std::make_unique<BookmarkMenu>(*this);
     m_effects = std::make_unique<Effects>(*this);
+    m_presentation = std::make_unique<Presentation>(*this);
     wireEvents();
 
     sysScan.Recursive = false;

@@ -25,8 +25,9 @@ class PageViewer;
 class Navigation;
 class Prompter;
 class ThumbnailBrowser;
-class Presentation;
+class BookmarkMenu;
 class Effects;
+class Presentation;
 
 // The reader's main window and composition root. It owns the widgets (named
 // as the rest of the code knows them), the book state, the adjustment state
@@ -84,8 +85,9 @@ public:
     PageViewer &viewer() { return *m_viewer; }
     Navigation &navigation() { return *m_navigation; }
     ThumbnailBrowser &thumbs() { return *m_thumbs; }
-    Presentation &presentation() { return *m_presentation; }
+    BookmarkMenu &bookmarks() { return *m_bookmarks; }
     Effects &effects() { return *m_effects; }
+    Presentation &presentation() { return *m_presentation; }
     const Environment &environment() const { return m_env; }
 
     // Opens `menu` with its top-left corner at the button's left edge and its
@@ -123,7 +125,8 @@ private:
     std::unique_ptr<PageViewer> m_viewer;
     std::unique_ptr<Navigation> m_navigation;
     std::unique_ptr<ThumbnailBrowser> m_thumbs;
-    std::unique_ptr<Presentation> m_presentation;
+    std::unique_ptr<BookmarkMenu> m_bookmarks;
     std::unique_ptr<Effects> m_effects;
+    std::unique_ptr<Presentation> m_presentation;
     bool m_closed = false;
 };

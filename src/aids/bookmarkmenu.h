@@ -1,0 +1,39 @@
+#pragma once
+
+#include "book/treescanner.h"
+
+#include <QObject>
+#include <QStringList>
+
+class QAction;
+class QMenu;
+class TfrmReader;
+
+// The bookmark menu of the tool bar: "Add" bookmarks the page shown, "Delete"
+// opens the deletion dialog, and one entry per bookmark file opens its book
+// at its page. The menu is made anew from the bookmark folder each time it
+// opens.
+class BookmarkMenu : public QObject {
+    Q_OBJECT
+public:
+    explicit BookmarkMenu(TfrmReader &reader);
+
+    QMenu *popBookmarks = nullptr;
+    TTreeScanner sysBookmarks;
+    // The bookmark files found when the menu last opened; entry k after the
+    // separator belongs to line k.
+    QStringList FBookmarkFiles;
+
+    void ToolButton9Click();
+    void popBookmarksPopup();
+    void Add1Click();
+    void Delete1Click();
+    void Dummny1Click(QAction *entry);
+    // Opens the book a bookmark file names, at its page.
+    void OpenBookmark(const QString &bookmarkPath);
+
+private:
+    QString folder() const;
+
+    TfrmReader &m_reader;
+};

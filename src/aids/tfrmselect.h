@@ -1,0 +1,38 @@
+#pragma once
+
+#include "book/treescanner.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QWidget;
+class TfrmReader;
+
+// The dialog that deletes the bookmark files the user selects in its list.
+class TfrmSelect : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmSelect(TfrmReader &owner);
+
+    QListWidget *lbBooks = nullptr;
+    QWidget *Panel1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QPushButton *Button1 = nullptr;   // "&Delete"
+    QPushButton *Button2 = nullptr;   // "&Cancel"
+    TTreeScanner sysBookmarks;
+    // Line k is the file of list item k.
+    QStringList FBookmarkFiles;
+
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    TfrmReader &m_owner;
+};
