@@ -44,6 +44,7 @@ const BackEndRow BackEnds[] = {
     {"zip", RunZipBackEnd},
     {"cab", RunCabBackEnd},
     {"rar", RunRarBackEnd},
+    {"rar", RunRarBackEnd},
 };
 
 WorkerBackEnd FindBackEnd(const QString &kind)

@@ -53,3 +53,4 @@ bool WorkerHasKind(const QString &kind);
 // The back-ends.
 WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, WorkerReport &report);
 WorkerOutcome RunCabBackEnd(const QString &book, const QString &dir, WorkerReport &report);
+WorkerOutcome RunRarBackEnd(const QString &book, const QString &dir, WorkerReport &report);
