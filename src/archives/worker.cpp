@@ -44,7 +44,6 @@ const BackEndRow BackEnds[] = {
     {"zip", RunZipBackEnd},
     {"cab", RunCabBackEnd},
     {"rar", RunRarBackEnd},
-    {"rar", RunRarBackEnd},
 };
 
 WorkerBackEnd FindBackEnd(const QString &kind)
