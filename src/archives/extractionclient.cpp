@@ -158,6 +158,7 @@ void ExtractionClient::deliver()
         const Parsed &r = item.record;
         switch (r.type) {
         case Record::Hello:
+        case Record::Alive:
             break;
         case Record::Entry:
             emit entryListed(r.text, r.flag);

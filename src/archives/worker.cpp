@@ -32,6 +32,7 @@ void WorkerReport::entry(const QString &path, bool folder) { writeRaw(EncodeEntr
 void WorkerReport::started(const QString &path) { writeRaw(Encode(Record::Started, path.toUtf8())); }
 void WorkerReport::progress(qint64 done, qint64 total) { writeRaw(EncodeProgress(done, total)); }
 void WorkerReport::message(const QString &text) { writeRaw(Encode(Record::Message, text.toUtf8())); }
+void WorkerReport::alive() { writeRaw(Encode(Record::Alive, {})); }
 void WorkerReport::end(bool ok, const QString &error) { writeRaw(EncodeEnd(ok, error)); }
 
 namespace {
@@ -90,6 +91,16 @@ void RunTestHook(WorkerReport &report)
         void *p = std::malloc(size_t(2) << 30);
         report.message(p ? QStringLiteral("allocated") : QStringLiteral("refused"));
         std::free(p);
+        report.end(true, {});
+        std::_Exit(0);
+    }
+    if (hook == "busy") {
+        // Silent longer than a short stall limit in total, but never between
+        // two Alive records.
+        for (int i = 0; i < 15; ++i) {
+            ::usleep(100 * 1000);
+            report.alive();
+        }
         report.end(true, {});
         std::_Exit(0);
     }

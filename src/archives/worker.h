@@ -26,6 +26,9 @@ public:
     void progress(qint64 done, qint64 total);
     // A message the reader shows the user, in the order reported.
     void message(const QString &text);
+    // Tells the reader the worker is still busy (the reader stops a worker
+    // that stays silent for long); CopyArchiveData sends it during big entries.
+    void alive();
     void end(bool ok, const QString &error);
     void writeRaw(const QByteArray &bytes);
 

@@ -47,7 +47,7 @@ WorkerOutcome RunCabBackEnd(const QString &book, const QString &dir, WorkerRepor
         const int fd = OpenExtractTarget(dir, name, true);
         if (fd < 0)
             continue;
-        const int rc = CopyArchiveData(a, fd, nullptr);
+        const int rc = CopyArchiveData(a, fd, nullptr, &report);
         ::close(fd);
         // One bad file does not end the extraction; a broken cabinet does.
         if (rc == ARCHIVE_FATAL) {

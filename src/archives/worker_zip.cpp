@@ -112,7 +112,7 @@ bool Extract(const QString &archivePath, const QString &dir, const ZipDirectory 
         const int fd = OpenExtractTarget(dir, name, true);
         if (fd < 0)
             continue;
-        const int rc = CopyArchiveData(a, fd, nullptr);
+        const int rc = CopyArchiveData(a, fd, nullptr, &report);
         ::close(fd);
         if (rc != ARCHIVE_OK)
             ok = false;

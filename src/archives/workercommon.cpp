@@ -1,16 +1,25 @@
 #include "archives/workercommon.h"
 
+#include "archives/worker.h"
 #include "archives/zipnames.h"
+
+#include <QElapsedTimer>
 
 #include <archive.h>
 #include <cerrno>
 #include <unistd.h>
 #include <vector>
 
-int CopyArchiveData(struct archive *a, int fd, QString *error)
+int CopyArchiveData(struct archive *a, int fd, QString *error, WorkerReport *report)
 {
     std::vector<char> buffer(256 * 1024);
+    QElapsedTimer sinceAlive;
+    sinceAlive.start();
     for (;;) {
+        if (report && sinceAlive.elapsed() > 2000) {
+            report->alive();
+            sinceAlive.restart();
+        }
         const la_ssize_t n = archive_read_data(a, buffer.data(), buffer.size());
         if (n == 0)
             return ARCHIVE_OK;

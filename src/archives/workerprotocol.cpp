@@ -98,6 +98,9 @@ std::optional<Parsed> Decoder::next()
     case Record::Message:
         ok = DecodeText(payload, &rec.text);
         break;
+    case Record::Alive:
+        ok = len == 0;
+        break;
     case Record::End:
         ok = len >= 1 && quint8(payload[0]) <= 1 && DecodeText(payload.sliced(1), &rec.text);
         rec.flag = ok && payload[0] == 1;

@@ -17,6 +17,7 @@ enum class Record : char {
     Started = 'S',    // UTF-8 path relative to DIR of the entry being written
     Progress = 'P',   // i64 done, i64 total (little-endian)
     Message = 'M',    // UTF-8 text the user is shown
+    Alive = 'A',      // empty: still working (a long entry), nothing to show
     End = 'D',        // u8 result (1 success), UTF-8 error text ending the open
 };
 

@@ -47,6 +47,16 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath("outside.jpg")));
     }
 
+    void busyWorkerIsNotStopped()
+    {
+        QTemporaryDir dir;
+        qputenv("VUMO_WORKER_TEST_HOOK", "busy");
+        const WorkerRun run = RunWorkerForTest("zip", dir.filePath("x.cbz"), dir.path(), 500);
+        QVERIFY(run.ended);
+        QVERIFY(run.ok);
+        QVERIFY(!run.libraryFailure);
+    }
+
     void memoryLimitHolds()
     {
         QTemporaryDir dir;
