@@ -121,10 +121,31 @@ private slots:
         view->look();
         QCOMPARE(view->frame().source.topLeft(), QPoint(0, 0));
         QCOMPARE(view->frame().cross, QPoint(0, 0)); // on the pointer, not the centre
-        const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
-        QCursor::setPos(centre);
+
+        // Over a red window: the view shows it enlarged, the cross in black on the pointer.
+        QWidget red;
+        red.setWindowFlags(Qt::FramelessWindowHint);
+        red.setAutoFillBackground(true);
+        QPalette pal = red.palette();
+        pal.setColor(QPalette::Window, Qt::red);
+        red.setPalette(pal);
+        red.setGeometry(300, 200, 200, 200);
+        red.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&red));
+        QCursor::setPos(400, 300);
         view->look();
+        QCOMPARE(view->frame().source, QRect(374, 275, 52, 50));
         QCOMPARE(view->frame().cross, QPoint(79, 76));
+        const QImage shown = view->grab().toImage();
+        QCOMPARE(shown.size(), QSize(158, 153));
+        QCOMPARE(QColor(shown.pixel(10, 10)), QColor(Qt::red));
+        QCOMPARE(QColor(shown.pixel(79 + 5, 76)), QColor(Qt::black));
+        QCOMPARE(QColor(shown.pixel(79, 76 - 5)), QColor(Qt::black));
+        QCOMPARE(QColor(shown.pixel(79 + 15, 76 + 15)), QColor(Qt::red));
+        // A pointer that stays put leaves the view alone.
+        red.hide();
+        view->look();
+        QCOMPARE(QColor(view->grab().toImage().pixel(10, 10)), QColor(Qt::red));
     }
 
     void zoomPlacementIsKept()
