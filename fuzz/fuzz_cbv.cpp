@@ -1,0 +1,25 @@
+// .cbv books (TJvZlibMultiple): the input is the book file. Odd-sized inputs
+// unpack without the stored folders, the way the component can also be used.
+#include "sandbox.h"
+
+#include "app/vumo_error.h"
+#include "archives/zlibmultiple.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static Sandbox box;
+    const QString book = box.put(QStringLiteral("book.cbv"), data, size);
+    box.begin();
+    TJvZlibMultiple zlib;
+    qint64 reported = 0;
+    zlib.OnProgress = [&reported](TJvZlibMultiple &, qint64 position, qint64) {
+        reported = position;
+    };
+    try {
+        zlib.UnpackFile(book, box.work(), true, size % 2 == 0);
+    } catch (const VumoError &) {
+        // The reader shows the text; nothing else to check.
+    }
+    box.end();
+    return 0;
+}
