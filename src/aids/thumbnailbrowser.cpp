@@ -95,6 +95,9 @@ ThumbnailBrowser::ThumbnailBrowser(TfrmReader &reader) : m_reader(reader)
     m_content = new QWidget;
     m_content->setObjectName(QStringLiteral("thumbCanvas"));
     scThumbs->setWidget(m_content);
+    // setWidget makes the canvas opaque; a background picture behind the
+    // strip must show between the thumbnails.
+    m_content->setAutoFillBackground(false);
 
     connect(m_reader.btnBrowser, &QToolButton::clicked, this, &ThumbnailBrowser::btnBrowserClick);
     // Closing the window ends a build that is still running.

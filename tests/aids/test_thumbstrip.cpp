@@ -159,25 +159,42 @@ private slots:
         QCOMPARE(r.pbar->value(), 0);
     }
 
-    void clearingStopsARunningBuild()
+    // Clearing the strip, or closing the window, in the middle of a build
+    // stops it at once.
+    void stoppedInTheMiddle_data()
     {
+        QTest::addColumn<bool>("closeWindow");
+        QTest::newRow("strip cleared") << false;
+        QTest::newRow("window closed") << true;
+    }
+    void stoppedInTheMiddle()
+    {
+        QFETCH(bool, closeWindow);
         ReaderFixture f;
         TfrmReader &r = f.start();
-        bool cleared = false;
-        int pagesAfterClear = 0;
+        bool stopped = false;
+        bool disabledWhileBuilding = false;
+        int pagesAfterStop = 0;
         connect(r.pbar, &QProgressBar::valueChanged, &r, [&](int value) {
-            if (cleared && value > 0)
-                ++pagesAfterClear;
-            if (value == 2 && !cleared) {
-                cleared = true;
-                QTimer::singleShot(0, &r, [&] { r.thumbs().ClearThumbnails(); });
+            if (stopped && value > 0)
+                ++pagesAfterStop;
+            if (value == 2 && !stopped) {
+                stopped = true;
+                disabledWhileBuilding = !r.thumbs().scThumbs->isEnabled();
+                QTimer::singleShot(0, &r, [&] {
+                    if (closeWindow)
+                        r.close();
+                    else
+                        r.thumbs().ClearThumbnails();
+                });
             }
         });
         r.opener().OpenFolder(folder("c"));
-        QVERIFY(cleared);
-        QVERIFY(controls(r).isEmpty());
-        QVERIFY(r.thumbs().FThumbs().empty());
-        QCOMPARE(pagesAfterClear, 0);
+        QVERIFY(stopped);
+        QVERIFY(disabledWhileBuilding);
+        QCOMPARE(pagesAfterStop, 0);
+        QCOMPARE(controls(r).size(), closeWindow ? 3 : 0);
+        QVERIFY(!r.thumbs().isBuilding());
         QVERIFY(r.thumbs().scThumbs->isEnabled());
         QCOMPARE(r.pbar->value(), 0);
     }
