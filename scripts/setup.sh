@@ -13,6 +13,7 @@ PACKAGES=(
   qt6-qpa-plugins
   libarchive-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
   7zip xvfb xauth
+  gcab
 )
 
 missing=()

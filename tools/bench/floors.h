@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+// The floors: the bare libraries and programs doing the same work as the
+// reader, with nothing of the reader around them. Times in milliseconds.
+
+// Extracts `book` of kind `kind` into the empty folder `dir` with the library
+// or program the reader uses for it (libarchive, `7zz e`, our own readers).
+// The folder kind extracts nothing (0). Negative when extraction failed.
+double ExtractFloor(const QString &kind, const QString &book, const QString &dir);
+
+// One full decode of a page file (libjpeg-turbo or libpng), reading the file.
+double DecodeFloor(const QString &page);
+
+// Every page decoded at the scale the thumbnail strip uses (JPEG by DCT
+// scaling, PNG in full), spread over `threads` threads.
+double ThumbnailFloor(const QStringList &pages, int threads);
+
+// One plain copy of the picture's pixels.
+double CopyFloor(const QImage &picture);
+
+// Milliseconds since an arbitrary start, monotonic.
+double NowMs();

@@ -1,0 +1,445 @@
+// vumo-bench: how fast the reader opens, shows, turns and adjusts pages, each
+// figure beside its floor (the bare library or program doing the same work),
+// as a median of repeated runs. Progress goes to stderr; the figures (or one
+// JSON array with --json) to stdout.
+
+#include "bookmaker.h"
+#include "floors.h"
+#include "readerruns.h"
+#include "report.h"
+
+#include "adjust/adjustments.h"
+#include "book/bookkind.h"
+#include "viewer/pagedecoder.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr quint32 kSeed = 20261215;
+constexpr double kMemoryTargetMb = 250.0;
+
+struct Options {
+    int pages = 200;
+    int reps = 3;
+    int memoryPages = 2000;
+    bool json = false;
+    bool memory = true;
+    QString book;          // a user's book instead of ours
+    QString books;         // where our books are kept between runs ("" = a temporary folder)
+    QStringList kinds;     // only these kinds ("" = all)
+};
+
+void Say(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    std::fflush(stderr);
+}
+
+[[noreturn]] void Usage()
+{
+    std::fprintf(stderr,
+                 "usage: vumo-bench [--pages N] [--reps N] [--memory-pages N] [--no-memory]\n"
+                 "                  [--kinds cbz-stored,cb7,...] [--books DIR] [--book PATH] [--json]\n");
+    std::exit(2);
+}
+
+Options Parse(const QStringList &args)
+{
+    Options o;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString &a = args.at(i);
+        const auto value = [&]() -> QString {
+            if (i + 1 >= args.size())
+                Usage();
+            return args.at(++i);
+        };
+        if (a == QLatin1String("--pages"))
+            o.pages = qMax(2, value().toInt());
+        else if (a == QLatin1String("--reps"))
+            o.reps = qMax(1, value().toInt());
+        else if (a == QLatin1String("--memory-pages"))
+            o.memoryPages = qMax(2, value().toInt());
+        else if (a == QLatin1String("--no-memory"))
+            o.memory = false;
+        else if (a == QLatin1String("--kinds"))
+            o.kinds = value().split(QLatin1Char(','), Qt::SkipEmptyParts);
+        else if (a == QLatin1String("--books"))
+            o.books = QFileInfo(value()).absoluteFilePath();
+        else if (a == QLatin1String("--book"))
+            o.book = QFileInfo(value()).absoluteFilePath();
+        else if (a == QLatin1String("--json"))
+            o.json = true;
+        else
+            Usage();
+    }
+    return o;
+}
+
+// The benchmark's name for the kind of a user's book.
+QString KindOfPath(const QString &path)
+{
+    if (QFileInfo(path).isDir())
+        return QStringLiteral("folder");
+    switch (BookKindOf(path)) {
+    case BookKind::Zip: return QStringLiteral("cbz");
+    case BookKind::Rar: return QStringLiteral("cbr");
+    case BookKind::SevenZip: return QStringLiteral("cb7");
+    case BookKind::Cab: return QStringLiteral("cbc");
+    case BookKind::Cbv: return QStringLiteral("cbv");
+    case BookKind::Zlb: return QStringLiteral("ilib");
+    case BookKind::Shc: return QStringLiteral("wes");
+    case BookKind::Unknown: break;
+    }
+    return {};
+}
+
+// The page pictures under `folder`, in the reader's page order.
+QStringList PagesIn(const QString &folder)
+{
+    QStringList pages;
+    QDirIterator it(folder, {QStringLiteral("*.jpg"), QStringLiteral("*.png")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        pages << it.next();
+    QCollator c;
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(pages.begin(), pages.end(), [&c](const QString &a, const QString &b) { return c.compare(a, b) < 0; });
+    return pages;
+}
+
+QString FreshFolder(const QString &path)
+{
+    QDir(path).removeRecursively();
+    QDir().mkpath(path);
+    return path;
+}
+
+std::optional<double> Ratio(double ms, double floor)
+{
+    if (ms < 0 || floor <= 0)
+        return std::nullopt;
+    return ms / floor;
+}
+
+// The books: ours (made once per page count in `dir`, kept when --books is
+// given) or the user's.
+struct Books {
+    QStringList pages;                        // page files in order
+    std::vector<std::pair<QString, QString>> list;   // kind, path
+};
+
+Books MakeOurBooks(const Options &o, const QString &dir)
+{
+    Books b;
+    const QString pagesDir = dir + QStringLiteral("/pages");
+    const QString stamp = QStringLiteral("%1 pages, seed %2, v1").arg(o.pages).arg(kSeed);
+    QFile stampFile(dir + QStringLiteral("/stamp"));
+    const bool fresh = !(stampFile.open(QIODevice::ReadOnly) && stampFile.readAll() == stamp.toUtf8());
+    stampFile.close();
+    if (fresh) {
+        Say(QStringLiteral("making %1 pages of %2 x %3 ...").arg(o.pages).arg(kPageWidth).arg(kPageHeight));
+        FreshFolder(pagesDir);
+        for (const BookKindInfo &k : BenchKinds())
+            QFile::remove(dir + QStringLiteral("/book-") + k.name + k.extension);
+        b.pages = MakePages(pagesDir, o.pages, kSeed);
+    } else {
+        b.pages = PagesIn(pagesDir);
+    }
+    if (b.pages.size() != o.pages) {
+        Say(QStringLiteral("could not make the pages"));
+        std::exit(1);
+    }
+    for (const BookKindInfo &k : BenchKinds()) {
+        if (!o.kinds.isEmpty() && !o.kinds.contains(k.name) && k.name != QLatin1String("folder"))
+            continue;
+        if (k.name == QLatin1String("folder")) {
+            b.list.emplace_back(k.name, pagesDir);
+            continue;
+        }
+        const QString path = dir + QStringLiteral("/book-") + k.name + k.extension;
+        if (!QFileInfo::exists(path)) {
+            Say(QStringLiteral("making the %1 book ...").arg(k.name));
+            const QString error = MakeBook(k.name, b.pages, path);
+            if (!error.isEmpty()) {
+                Say(QStringLiteral("  %1: %2").arg(k.name, error));
+                QFile::remove(path);
+                continue;
+            }
+        }
+        b.list.emplace_back(k.name, path);
+    }
+    if (stampFile.open(QIODevice::WriteOnly))
+        stampFile.write(stamp.toUtf8());
+    return b;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 4 && QByteArray(argv[1]) == "--memory-run") {
+        // Child: one open of argv[2] in a fresh reader, then the peak.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        BenchApplication app(argc, argv);
+        QStandardPaths::setTestModeEnabled(true);
+        const long kb = MemoryRun(app, QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[2]));
+        std::printf("VmHWM %ld\n", kb);
+        return kb > 0 ? 0 : 1;
+    }
+
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir scratch;
+    // Settings and the zoom window's placement stay in the scratch folder.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch.path() + QStringLiteral("/config")));
+    BenchApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    const Options o = Parse(app.arguments());
+
+    Books books;
+    const QString bookDir = o.books.isEmpty() ? scratch.path() + QStringLiteral("/books") : o.books;
+    QDir().mkpath(bookDir);
+    if (!o.book.isEmpty()) {
+        const QString kind = KindOfPath(o.book);
+        if (kind.isEmpty()) {
+            Say(QStringLiteral("not a book the reader opens: ") + o.book);
+            return 2;
+        }
+        books.list.emplace_back(kind, o.book);
+        if (kind == QLatin1String("folder")) {
+            books.pages = PagesIn(o.book);
+        } else {
+            const QString out = FreshFolder(scratch.path() + QStringLiteral("/userpages"));
+            ExtractFloor(kind, o.book, out);
+            books.pages = PagesIn(out);
+        }
+        if (books.pages.size() < 2) {
+            Say(QStringLiteral("the book needs at least two pages"));
+            return 2;
+        }
+    } else {
+        books = MakeOurBooks(o, bookDir);
+    }
+
+    std::vector<Figure> figures;
+    ReaderUnderTest reader(app, scratch.path() + QStringLiteral("/reader"));
+    const QString floorDir = scratch.path() + QStringLiteral("/floor");
+
+    // The strip's floor first: every open's complete-strip floor uses it.
+    std::vector<double> thumbFloor;
+    for (int i = 0; i < o.reps; ++i)
+        thumbFloor.push_back(ThumbnailFloor(books.pages, 2));
+    const double thumbFloorMs = Median(thumbFloor);
+
+    for (const auto &[kind, path] : books.list) {
+        Say(QStringLiteral("opening %1 ...").arg(kind));
+        std::vector<double> first, strip, extract, floorFirst;
+        QString problem;
+        for (int i = 0; i < o.reps && problem.isEmpty(); ++i) {
+            const QString out = FreshFolder(floorDir);
+            const double x = ExtractFloor(kind, path, out);
+            const QStringList extracted = kind == QLatin1String("folder") ? books.pages : PagesIn(out);
+            if (x < 0 || extracted.isEmpty()) {
+                problem = QStringLiteral("the floor could not extract it");
+                break;
+            }
+            extract.push_back(x);
+            floorFirst.push_back(x + DecodeFloor(extracted.first()));
+            QDir(floorDir).removeRecursively();
+            const auto t = reader.timeOpen(path);
+            if (!t.problem.isEmpty())
+                problem = t.problem;
+            else {
+                first.push_back(t.firstPage);
+                strip.push_back(t.strip);
+            }
+        }
+        reader.clearBook();
+        Figure f;
+        f.name = QStringLiteral("first_page:") + kind;
+        f.label = QStringLiteral("first page, ") + kind;
+        f.target = 1.25;
+        if (!problem.isEmpty() || first.empty()) {
+            f.note = problem;
+            figures.push_back(f);
+            continue;
+        }
+        f.ms = Median(first);
+        f.floorMs = Median(floorFirst);
+        f.ratio = Ratio(*f.ms, *f.floorMs);
+        const double stripMs = Median(strip);
+        const double stripFloor = Median(extract) + thumbFloorMs;
+        f.extra = {{QStringLiteral("strip_ms"), stripMs},
+                   {QStringLiteral("strip_floor_ms"), stripFloor},
+                   {QStringLiteral("strip_ratio"), stripMs / stripFloor}};
+        figures.push_back(f);
+        Figure s;
+        s.name = QStringLiteral("strip_complete:") + kind;
+        s.label = QStringLiteral("  strip complete, ") + kind;
+        s.ms = stripMs;
+        s.floorMs = stripFloor;
+        s.ratio = Ratio(stripMs, stripFloor);
+        s.note = QStringLiteral("floor: extraction + strip floor");
+        figures.push_back(s);
+    }
+
+    // The strip alone, the page turn and the adjustments, on the pages as a
+    // folder book.
+    const QString folderBook = QFileInfo(books.pages.first()).absolutePath();
+    Say(QStringLiteral("thumbnail strip, page turn, adjustments ..."));
+    reader.timeOpen(folderBook);
+    {
+        std::vector<double> ms;
+        for (int i = 0; i < o.reps; ++i)
+            ms.push_back(reader.timeStrip());
+        Figure f;
+        f.name = QStringLiteral("thumbnails");
+        f.label = QStringLiteral("thumbnail strip");
+        f.ms = Median(ms);
+        f.floorMs = thumbFloorMs;
+        f.ratio = Ratio(*f.ms, *f.floorMs);
+        f.target = 1.5;
+        f.note = QStringLiteral("floor: scaled decodes on 2 threads");
+        figures.push_back(f);
+    }
+    {
+        std::vector<double> ms, floor;
+        for (int i = 0; i < 3 * o.reps; ++i) {
+            floor.push_back(DecodeFloor(books.pages.at(1)));
+            ms.push_back(reader.timePageTurn());
+        }
+        Figure f;
+        f.name = QStringLiteral("page_turn");
+        f.label = QStringLiteral("page turn");
+        f.ms = Median(ms);
+        f.floorMs = Median(floor);
+        f.ratio = Ratio(*f.ms, *f.floorMs);
+        f.target = 1.2;
+        figures.push_back(f);
+    }
+    reader.clearBook();
+    {
+        const QImage page = DecodePageFile(books.pages.at(1));
+        AdjustmentState all;
+        all.FDarkness = 40;
+        all.FDarknessOn = true;
+        all.FLightness = 90;
+        all.FLightnessOn = true;
+        all.FContrast = 150;
+        all.FContrastOn = true;
+        all.FSaturation = 200;
+        all.FSaturationOn = true;
+        all.FAntiAlias = true;
+        all.FRed = 44;
+        all.FGreen = 10;
+        all.FRGBOn = true;
+        all.FColorizeColor = 0x203040;
+        all.FColorizeOn = true;
+        std::vector<double> ms, floor;
+        for (int i = 0; i < 3 * o.reps; ++i) {
+            floor.push_back(CopyFloor(page));
+            QImage work = page.copy();
+            const double t0 = NowMs();
+            all.ApplyAdjustments(work);
+            ms.push_back(NowMs() - t0);
+        }
+        Figure f;
+        f.name = QStringLiteral("adjustments");
+        f.label = QStringLiteral("adjustments, all on");
+        f.ms = Median(ms);
+        f.floorMs = Median(floor);
+        f.ratio = Ratio(*f.ms, *f.floorMs);
+        f.note = QStringLiteral("floor: one copy of the picture; no target");
+        figures.push_back(f);
+    }
+
+    // The reader's own CPU while 7zz extracts.
+    {
+        Figure f;
+        f.name = QStringLiteral("wait_cpu");
+        f.label = QStringLiteral("CPU while 7zz extracts");
+        f.target = 0.05;
+        QString book7z;
+        for (const auto &[kind, path] : books.list)
+            if (kind == QLatin1String("cb7"))
+                book7z = path;
+        if (book7z.isEmpty()) {
+            f.note = QStringLiteral("no 7z book");
+        } else {
+            Say(QStringLiteral("CPU while waiting for 7zz ..."));
+            std::vector<double> cpu, wall, ratio;
+            for (int i = 0; i < o.reps; ++i) {
+                const WaitCpu w = MeasureWaitCpu(reader, book7z);
+                if (w.wallMs <= 0)
+                    break;
+                cpu.push_back(w.cpuMs);
+                wall.push_back(w.wallMs);
+                ratio.push_back(w.cpuMs / w.wallMs);
+            }
+            reader.clearBook();
+            if (ratio.empty()) {
+                f.note = QStringLiteral("7zz was never seen running");
+            } else {
+                f.ms = Median(cpu);
+                f.floorMs = Median(wall);
+                f.ratio = Median(ratio);
+                f.note = QStringLiteral("ms: reader CPU, floor: the wait's wall time");
+            }
+        }
+        figures.push_back(f);
+    }
+
+    // Peak memory for a big book, in a process of its own.
+    {
+        Figure f;
+        f.name = QStringLiteral("memory");
+        f.label = QStringLiteral("peak memory, %1 pages").arg(o.memoryPages);
+        f.target = 1.0;
+        if (!o.memory) {
+            f.note = QStringLiteral("not measured (--no-memory)");
+        } else {
+            Say(QStringLiteral("peak memory for %1 pages ...").arg(o.memoryPages));
+            const QString big = scratch.path() + QStringLiteral("/big");
+            MakeLinkedFolder(books.pages, o.memoryPages, big);
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--memory-run"), big, scratch.path() + QStringLiteral("/memory")});
+            child.waitForFinished(-1);
+            const QByteArray out = child.readAllStandardOutput().trimmed();
+            const long kb = out.startsWith("VmHWM ") ? out.mid(6).toLong() : -1;
+            QDir(big).removeRecursively();
+            if (kb <= 0) {
+                f.note = QStringLiteral("the memory run failed");
+            } else {
+                const double mb = double(kb) / 1024.0;
+                f.ratio = mb / kMemoryTargetMb;
+                f.extra = {{QStringLiteral("mb"), mb}, {QStringLiteral("target_mb"), kMemoryTargetMb}};
+                f.note = QStringLiteral("%1 MB of %2 MB (VmHWM, folder book)").arg(mb, 0, 'f', 1).arg(kMemoryTargetMb);
+            }
+        }
+        figures.push_back(f);
+    }
+
+    if (o.json) {
+        std::printf("%s", qPrintable(JsonReport(figures)));
+    } else {
+        std::printf("Vumo Reader benchmark: %lld pages (%s), median of %d runs (page turn and "
+                    "adjustments %d), times in ms\n",
+                    qint64(books.pages.size()),
+                    o.book.isEmpty() ? "own books, 1988 x 3056, JPEG q90 + PNG" : qPrintable(o.book),
+                    o.reps, 3 * o.reps);
+        std::printf("%s", qPrintable(TextReport(figures)));
+    }
+    return 0;
+}
