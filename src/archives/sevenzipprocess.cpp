@@ -102,6 +102,12 @@ QStringList SevenZipProcess::Arguments(const QString &book, const QString &workD
     };
 }
 
+QString SevenZipProcess::SizeLimitMessage(qint64 limit)
+{
+    return QStringLiteral("This book unpacks to more than %1 MB. It was not opened.")
+        .arg(limit >> 20);
+}
+
 void SevenZipProcess::Execute(const QString &archiver, const QString &book, const QString &workDir)
 {
     if (m_running)

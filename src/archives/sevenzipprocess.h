@@ -45,6 +45,8 @@ public:
     // Whether the last run was stopped because the workspace grew too big;
     // what it had written is removed then.
     bool stoppedForSize() const { return m_stoppedForSize; }
+    // What the user is told instead of the exit code then.
+    static QString SizeLimitMessage(qint64 limit);
 
 signals:
     // Once per run, after the archiver has ended and its output is drained.

@@ -7,6 +7,7 @@
 // vumo-extract --worker KIND BOOK DIR is the extraction worker the reader
 // starts for its libarchive back-ends (src/archives/worker.h).
 #include "own_formats.h"
+#include "sevenzip_book.h"
 
 #include "archives/extractionclient.h"
 #include "archives/worker.h"
@@ -72,6 +73,8 @@ int RunWorkerBook(const QString &kind, PagesFrom from, const QString &book, cons
         // What each branch of the reader shows when the library fails.
         if (kind == QLatin1String("zip"))
             PrintLine(stderr, QStringLiteral("Fatal Error in UnzDLL.DLL: abort exception"));
+        else if (kind == QLatin1String("rar"))
+            PrintLine(stderr, QStringLiteral("Unable to open that file"));
     }
     if (from == PagesFrom::ScanOnSuccess && client.ok() && !client.libraryFailure())
         ScanPages(base, pages);
@@ -113,6 +116,10 @@ int main(int argc, char **argv)
     switch (BookKindOf(book)) {
     case BookKind::Zip:
         return RunWorkerBook(QStringLiteral("zip"), PagesFrom::Entries, book, dir);
+    case BookKind::Rar:
+        return RunWorkerBook(QStringLiteral("rar"), PagesFrom::Entries, book, dir);
+    case BookKind::SevenZip:
+        return RunSevenZipBook(book, dir);
     case BookKind::Cab:
         return RunWorkerBook(QStringLiteral("cab"), PagesFrom::ScanOnSuccess, book, dir);
     default:
