@@ -7,7 +7,9 @@
 #include "adjust/tfrmeffect.h"
 #include "adjust/tfrmrgb.h"
 #include "adjust/tone.h"
+#include "app/prompter.h"
 #include "app/tfrmreader.h"
+#include "app/vumo_error.h"
 #include "viewer/pageview.h"
 #include "viewer/pageviewer.h"
 
@@ -23,30 +25,44 @@ void Effects::buildMenu()
 {
     popImage = new QMenu(&m_reader);
     popImage->setObjectName("popImage");
-    auto item = [](QMenu *menu, const char *name, const QString &caption, auto handler) {
+    auto item = [this](QMenu *menu, const char *name, const QString &caption,
+                       void (Effects::*handler)()) {
         QAction *a = menu->addAction(caption);
         a->setObjectName(name);
-        QObject::connect(a, &QAction::triggered, menu, handler);
+        QObject::connect(a, &QAction::triggered, menu, [this, handler] { run(handler); });
         return a;
     };
-    Darkness1 = item(popImage, "Darkness1", "Darkness", [this] { Darkness1Click(); });
-    Lightness1 = item(popImage, "Lightness1", "&Contrast", [this] { Lightness1Click(); });
-    Lightness2 = item(popImage, "Lightness2", "Lightness", [this] { Lightness2Click(); });
-    Satuation1 = item(popImage, "Satuation1", "&Satuation", [this] { Satuation1Click(); });
+    Darkness1 = item(popImage, "Darkness1", "Darkness", &Effects::Darkness1Click);
+    Lightness1 = item(popImage, "Lightness1", "&Contrast", &Effects::Lightness1Click);
+    Lightness2 = item(popImage, "Lightness2", "Lightness", &Effects::Lightness2Click);
+    Satuation1 = item(popImage, "Satuation1", "&Satuation", &Effects::Satuation1Click);
     popImage->addSeparator()->setObjectName("N4");
     SetRedGreenBlue1 = item(popImage, "SetRedGreenBlue1", "Red/Green/Blue",
-                            [this] { SetRedGreenBlue1Click(); });
-    Colorize1 = item(popImage, "Colorize1", "Colorize", [this] { Colorize1Click(); });
+                            &Effects::SetRedGreenBlue1Click);
+    Colorize1 = item(popImage, "Colorize1", "Colorize", &Effects::Colorize1Click);
     popImage->addSeparator()->setObjectName("N8");
     Flip1 = popImage->addMenu("&Flip");
     Flip1->setObjectName("Flip1");
     Flip1->menuAction()->setObjectName("Flip1");
-    FlipDown1 = item(Flip1, "FlipDown1", "Flip Down", [this] { FlipDown1Click(); });
-    FlipRight1 = item(Flip1, "FlipRight1", "Flip Right", [this] { FlipRight1Click(); });
+    FlipDown1 = item(Flip1, "FlipDown1", "Flip Down", &Effects::FlipDown1Click);
+    FlipRight1 = item(Flip1, "FlipRight1", "Flip Right", &Effects::FlipRight1Click);
     popImage->addSeparator()->setObjectName("N2");
-    AntiAlias1 = item(popImage, "AntiAlias1", "&Anti Alias", [this] { AntiAlias1Click(); });
-    Invert1 = item(popImage, "Invert1", "&Invert", [this] { Invert1Click(); });
-    Greyscale1 = item(popImage, "Greyscale1", "Grayscale", [this] { Greyscale1Click(); });
+    AntiAlias1 = item(popImage, "AntiAlias1", "&Anti Alias", &Effects::AntiAlias1Click);
+    Invert1 = item(popImage, "Invert1", "&Invert", &Effects::Invert1Click);
+    Greyscale1 = item(popImage, "Greyscale1", "Grayscale", &Effects::Greyscale1Click);
+}
+
+void Effects::run(void (Effects::*handler)())
+{
+    // An error that escapes a handler (the page list's own, when showing the
+    // page again) goes to the error report; what the handler set so far stays.
+    try {
+        (this->*handler)();
+    } catch (const VumoError &e) {
+        m_reader.prompter().showError(&m_reader, e.text());
+    } catch (const std::exception &e) {
+        m_reader.prompter().showError(&m_reader, QString::fromLocal8Bit(e.what()));
+    }
 }
 
 void Effects::ToolButton7Click()

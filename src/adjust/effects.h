@@ -44,6 +44,8 @@ public:
 
 private:
     void buildMenu();
+    // Runs a menu handler as a command: errors go to the error report.
+    void run(void (Effects::*handler)());
     // Darkness, lightness and saturation: the amount changes only after OK.
     void toneDialog(int &amount, bool &on, void (*routine)(QImage &, int));
     // Runs a routine over the picture on screen and shows the result.

@@ -373,6 +373,24 @@ private slots:
         QCOMPARE(shown(r), with(page2, ApplyAntiAlias));
     }
 
+    // A page index out of the list (a bookmark can leave one) makes showing
+    // the page again fail: the error is reported, the adjustment stays off.
+    void errorWhileShowingAgainIsReported()
+    {
+        ReaderFixture f;
+        TfrmReader &r = f.start({book});
+        Effects &e = r.effects();
+        answerEffect(40, true);
+        e.Darkness1->trigger();
+        QVERIFY(r.adjust.FDarknessOn);
+        r.book.FPageIndex = 7;
+        answerEffect(90, true);
+        e.Darkness1->trigger();
+        QCOMPARE(f.prompter.errors, QStringList({"List index out of bounds (7)"}));
+        QVERIFY(!r.adjust.FDarknessOn);
+        QCOMPARE(r.adjust.FDarkness, 0);
+    }
+
     // Opening a book switches every adjustment off; the dialogs still start
     // from the last red/green/blue amounts and colour.
     void resetOnOpen()
