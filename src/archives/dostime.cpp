@@ -30,6 +30,7 @@ qint32 EpochToDosTime(qint64 secs)
     if (d.year() < 1980 || d.year() > 2107)
         return -1;
     const quint32 date = quint32(d.year() - 1980) << 9 | quint32(d.month()) << 5 | quint32(d.day());
-    const quint32 time = quint32(t.hour()) << 11 | quint32(t.minute()) << 5 | quint32(t.second() / 2);
+    const quint32 time =
+        quint32(t.hour()) << 11 | quint32(t.minute()) << 5 | quint32(t.second() / 2);
     return qint32(date << 16 | time);
 }

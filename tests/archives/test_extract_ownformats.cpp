@@ -64,8 +64,9 @@ private slots:
                               << QStringList{"cover.png", "page 1.jpg"} << QStringList() << 0;
         QByteArray flipped = zlb.build();
         flipped[3] = char(flipped[3] ^ 1);
-        QTest::newRow("ilib damaged") << "bad.ilib" << flipped << QStringList()
-                                      << QStringList{"The archive file appears to be corrupted"} << 1;
+        QTest::newRow("ilib damaged")
+            << "bad.ilib" << flipped << QStringList()
+            << QStringList{"The archive file appears to be corrupted"} << 1;
 
         const QByteArray wes = Wes::Header("t", 2) + Wes::File("C:\\s\\a.jpg", 0, "a")
                                + Wes::File("C:\\s\\b.png", 0, "b") + Wes::End();

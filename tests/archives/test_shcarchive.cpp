@@ -294,7 +294,8 @@ private slots:
             << head + first + Record("FILE:LIST", 0) + Magic() + LittleEndian32(-100) + "short"
             << "Stream read error" << QString();
         QTest::newRow("damaged zlib block")
-            << head + first + Record("C:\\x.jpg", 0) + Magic() + LittleEndian32(8) + "\x78\x9c\xff\xff\xff\xff\xff\xff"
+            << head + first + Record("C:\\x.jpg", 0) + Magic() + LittleEndian32(8)
+                   + "\x78\x9c\xff\xff\xff\xff\xff\xff"
                    + EndOfBlocks() + End()
             << QString() << "Compression error";
         for (qint32 length : {16385, -16385, qint32(0x80000000), 0x7fffffff})
@@ -365,7 +366,8 @@ private slots:
         QTest::newRow("newer, older there") << int(S::rmNewer) << true << true << true;
         QTest::newRow("newer, newer there") << int(S::rmNewer) << false << false << true;
         QTest::newRow("existing") << int(S::rmExisting) << false << true << false;
-        QTest::newRow("existing newer, older there") << int(S::rmExistingNewer) << true << true << false;
+        QTest::newRow("existing newer, older there")
+            << int(S::rmExistingNewer) << true << true << false;
         QTest::newRow("existing newer, newer there") << int(S::rmExistingNewer) << false << false
                                                      << false;
     }

@@ -53,8 +53,8 @@ private:
     QString m_dest;
 
     // Unpacks `bytes` as a book; returns the error text or "".
-    QString unpack(const QByteArray &bytes, TJvZlibMultiple *reader = nullptr, bool overwrite = true,
-                   bool relativePaths = true)
+    QString unpack(const QByteArray &bytes, TJvZlibMultiple *reader = nullptr,
+                   bool overwrite = true, bool relativePaths = true)
     {
         WriteBytes(m_book, bytes);
         TJvZlibMultiple own;
@@ -160,7 +160,9 @@ private slots:
         TJvZlibMultiple r;
         qint64 decoded = -1;
         int reports = 0;
-        r.OnDecompressingFile = [](TJvZlibMultiple &, const QString &, bool &write) { write = false; };
+        r.OnDecompressingFile = [](TJvZlibMultiple &, const QString &, bool &write) {
+            write = false;
+        };
         r.OnDecompressedFile = [&](TJvZlibMultiple &, const QString &, qint64 n) { decoded = n; };
         r.OnProgress = [&](TJvZlibMultiple &, qint64, qint64) { ++reports; };
         QCOMPARE(unpack(CbvRecord("", "skipped.jpg", Content(5000)), &r), QString());
@@ -174,7 +176,8 @@ private slots:
         // Bytes after the zlib stream are ignored; a stream cut short just ends.
         const QByteArray content = Content(5000, 4);
         const QByteArray packed = ZlibCompress(content);
-        QByteArray book = CbvRawRecord("", "tail.jpg", 5000, qint32(packed.size() + 3), packed + "xyz")
+        QByteArray book =
+            CbvRawRecord("", "tail.jpg", 5000, qint32(packed.size() + 3), packed + "xyz")
                           + CbvRawRecord("", "cut.jpg", 5000, 20, packed.left(20))
                           + CbvRecord("", "after.jpg", "ok");
         QCOMPARE(unpack(book), QString());
@@ -202,11 +205,13 @@ private slots:
             << first + CbvRawRecord("", "z.jpg", 3, 0x7fffffff, packed) << "Stream read error";
         QByteArray badAdler = packed;
         badAdler[badAdler.size() - 1] = char(badAdler.back() ^ 1);
-        QTest::newRow("Adler-32") << first + CbvRawRecord("", "z.jpg", 3, qint32(badAdler.size()), badAdler)
+        QTest::newRow("Adler-32")
+            << first + CbvRawRecord("", "z.jpg", 3, qint32(badAdler.size()), badAdler)
                                   << "zlib returned: data error";
         QTest::newRow("not zlib") << first + CbvRawRecord("", "z.jpg", 3, 4, "\xff\xff\xff\xff")
                                   << "zlib returned: data error";
-        QTest::newRow("empty name") << first + CbvRecord("dir", "", "x") << "Cannot create file %1dir/";
+        QTest::newRow("empty name")
+            << first + CbvRecord("dir", "", "x") << "Cannot create file %1dir/";
         QTest::newRow("name is a folder")
             << first + CbvRecord("", "dir", "x") + CbvRecord("dir", "a", "x")
             << "Cannot create file %1dir/a";
@@ -276,7 +281,8 @@ private slots:
         QVERIFY(QFile::link(elsewhere + "/target.jpg", m_dest + "file.jpg"));
         QCOMPARE(unpack(CbvRecord("link", "evil.jpg", "evil")),
                  "Cannot create file " + m_dest + "link/evil.jpg");
-        QCOMPARE(unpack(CbvRecord("", "file.jpg", "evil")), "Cannot create file " + m_dest + "file.jpg");
+        QCOMPARE(unpack(CbvRecord("", "file.jpg", "evil")),
+                 "Cannot create file " + m_dest + "file.jpg");
         QCOMPARE(Tree(elsewhere), QStringList());
     }
 

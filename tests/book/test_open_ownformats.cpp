@@ -65,7 +65,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("expected");
 
-        const QByteArray cbv = CbvRecord("ch2", "p1.jpg", m_jpeg[1]) + CbvRecord("", "cover.png", m_png)
+        const QByteArray cbv = CbvRecord("ch2", "p1.jpg", m_jpeg[1])
+                               + CbvRecord("", "cover.png", m_png)
                                + CbvRecord("ch1\\", "p1.jpg", m_jpeg[0])
                                + CbvRecord("", "info.txt", "about");
         const QStringList cbvPages{"ch1/p1.jpg", "ch2/p1.jpg", "cover.png"};
@@ -158,7 +159,8 @@ private slots:
         QTest::addColumn<QString>("error");    // the application's error report
         QTest::addColumn<QString>("message");  // the restorer's own box
 
-        const QByteArray cbv = CbvRecord("", "a.jpg", m_jpeg[0]) + CbvRecord("", "b.jpg", m_jpeg[1]);
+        const QByteArray cbv =
+            CbvRecord("", "a.jpg", m_jpeg[0]) + CbvRecord("", "b.jpg", m_jpeg[1]);
         QTest::newRow("cbv cut") << "cut.cbv" << cbv.chopped(5) << "Stream read error" << QString();
         ZlbWriter zlb;
         zlb.addFile("a.jpg", m_jpeg[0]);
@@ -173,7 +175,8 @@ private slots:
                                     << QString();
         QTest::newRow("wes block")
             << "bad.wes"
-            << Wes::Header("", 0) + Wes::File("C:\\a.jpg", 0, m_jpeg[0]) + Wes::Record("C:\\b.jpg", 0)
+            << Wes::Header("", 0) + Wes::File("C:\\a.jpg", 0, m_jpeg[0])
+                   + Wes::Record("C:\\b.jpg", 0)
                    + "EC9" + Wes::End()
             << QString() << "Cannot read file";
         QTest::newRow("wes header") << "head.wes" << QByteArray("\x05\0\0\0ab", 6)
