@@ -109,6 +109,27 @@ private slots:
         QVERIFY(!run.libraryFailure);
     }
 
+    // The list follows the central directory; the data is matched to each
+    // entry even when the directory lists them in another order than the file.
+    void directoryOrderDiffersFromFileOrder()
+    {
+        Book b;
+        QByteArray zip = MakeZip({ZipTestEntry::file("a.jpg", "AAAA"), ZipTestEntry::file("b.jpg", "BBBB"),
+                                  ZipTestEntry::file("c.jpg", "CCCC")});
+        const int first = zip.indexOf("PK\x01\x02");
+        const int record = 46 + 5;
+        const QByteArray ra = zip.mid(first, record), rb = zip.mid(first + record, record),
+                         rc = zip.mid(first + 2 * record, record);
+        zip.replace(first, 3 * record, rc + ra + rb);
+        QVERIFY(WriteBytes(b.book, zip));
+        const WorkerRun run = b.run();
+        QCOMPARE(run.entries, (QStringList{"c.jpg", "a.jpg", "b.jpg"}));
+        QCOMPARE(run.started, (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+        QCOMPARE(ReadAll(b.out + "/a.jpg"), QByteArray("AAAA"));
+        QCOMPARE(ReadAll(b.out + "/c.jpg"), QByteArray("CCCC"));
+        QVERIFY(run.messages.isEmpty());
+    }
+
     void hostileNames_data()
     {
         QTest::addColumn<QByteArray>("raw");
