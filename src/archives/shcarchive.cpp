@@ -156,7 +156,9 @@ bool TSHCArchive::RestoreAll(const QString &archivePath, const QString &destinat
         throw cannotRead;
     try {
         const qint32 titleLength = readInt32();
-        readBytes(titleLength); // the title is not used when restoring
+        if (titleLength < 0)
+            throw cannotRead;
+        skipBytes(titleLength); // the title is not used when restoring
         m_totalSize = readInt32();
         readInt32();
     } catch (const VumoError &) {
@@ -188,6 +190,10 @@ void TSHCArchive::restoreRecords()
         nameLength = readInt32();
         if (nameLength <= 0)
             continue;
+        // No path is longer than Windows' 32767 characters; a longer name
+        // marks a damaged record and is never read into memory.
+        if (nameLength > MaxStoredName)
+            throw VumoError(kReadError);
         const QString storedName = DecodeAnsi(readBytes(nameLength));
         if (storedName.startsWith(kNextDisk)) {
             changeVolume(storedName, restore);

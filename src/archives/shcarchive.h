@@ -33,6 +33,8 @@ public:
     static QString ErrorText(int code);
     // The largest block, raw or inflated.
     static constexpr int BlockArea = 16384;
+    // Longer stored names end the restore with "Stream read error".
+    static constexpr qint32 MaxStoredName = 32767;
 
     TSHCArchive();
     ~TSHCArchive();

@@ -279,6 +279,10 @@ private slots:
         QTest::newRow("no end mark") << head + first << "Stream read error" << QString();
         QTest::newRow("name length huge") << head + first + LittleEndian32(0x7fffffff) + "C:\\x"
                                           << "Stream read error" << QString();
+        QTest::newRow("name longer than a path")
+            << head + first + LittleEndian32(40000) + QByteArray(40000, 'n') + LittleEndian32(0)
+                   + Blocks("") + End()
+            << "Stream read error" << QString();
         QTest::newRow("name length negative")
             << head + LittleEndian32(-7) + first + End() << QString() << QString();
         QTest::newRow("restored without mark")
