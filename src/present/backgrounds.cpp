@@ -7,14 +7,21 @@
 #include <QAction>
 #include <QFrame>
 #include <QMenu>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollArea>
 
 void BackgroundPainter::setClients(const QList<QWidget *> &clients)
 {
+    for (const QPointer<QWidget> &w : std::as_const(m_clients))
+        if (w)
+            w->removeEventFilter(this);
     m_clients.clear();
     for (QWidget *w : clients)
-        if (w)
+        if (w) {
+            w->installEventFilter(this);
             m_clients << w;
+        }
 }
 
 void BackgroundPainter::setPicture(const QPixmap &picture)
@@ -22,27 +29,20 @@ void BackgroundPainter::setPicture(const QPixmap &picture)
     m_picture = picture;
     for (const QPointer<QWidget> &w : std::as_const(m_clients))
         if (w)
-            apply(w);
+            w->update();
 }
 
-void BackgroundPainter::apply(QWidget *w)
+bool BackgroundPainter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_originals.contains(w))
-        m_originals.insert(w, {w->palette(), w->autoFillBackground()});
-    const Original &original = m_originals.value(w);
-    if (m_picture.isNull()) {
-        w->setPalette(original.palette);
-        w->setAutoFillBackground(original.autoFill);
-    } else {
-        // A texture brush repeats the picture at its own size, edge to edge.
-        QPalette pal = original.palette;
-        const QBrush tiles(m_picture);
-        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
-            pal.setBrush(role, tiles);
-        w->setPalette(pal);
-        w->setAutoFillBackground(true);
+    // A paint event reaches the filter after the widget's own background was
+    // filled and before its paintEvent(): the tiles go in between.
+    if (event->type() == QEvent::Paint && isActive()) {
+        auto *w = static_cast<QWidget *>(watched);
+        QPainter p(w);
+        p.setClipRegion(static_cast<QPaintEvent *>(event)->region());
+        p.drawTiledPixmap(w->rect(), m_picture);
     }
-    w->update();
+    return false;
 }
 
 Backgrounds::Backgrounds(TfrmReader &reader) : QObject(&reader), m_reader(reader)

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QObject>
-#include <QPalette>
 #include <QPixmap>
 #include <QPointer>
 
@@ -14,23 +12,21 @@ class TfrmReader;
 
 // Paints one picture tiled over the background of its clients (the window,
 // the viewing area, the thumbnail strip) while it is on; off, every client
-// shows its own colour again.
-class BackgroundPainter {
+// shows its own colour again. The tiles are painted under each client's own
+// painting, so what a client draws (frames, pages, thumbnails, tool bar)
+// stays on top; they start at the client's top-left corner.
+class BackgroundPainter : public QObject {
 public:
     void setClients(const QList<QWidget *> &clients);
     void setPicture(const QPixmap &picture); // a null picture switches it off
     bool isActive() const { return !m_picture.isNull(); }
     const QPixmap &picture() const { return m_picture; }
 
-private:
-    struct Original {
-        QPalette palette;
-        bool autoFill = false;
-    };
-    void apply(QWidget *w);
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
+private:
     QList<QPointer<QWidget>> m_clients;
-    QHash<QWidget *, Original> m_originals;
     QPixmap m_picture;
 };
 

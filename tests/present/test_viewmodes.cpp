@@ -59,11 +59,13 @@ QAction *backgroundEntry(TfrmReader &r, const QString &caption)
     return nullptr;
 }
 
-// The picture tiled behind a widget (null when it shows its own colour).
-QImage tiles(QWidget *w)
+// What a widget itself shows at its top-left 200 x 200 (its children left out).
+QImage ownPicture(QWidget *w)
 {
-    const QImage t = w->palette().window().textureImage();
-    return t.isNull() ? t : t.convertToFormat(QImage::Format_RGB32);
+    QImage img(200, 200, QImage::Format_RGB32);
+    img.fill(Qt::magenta);
+    w->render(&img, QPoint(), QRegion(0, 0, 200, 200), QWidget::DrawWindowBackground);
+    return img;
 }
 
 // What the widget shows at `pos` (an empty viewing area shows its background).
@@ -300,8 +302,8 @@ private slots:
         // Tiled behind the viewing area, the strip panel and the window.
         QCOMPARE(shownPixel(r->ScrollBox1->viewport(), QPoint(10, 10)), whirl.pixel(10, 10));
         QCOMPARE(shownPixel(r->ScrollBox1->viewport(), QPoint(210, 20)), whirl.pixel(10, 20));
-        QCOMPARE(tiles(r->pnlBrowser), whirl);
-        QCOMPARE(tiles(r), whirl);
+        QCOMPARE(ownPicture(r->pnlBrowser).pixel(100, 100), whirl.pixel(100, 100));
+        QCOMPARE(ownPicture(r).copy(0, 0, 200, 200), whirl);
 
         r = &restart(f);
         r->show();
@@ -313,7 +315,7 @@ private slots:
         QCOMPARE(tickedBackgrounds(*r), QStringList({"None"}));
         QCOMPARE(r->presentation().backgrounds().FBackground, 0);
         QCOMPARE(shownPixel(r->ScrollBox1->viewport(), QPoint(10, 10)), qRgb(0x80, 0x80, 0x80));
-        QVERIFY(tiles(r).isNull());
+        QVERIFY(ownPicture(r).pixel(100, 100) != whirl.pixel(100, 100));
 
         r = &restart(f);
         QCOMPARE(tickedBackgrounds(*r), QStringList({"None"}));
@@ -338,12 +340,14 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(QString, ticked);
         QFETCH(int, picture);
+        QImage grey(200, 200, QImage::Format_RGB32);
+        grey.fill(QColor(0x80, 0x80, 0x80));
         ReaderFixture f;
         QVERIFY(WriteBytes(iniOf(f), "[BG]\r\nType=" + stored + "\r\n"));
         TfrmReader &r = f.start();
         QCOMPARE(tickedBackgrounds(r).join(','), ticked);
-        const QImage shown = tiles(r.ScrollBox1->viewport());
-        QCOMPARE(shown, picture < 0 ? QImage() : BackgroundPicture(picture));
+        const QImage shown = ownPicture(r.ScrollBox1->viewport());
+        QCOMPARE(shown, picture < 0 ? grey : BackgroundPicture(picture));
         f.close();
         QVERIFY(contents(iniOf(f)).startsWith("[BG]\r\nType=" + stored + "\r\n"));
     }
@@ -357,7 +361,7 @@ private slots:
         QCOMPARE(r->presentation().backgrounds().FBackground, Backgrounds::FireValue);
         r = &restart(f);
         QCOMPARE(tickedBackgrounds(*r), QStringList({"Fire"}));
-        QCOMPARE(tiles(r->ScrollBox1->viewport()), BackgroundPicture(0));
+        QCOMPARE(ownPicture(r->ScrollBox1->viewport()), BackgroundPicture(0));
     }
 };
 
