@@ -336,6 +336,11 @@ private slots:
         (e.*handler)();
         QCOMPARE(shown(r), with(page1, operation));
         QVERIFY(OpaqueX(shown(r)));
+        r.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&r));
+        r.resize(r.width() + 40, r.height() + 30);   // resizing does not show the page again
+        QCoreApplication::processEvents();
+        QCOMPARE(shown(r), with(page1, operation));
 
         r.navigation().ToolButton21Click();
         r.navigation().ToolButton20Click();
