@@ -7,7 +7,6 @@
 
 #include <QEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -26,7 +25,6 @@ constexpr int kWheelStep = 50;
 
 // The strip's scroll box. A wheel notch scrolls it 50 pixels and then goes
 // on to the window (not marked handled), which scrolls the page as well.
-// Keys stop here: while the strip has the focus they do not turn pages.
 class ThumbScrollBox : public QScrollArea {
 public:
     explicit ThumbScrollBox(QWidget *parent) : QScrollArea(parent) {}
@@ -41,11 +39,6 @@ protected:
         QScrollBar *bar = verticalScrollBar();
         bar->setValue(bar->value() - notches * kWheelStep);
         event->ignore();
-    }
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        QScrollArea::keyPressEvent(event);
-        event->accept();
     }
 
 private:
@@ -88,7 +81,11 @@ ThumbnailBrowser::ThumbnailBrowser(TfrmReader &reader) : m_reader(reader)
     scThumbs = new ThumbScrollBox(panel);
     scThumbs->setObjectName(QStringLiteral("scThumbs"));
     scThumbs->setFrameShape(QFrame::NoFrame);
-    scThumbs->setFocusPolicy(Qt::StrongFocus);
+    // The strip never takes the focus: the wheel reaches it under the
+    // pointer anyway, and the page keys must keep working after a jump
+    // (showing a page hides the page view for a moment, which would hand
+    // the focus on to the strip).
+    scThumbs->setFocusPolicy(Qt::NoFocus);
     scThumbs->setWidgetResizable(true);
     scThumbs->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(scThumbs);

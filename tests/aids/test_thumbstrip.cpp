@@ -4,6 +4,7 @@
 #include "book/bookopener.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
+#include "viewer/pageview.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -98,9 +99,18 @@ private slots:
         TThumbnail *fourth = t.FThumbs()[3];
         QTest::mouseClick(t.FThumbs()[1], Qt::LeftButton);
         QCOMPARE(r.book.FPageIndex, 0);
+        r.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&r));
+        r.imgPage->setFocus();
+        QTest::mousePress(fourth, Qt::LeftButton);
+        QTest::mouseRelease(fourth, Qt::LeftButton);
         QTest::mouseDClick(fourth, Qt::LeftButton);
         QCOMPARE(r.book.FPageIndex, 3);
         QCOMPARE(r.lblPage->text(), QStringLiteral("Page 4/5"));
+        // The page keeps the focus, so the keys read on from there.
+        QVERIFY(r.imgPage->hasFocus());
+        QTest::keyClick(r.imgPage, Qt::Key_Right);
+        QCOMPARE(r.book.FPageIndex, 4);
 
         r.btnBrowser->click();
         QVERIFY(!r.pnlBrowser->isVisible());
