@@ -111,8 +111,6 @@ void RunTestHook(WorkerReport &report)
 }
 }   // namespace
 
-bool WorkerHasKind(const QString &kind) { return FindBackEnd(kind) != nullptr; }
-
 int RunWorker(const QString &kind, const QString &book, const QString &dir)
 {
     // libarchive converts flagged UTF-8 names to the locale's charset; a

@@ -50,9 +50,6 @@ using WorkerBackEnd = WorkerOutcome (*)(const QString &book, const QString &dir,
 // and returns the process exit status. Unknown kinds end with a failure.
 int RunWorker(const QString &kind, const QString &book, const QString &dir);
 
-// Whether the worker has a back-end for `kind`.
-bool WorkerHasKind(const QString &kind);
-
 // The back-ends.
 WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, WorkerReport &report);
 WorkerOutcome RunCabBackEnd(const QString &book, const QString &dir, WorkerReport &report);
