@@ -25,10 +25,9 @@ bool BookOpener::HasBackEnd(BookKind kind)
     case BookKind::Cbv:
     case BookKind::Zlb:
     case BookKind::Shc:
-        return true;
     case BookKind::Rar:
     case BookKind::SevenZip:
-        return false;
+        return true;
     case BookKind::Unknown:
         return false;
     }

@@ -1,0 +1,69 @@
+// The RAR branch (.cbr, .rar): the worker extracts the book with its folders
+// and reports every entry before writing it; the handlers below fill the page
+// list and the extracted-files list from those reports as they come.
+#include "book/bookopener.h"
+
+#include "app/prompter.h"
+#include "app/tfrmreader.h"
+#include "archives/extractionclient.h"
+#include "viewer/pagedecoder.h"
+
+#include <QProgressBar>
+
+namespace {
+
+const QString CannotOpen = QStringLiteral("Unable to open that file");
+
+// One entry reported, folders included, before it is extracted.
+void sysRARFileProcessing(TfrmReader &reader, const QString &FileName, bool folder)
+{
+    BookState &book = reader.book;
+    const QString P = book.FWorkDir + FileName;
+    book.FExtractedFiles.append(P);
+    const QString ext = UpperExtension(FileName);
+    if (!folder && (ext == QLatin1String(".PNG") || ext == QLatin1String(".JPG")))
+        book.FPages.add(P);
+    book.FLastIndex = book.FPages.count() - 1;
+}
+
+void sysRARProgress(TfrmReader &reader, qint64 FilesProcessed, qint64 FileCount)
+{
+    if (FileCount <= FilesProcessed)
+        reader.book.FExtractDone = true;
+    // Continuation headers of a volume set can take the count past the
+    // total; the bar then stays full instead of stopping short.
+    const qint64 maximum = qMax(FileCount, FilesProcessed);
+    reader.pbar->setMaximum(int(qMin<qint64>(maximum, INT_MAX)));
+    reader.pbar->setValue(int(qMin<qint64>(FilesProcessed, INT_MAX)));
+}
+
+} // namespace
+
+void BookOpener::runRarBranch(const QString &F)
+{
+    BookState &book = m_reader.book;
+    ExtractionClient sysRAR;
+    sysRAR.setWorkerProgram(m_reader.environment().workerProgram);
+    QObject::connect(&sysRAR, &ExtractionClient::entryListed,
+                     [this](const QString &name, bool folder) {
+                         sysRARFileProcessing(m_reader, name, folder);
+                     });
+    QObject::connect(&sysRAR, &ExtractionClient::progressed, [this](qint64 done, qint64 total) {
+        sysRARProgress(m_reader, done, total);
+    });
+    // The worker's one message: the archive cannot be opened.
+    bool told = false;
+    QObject::connect(&sysRAR, &ExtractionClient::messageRaised, [this, &told](const QString &text) {
+        told = true;
+        m_reader.prompter().showMessage(&m_reader, text);
+    });
+    sysRAR.start(QStringLiteral("rar"), F, book.FWorkDir);
+    sysRAR.waitForEnd();
+    // A worker that crashed or hung is a library failure.
+    if (sysRAR.libraryFailure() && !told)
+        m_reader.prompter().showMessage(&m_reader, CannotOpen);
+    if (!book.FExtractDone)
+        book.FExtractDone = true;
+    WaitForExtraction();
+    m_reader.pbar->setValue(0);
+}
