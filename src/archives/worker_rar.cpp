@@ -49,7 +49,7 @@ bool ExtractEntry(struct archive *a, struct archive_entry *e, const QString &dir
         return false;
     // A bad entry (broken data, an encrypted one without its password, a
     // missing volume) ends the pass; what it half wrote does not stay.
-    int rc = CopyArchiveData(a, fd, nullptr);
+    int rc = CopyArchiveData(a, fd, nullptr, &report);
     // libarchive's RAR5 reader ends a file quietly where a volume is missing.
     struct stat st {};
     if (rc == ARCHIVE_OK && archive_entry_size_is_set(e)
