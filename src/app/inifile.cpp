@@ -5,10 +5,16 @@
 
 namespace {
 
+// Editors may start a file with a UTF-8 byte order mark; it is no part of a name.
+QByteArray withoutBom(const QByteArray &line)
+{
+    return line.startsWith("\xEF\xBB\xBF") ? line.mid(3) : line;
+}
+
 // "[name]" (a missing "]" still counts, as the classic readers allow).
 bool sectionHeader(const QByteArray &line, QString *name)
 {
-    const QByteArray t = line.trimmed();
+    const QByteArray t = withoutBom(line).trimmed();
     if (!t.startsWith('['))
         return false;
     qsizetype end = t.indexOf(']');
@@ -24,7 +30,7 @@ bool keyLine(const QByteArray &line, QString *key, qsizetype *valueStart = nullp
     const qsizetype eq = line.indexOf('=');
     if (eq < 0)
         return false;
-    const QByteArray k = line.left(eq).trimmed();
+    const QByteArray k = withoutBom(line.left(eq)).trimmed();
     if (k.isEmpty() || k.startsWith(';'))
         return false;
     *key = QString::fromUtf8(k);

@@ -65,9 +65,9 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner)
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->move(264, 44);
 
-    Copyright = new QLabel(QStringLiteral("Copyright 2026 the Vumo Reader authors"), Panel1);
+    Copyright = new QLabel(QStringLiteral("\u00A9 2026 The Vumo Team"), Panel1);
     Copyright->setObjectName(QStringLiteral("Copyright"));
-    Copyright->setGeometry(264, 72, 150, 16);
+    Copyright->setGeometry(264, 72, 145, 16);
 
     Comments = new QLabel(QStringLiteral("Provided as is, without warranty of any kind."), Panel1);
     Comments->setObjectName(QStringLiteral("Comments"));

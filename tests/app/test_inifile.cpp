@@ -64,6 +64,8 @@ private slots:
         QTest::newRow("binary garbage") << QByteArray("\x00\xff\x01[\x02=\x80", 7) << "a" << "k"
                                         << "<def>";
         QTest::newRow("empty file") << QByteArray() << "a" << "k" << "<def>";
+        QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF[BookMark]\r\nIndex=3\r\n")
+                                         << "bookmark" << "index" << "3";
     }
     void readString()
     {
