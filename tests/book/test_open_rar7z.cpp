@@ -230,6 +230,90 @@ private slots:
                  (QStringList{"p10.jpg", "p2.jpg"}));
     }
 
+    // Broken and hostile books: each ends as its branch says, nothing lands
+    // outside the workspace, and the next book opens normally.
+    void badBooks_data()
+    {
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("pages");
+        const QString cannot = QStringLiteral("Unable to open that file");
+        QTemporaryDir src;
+        const QString dir = m_books.filePath("bad");
+        QDir().mkpath(dir);
+        QList<RarEntry> entries = rarPages();
+        // Cut inside the second page's data.
+        for (int format : {int(RarFormat::Rar4), int(RarFormat::Rar5)}) {
+            const QString name = dir + QStringLiteral("/truncated%1.cbr").arg(format);
+            WriteRarArchive(name, entries, RarFormat(format));
+            QFile f(name);
+            f.open(QIODevice::ReadOnly);
+            const QByteArray all = f.readAll();
+            WriteBytes(name, all.left(all.indexOf(m_jpeg[1]) + 100));
+            // The cut entry was reported before it failed, so it is listed.
+            QTest::addRow("rar%d truncated", format == int(RarFormat::Rar4) ? 4 : 5)
+                << name << QStringList{} << QStringList{"Hero/p10.JPG", "Hero/p2.jpg"};
+        }
+        entries[2].badHeaderCrc = true;
+        WriteRarArchive(dir + "/badheader.rar", entries, RarFormat::Rar5);
+        QTest::newRow("rar5 bad header") << dir + "/badheader.rar" << QStringList{}
+                                         << QStringList{"Hero/p2.jpg"};
+        const QStringList volumes =
+            WriteRarVolumes(dir + "/vol", rarPages(), RarFormat::Rar5, 400, false);
+        QFile::remove(volumes.last());
+        QTest::newRow("rar missing volume") << volumes.first() << QStringList{}
+                                            << QStringList{"Hero/p10.JPG", "Hero/p2.jpg"};
+        WriteRarArchive(dir + "/hostile.cbr",
+                        {{"../../escape.jpg", m_jpeg[0], RarEntry::File},
+                         {"/tmp/escape-abs.jpg", m_jpeg[0], RarEntry::File},
+                         {"..\\escape-win.jpg", m_jpeg[0], RarEntry::File},
+                         {"link.jpg", "../../../escape-link.jpg", RarEntry::Symlink},
+                         {"in/side.jpg", m_jpeg[1], RarEntry::File}},
+                        RarFormat::Rar4);
+        QTest::newRow("rar traversal") << dir + "/hostile.cbr" << QStringList{}
+                                       << QStringList{"in/side.jpg", "link.jpg"};
+        const QString malformed = QStringLiteral("libarchive/rar-malformed/test_read_format_rar5_");
+        QTest::newRow("rar5 window size")
+            << ExternalTestFile(malformed + "bad_window_sz_in_mltarc_file.rar")
+            << QStringList{cannot} << QStringList{};
+        QTest::newRow("rar5 folder data") << ExternalTestFile(malformed + "dirdata.rar")
+                                          << QStringList{} << QStringList{};
+        const QString seven = sevenZipBook("bad/whole.7z");
+        QFile f(seven);
+        f.open(QIODevice::ReadOnly);
+        WriteBytes(dir + "/truncated.cb7", f.readAll().left(int(f.size() / 2)));
+        QTest::newRow("7z truncated") << dir + "/truncated.cb7" << QStringList{"Term 2"}
+                                      << QStringList{};
+        QTest::newRow("7z corrupt header")
+            << ExternalTestFile("libarchive/7z-malformed/test_read_format_7zip_malformed.7z")
+            << QStringList{"Term 2"} << QStringList{};
+    }
+    void badBooks()
+    {
+        QFETCH(QString, book);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, pages);
+        ReaderFixture f;
+        TfrmReader &r = f.start({book});
+        QCOMPARE(f.prompter.messages, messages);
+        QVERIFY(f.prompter.errors.isEmpty());
+        QCOMPARE(Relative(r.book.FPages.items(), r.book.FWorkDir), pages);
+        const QString name = QFileInfo(book).fileName();
+        QCOMPARE(r.windowTitle(), QStringLiteral("Vumo - Reader (") + name + ')');
+        for (const QString &root : {f.root.path(), m_books.path()}) {
+            QDirIterator it(root, {"escape*"}, QDir::AllEntries | QDir::System,
+                            QDirIterator::Subdirectories);
+            QVERIFY2(!it.hasNext(), qPrintable(root));
+        }
+        QVERIFY(!QFileInfo::exists("/tmp/escape-abs.jpg"));
+        const QString good = m_books.filePath("good.cbr");
+        QVERIFY(WriteRarArchive(good, rarPages(), RarFormat::Rar4));
+        r.opener().OpenBook(good);
+        QCOMPARE(Relative(r.book.FPages.items(), r.book.FWorkDir),
+                 (QStringList{"Hero/p10.JPG", "Hero/p2.jpg"}));
+        QCOMPARE(f.prompter.messages, messages);
+    }
+
     // A book that expands past the workspace limit: the archiver is stopped,
     // what it wrote removed, the user told; events flow meanwhile.
     void sevenZipBomb()
