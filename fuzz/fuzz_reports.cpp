@@ -33,7 +33,8 @@ QByteArray Decode(const QByteArray &stream, qsizetype step)
     Decoder decoder;
     QByteArray out;
     const QString base = QStringLiteral("/workspace/");
-    for (qsizetype at = 0; at < stream.size(); at += step) {
+    // The reader stops reading the pipe once the decoder has failed.
+    for (qsizetype at = 0; at < stream.size() && !decoder.failed(); at += step) {
         decoder.feed(stream.mid(at, step));
         while (const auto rec = decoder.next()) {
             if (decoder.failed())

@@ -92,7 +92,11 @@ for t in "${TARGETS[@]}"; do
     else
       ours=$((ours + 1))
       echo "[$t] FINDING: $a"
-      printf '%s\n' "$replay" | grep -E 'ERROR|VIOLATION|\*\*\*|SUMMARY|^ +#[0-9]+ ' | head -n 25
+      # The reason and the first frames of ours, for the first few findings.
+      if ((ours <= 3)); then
+        printf '%s\n' "$replay" | grep -E 'ERROR|VIOLATION|\*\*\*|^ +#[0-9]+ ' \
+          | grep -vE 'libFuzzer|fuzzer::|libc\.so|__sanitizer|/asan/|/ubsan/|_start|__libc' | head -n 12
+      fi
     fi
   done
   if ((rc != 0)) && ! grep -q 'INFO: exiting: 0' "$log"; then
