@@ -18,9 +18,6 @@ namespace {
 const QString ArchiverName = QStringLiteral("7zz");
 // How often the workspace is measured while the archiver runs.
 constexpr int SizeCheckInterval = 200;
-// Address space the archiver may use: room for the largest dictionaries
-// 7-Zip writes by default, not for a header that asks for absurd ones.
-constexpr rlim_t ArchiverMemory = rlim_t(3) << 30;
 
 // Everything but plain files and folders goes (links, fifos, sockets,
 // devices), and so do the empty folders the archiver makes for the stored
@@ -123,14 +120,12 @@ void SevenZipProcess::Execute(const QString &archiver, const QString &book, cons
     QProcess *process = m_process;
     connect(process, &QProcess::readyReadStandardOutput, this, [process] { process->readAll(); });
     connect(process, &QProcess::finished, this, &SevenZipProcess::processFinished);
-    // No single file may outgrow the workspace limit (the kernel stops the
-    // archiver), and its memory is bounded too.
+    // No single file may outgrow the workspace limit: the kernel stops the
+    // archiver at once, between two of our measurements.
     const rlim_t fileLimit = rlim_t(m_sizeLimit);
     process->setChildProcessModifier([fileLimit] {
         const struct rlimit files = {fileLimit, fileLimit};
         ::setrlimit(RLIMIT_FSIZE, &files);
-        const struct rlimit memory = {ArchiverMemory, ArchiverMemory};
-        ::setrlimit(RLIMIT_AS, &memory);
     });
     process->start(archiver, Arguments(book, workDir));
     if (!process->waitForStarted(-1)) {

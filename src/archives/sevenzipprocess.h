@@ -15,8 +15,9 @@ class QProcess;
 // The archiver never waits for an answer: its standard input is empty, every
 // question is answered yes and a password request gets the empty password. It
 // creates no links (symbolic or hard); whatever else than plain files and
-// folders turns up in the workspace afterwards is removed. It is stopped when
-// the workspace grows past the size limit (a book that expands without end).
+// folders turns up in the workspace afterwards is removed, and so are empty
+// folders. It is stopped when the workspace grows past the size limit (a book
+// that expands without end).
 class SevenZipProcess : public QObject {
     Q_OBJECT
 public:
