@@ -26,12 +26,13 @@ bool Match(const QChar *n, const QChar *nEnd, const QChar *m, const QChar *mEnd)
 {
     const QChar *starM = nullptr, *starN = nullptr;
     while (n < nEnd) {
-        if (m < mEnd && (*m == QLatin1Char('?') || m->toCaseFolded() == n->toCaseFolded())) {
-            ++n;
-            ++m;
-        } else if (m < mEnd && *m == QLatin1Char('*')) {
+        // A '*' in the mask is always a wildcard, even against a '*' in the name.
+        if (m < mEnd && *m == QLatin1Char('*')) {
             starM = ++m;
             starN = n;
+        } else if (m < mEnd && (*m == QLatin1Char('?') || m->toCaseFolded() == n->toCaseFolded())) {
+            ++n;
+            ++m;
         } else if (starM) {
             m = starM;
             n = ++starN;

@@ -135,6 +135,9 @@ private slots:
         QTest::newRow("question needs one") << "p.png" << "p?.png" << false;
         QTest::newRow("star anywhere") << "a.b.jpg" << "a*jpg" << true;
         QTest::newRow("all") << "README" << "*.*" << true;
+        // Found by fuzzing: a '*' in the name took the mask's '*' as a letter.
+        QTest::newRow("star in name") << "*x.png" << "*.png" << true;
+        QTest::newRow("stars in both") << "aba**a*b**" << "a*a*a*" << true;
     }
     void mask()
     {
