@@ -136,6 +136,15 @@ void ThumbnailBrowser::BuildThumbnails()
     m_reader.pbar->setMaximum(qMax(1, int(pages.size()) - 1));
     m_thumbs.assign(size_t(pages.size()), nullptr);
 
+    // The page just shown reaches the screen before the decodes below take
+    // every core. The pump may stop this build or ask for another book.
+    TfrmReader::ProcessMessages();
+    if (alive.expired() || build != m_build)
+        return;
+    if (m_reader.opener().hasPending()) {
+        finishBuild();
+        return;
+    }
     ThumbnailQueue queue(pages);
     int top = kFirstTop;
     for (int i = 0; i < pages.size(); ++i) {
