@@ -197,6 +197,20 @@ QString WriteRecords(const QString &book, const QByteArray &head, const QStringL
     return out.flush() ? QString() : out.errorString();
 }
 
+// One backed-up file: each block packed with zlib unless that makes it no
+// smaller, then stored raw, as a backup program would.
+QByteArray WesFile(const QByteArray &name, const QByteArray &content)
+{
+    QByteArray out = Wes::Record(name, 0) + Wes::Magic();
+    constexpr int Block = 16384;
+    for (qsizetype at = 0; at < content.size(); at += Block) {
+        const QByteArray raw = content.mid(at, Block);
+        const QByteArray packed = Wes::ZlibBlock(raw);
+        out += packed.size() < raw.size() + 4 ? packed : Wes::RawBlock(raw);
+    }
+    return out + Wes::EndOfBlocks();
+}
+
 } // namespace
 
 const std::vector<BookKindInfo> &BenchKinds()
@@ -295,7 +309,7 @@ QString MakeBook(const QString &kind, const QStringList &pages, const QString &b
             total += QFileInfo(page).size();
         return WriteRecords(book, Wes::Header("bench", qint32(qMin<qint64>(total, INT_MAX))), pages,
                             [](const QString &name, const QByteArray &data) {
-                                return Wes::File(name.toLatin1(), 0, data);
+                                return WesFile(name.toLatin1(), data);
                             },
                             Wes::End());
     }

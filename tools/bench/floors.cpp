@@ -134,20 +134,22 @@ struct JpegErr {
     std::abort();   // the floor's own books are never damaged
 }
 
-// A JPEG decode with libjpeg-turbo straight into B,G,R,X rows, at
-// `num`/8 of the full size. `wanted` picks the scale from the full size.
-void DecodeJpeg(const QString &path, Pixels &out,
-                const std::function<QSize(QSize)> &wanted)
+// A JPEG decode with libjpeg-turbo straight into B,G,R,X rows, from the
+// file read in one go. `wanted`, when given, picks the smallest DCT scale
+// whose result still covers the size it returns for the full size.
+void DecodeJpeg(const QString &path, Pixels &out, const std::function<QSize(QSize)> &wanted)
 {
-    FILE *in = std::fopen(QFile::encodeName(path).constData(), "rb");
-    if (!in)
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return;
+    const QByteArray data = file.readAll();
     jpeg_decompress_struct cinfo {};
     JpegErr err {};
     cinfo.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = JpegFail;
     jpeg_create_decompress(&cinfo);
-    jpeg_stdio_src(&cinfo, in);
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char *>(data.constData()),
+                 static_cast<unsigned long>(data.size()));
     jpeg_read_header(&cinfo, TRUE);
     cinfo.out_color_space = JCS_EXT_BGRX;
     if (wanted) {
@@ -169,7 +171,6 @@ void DecodeJpeg(const QString &path, Pixels &out,
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
-    std::fclose(in);
 }
 
 void DecodePng(const QString &path, Pixels &out)

@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <cstdio>
 
@@ -159,25 +160,36 @@ Books MakeOurBooks(const Options &o, const QString &dir)
         Say(QStringLiteral("could not make the pages"));
         std::exit(1);
     }
+    std::vector<std::pair<QString, QString>> wanted, missing;
     for (const BookKindInfo &k : BenchKinds()) {
         if (!o.kinds.isEmpty() && !o.kinds.contains(k.name) && k.name != QLatin1String("folder"))
             continue;
-        if (k.name == QLatin1String("folder")) {
-            b.list.emplace_back(k.name, pagesDir);
-            continue;
-        }
-        const QString path = dir + QStringLiteral("/book-") + k.name + k.extension;
-        if (!QFileInfo::exists(path)) {
-            Say(QStringLiteral("making the %1 book ...").arg(k.name));
-            const QString error = MakeBook(k.name, b.pages, path);
-            if (!error.isEmpty()) {
-                Say(QStringLiteral("  %1: %2").arg(k.name, error));
-                QFile::remove(path);
-                continue;
-            }
-        }
-        b.list.emplace_back(k.name, path);
+        const QString path = k.name == QLatin1String("folder")
+                                 ? pagesDir
+                                 : dir + QStringLiteral("/book-") + k.name + k.extension;
+        wanted.emplace_back(k.name, path);
+        if (!QFileInfo::exists(path))
+            missing.emplace_back(k.name, path);
     }
+    // Two books at a time: most writers use one core.
+    if (!missing.empty())
+        Say(QStringLiteral("making %1 books ...").arg(missing.size()));
+    const QStringList pages = b.pages;
+    QtConcurrent::blockingMap(missing, [&pages](const std::pair<QString, QString> &book) {
+        // Written under another name first: a run that is cut short leaves
+        // no half book to be taken for a whole one next time.
+        const QString part = book.second + QStringLiteral(".part");
+        QString error = MakeBook(book.first, pages, part);
+        if (error.isEmpty() && !QFile::rename(part, book.second))
+            error = QStringLiteral("cannot rename ") + part;
+        if (!error.isEmpty()) {
+            Say(QStringLiteral("  %1: %2").arg(book.first, error));
+            QFile::remove(part);
+        }
+    });
+    for (const auto &book : wanted)
+        if (QFileInfo::exists(book.second))
+            b.list.push_back(book);
     if (stampFile.open(QIODevice::WriteOnly))
         stampFile.write(stamp.toUtf8());
     return b;
