@@ -10,6 +10,8 @@
 
 #include <QProgressBar>
 
+#include <climits>
+
 namespace {
 
 const QString CannotOpen = QStringLiteral("Unable to open that file");
