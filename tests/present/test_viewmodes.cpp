@@ -267,6 +267,10 @@ private slots:
         s.Slideshow1Click();
         QVERIFY(!s.Slideshow1->isChecked());
         QVERIFY(!s.tmrSlideShow->isActive());
+        // Switched on again: a fresh period, the first turn a full interval away.
+        s.Slideshow1Click();
+        QVERIFY(s.tmrSlideShow->isActive());
+        QVERIFY(s.tmrSlideShow->remainingTime() > 9000);
     }
 
     void slideshowStepsOneByOneAndWaitsForABook()
