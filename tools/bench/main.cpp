@@ -255,7 +255,7 @@ int main(int argc, char **argv)
 
     for (const auto &[kind, path] : books.list) {
         Say(QStringLiteral("opening %1 ...").arg(kind));
-        std::vector<double> first, strip, extract, floorFirst;
+        std::vector<double> first, strip, floorFirst;
         QString problem;
         for (int i = 0; i < o.reps && problem.isEmpty(); ++i) {
             const QString out = FreshFolder(floorDir);
@@ -265,7 +265,6 @@ int main(int argc, char **argv)
                 problem = QStringLiteral("the floor could not extract it");
                 break;
             }
-            extract.push_back(x);
             floorFirst.push_back(x + DecodeFloor(extracted.first()));
             QDir(floorDir).removeRecursively();
             const auto t = reader.timeOpen(path);
@@ -290,7 +289,9 @@ int main(int argc, char **argv)
         f.floorMs = Median(floorFirst);
         f.ratio = Ratio(*f.ms, *f.floorMs);
         const double stripMs = Median(strip);
-        const double stripFloor = Median(extract) + thumbFloorMs;
+        // The user sees the first page before the strip fills: its decode
+        // belongs to both floors.
+        const double stripFloor = *f.floorMs + thumbFloorMs;
         f.extra = {{QStringLiteral("strip_ms"), stripMs},
                    {QStringLiteral("strip_floor_ms"), stripFloor},
                    {QStringLiteral("strip_ratio"), stripMs / stripFloor}};
@@ -301,7 +302,8 @@ int main(int argc, char **argv)
         s.ms = stripMs;
         s.floorMs = stripFloor;
         s.ratio = Ratio(stripMs, stripFloor);
-        s.note = QStringLiteral("floor: extraction + strip floor");
+        s.note = QStringLiteral("floor: first page's + strip's");
+        s.textOnly = true;
         figures.push_back(s);
     }
 

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cmath>
 
 double Median(std::vector<double> values)
 {
@@ -53,18 +54,22 @@ QString TextReport(const std::vector<Figure> &figures)
 QString JsonReport(const std::vector<Figure> &figures)
 {
     QJsonArray array;
-    const auto value = [](const std::optional<double> &v) {
-        return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
+    // Milliseconds to a tenth, ratios to a thousandth: more is noise.
+    const auto round = [](double v, double step) { return std::round(v / step) * step; };
+    const auto value = [&round](const std::optional<double> &v, double step = 0.1) {
+        return v ? QJsonValue(round(*v, step)) : QJsonValue(QJsonValue::Null);
     };
     for (const Figure &f : figures) {
+        if (f.textOnly)
+            continue;
         QJsonObject o;
         o.insert(QStringLiteral("name"), f.name);
         o.insert(QStringLiteral("ms"), value(f.ms));
         o.insert(QStringLiteral("floor_ms"), value(f.floorMs));
-        o.insert(QStringLiteral("ratio"), value(f.ratio));
-        o.insert(QStringLiteral("target"), value(f.target));
+        o.insert(QStringLiteral("ratio"), value(f.ratio, 0.001));
+        o.insert(QStringLiteral("target"), value(f.target, 0.001));
         for (const auto &[key, v] : f.extra)
-            o.insert(key, v);
+            o.insert(key, round(v, key.endsWith(QLatin1String("ratio")) ? 0.001 : 0.1));
         if (!f.note.isEmpty())
             o.insert(QStringLiteral("note"), f.note);
         array.append(o);

@@ -14,6 +14,7 @@ struct Figure {
     std::optional<double> ratio;   // usually ms / floor
     std::optional<double> target;  // the ratio it must stay at or under
     QString note;                  // why it is missing, or what it holds
+    bool textOnly = false;         // a line of the table, not an object of the JSON
     // Extra numbers for the JSON object (name, value).
     std::vector<std::pair<QString, double>> extra;
 };
