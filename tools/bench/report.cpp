@@ -55,7 +55,7 @@ QString JsonReport(const std::vector<Figure> &figures)
 {
     QJsonArray array;
     // Milliseconds to a tenth, ratios to a thousandth: more is noise.
-    const auto round = [](double v, double step) { return std::round(v / step) * step; };
+    const auto round = [](double v, double step) { return std::round(v / step) / (1.0 / step); };
     const auto value = [&round](const std::optional<double> &v, double step = 0.1) {
         return v ? QJsonValue(round(*v, step)) : QJsonValue(QJsonValue::Null);
     };
