@@ -178,6 +178,26 @@ private slots:
         QCOMPARE(placement.ReadInteger("VumoReader_Zoom", "Top", -1), 200);
     }
 
+    void placementFromAnotherResolutionIsIgnored()
+    {
+        ReaderFixture f;
+        const int ppi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch());
+        for (int stored : {ppi, ppi * 2}) {
+            SettingsStore placement(SettingsStore::zoomPlacementPath());
+            placement.WriteInteger("VumoReader_Zoom", "Left", 321);
+            placement.WriteInteger("VumoReader_Zoom", "Top", 123);
+            placement.WriteInteger("VumoReader_Zoom", "PixelsPerInch", stored);
+            QVERIFY(placement.close());
+            TfrmReader &r = f.start();
+            ZoomControl &z = r.presentation().zoom();
+            z.Zoom1Click();
+            const QPoint expected = stored == ppi ? QPoint(321, 123) : QPoint(0, 0);
+            QTRY_COMPARE(z.frmZoom()->pos(), expected);
+            z.Zoom1Click();
+            f.reader.reset();
+        }
+    }
+
     void helpMenu()
     {
         ReaderFixture f;
