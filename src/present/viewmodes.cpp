@@ -75,15 +75,15 @@ void ViewModes::setFrameless(bool frameless)
 void ViewModes::enterFullscreen(bool saveBounds)
 {
     TfrmReader &w = m_reader;
-    setFrameless(true);
     if (saveBounds) {
-        // Position of the frame, size of the client: move() and resize()
-        // take them back the same way.
+        // Position of the frame, size of the client, as leaving puts them
+        // back; taken before the frame goes, which may move the window.
         FSavedTop = w.y();
         FSavedLeft = w.x();
         FSavedWidth = w.width();
         FSavedHeight = w.height();
     }
+    setFrameless(true);
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 800, 600);
     w.setGeometry(area);
