@@ -128,6 +128,11 @@ void BookOpener::startBranch()
 
 void BookOpener::commonTail(const QString &F)
 {
+    // Page commands that ran in the open's event pumps moved over the old
+    // list; a position the new book does not have starts it at its first page.
+    BookState &book = m_reader.book;
+    if (book.FPageIndex < 0 || book.FPageIndex > book.FLastIndex)
+        book.FPageIndex = 0;
     m_reader.viewer().ShowPage();
     m_reader.ScrollBox1->unsetCursor();
     m_reader.enablePageControls();

@@ -1,5 +1,6 @@
 #include "book/bookopener.h"
 #include "book/opencommands.h"
+#include "support/archivewriters.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
 #include "viewer/navigation.h"
@@ -235,6 +236,20 @@ private slots:
         QCOMPARE(names(r), (QStringList{"b1.png", "b2.png"}));
         QCOMPARE(r.windowTitle(), "Vumo - Reader (" + folderB() + ")");
         QCOMPARE(r.lblPage->text(), QString("Page 1/2"));
+    }
+
+    void pageCommandDuringOpenDoesNotOutrunTheNewBook()
+    {
+        ReaderFixture f;
+        TfrmReader &r = f.start({folderA()});
+        const QString zip = pics.path() + "/one page.cbz";
+        QVERIFY(WriteZip(zip, {ZipTestEntry::file("only.jpg", TestJpegBytes(7))}));
+        // "Last" pressed while the book is extracted moves over the old list.
+        QTimer::singleShot(0, &r, [&] { r.navigation().ToolButton22Click(); });
+        r.opener().OpenBook(zip);
+        QVERIFY(f.prompter.errors.isEmpty());
+        QCOMPARE(names(r), QStringList{"only.jpg"});
+        QCOMPARE(r.lblPage->text(), QString("Page 1/1"));
     }
 
     void menusDropBelowTheirButton()
