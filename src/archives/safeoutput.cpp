@@ -97,8 +97,9 @@ bool EntryExists(const QString &root, const QStringList &parts, qint64 *mtime)
 
 OutputFile::~OutputFile() { close(); }
 
-bool OutputFile::open(const QString &root, const QStringList &parts, bool append)
+bool OutputFile::open(const QString &root, const QStringList &parts, Mode mode)
 {
+    const bool append = mode == Mode::Append;
     close();
     if (parts.isEmpty())
         return false;
@@ -110,7 +111,11 @@ bool OutputFile::open(const QString &root, const QStringList &parts, bool append
         return false;
     // O_NONBLOCK keeps a fifo from blocking the open; it is refused below.
     int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    flags |= append ? O_APPEND : (O_CREAT | O_TRUNC);
+    switch (mode) {
+    case Mode::Replace: flags |= O_CREAT | O_TRUNC; break;
+    case Mode::Append: flags |= O_APPEND; break;
+    case Mode::Exclusive: flags |= O_CREAT | O_EXCL; break;
+    }
     const int fd = ::openat(dir.get(), name.constData(), flags, 0666);
     if (fd < 0)
         return false;
@@ -150,6 +155,14 @@ bool OutputFile::setModified(qint64 secsSinceEpoch)
     times[1].tv_sec = time_t(secsSinceEpoch);
     times[1].tv_nsec = 0;
     return ::futimens(m_fd, times) == 0;
+}
+
+int OutputFile::release()
+{
+    const int fd = m_fd;
+    m_fd = -1;
+    m_size = 0;
+    return fd;
 }
 
 void OutputFile::close()

@@ -26,11 +26,17 @@ public:
     OutputFile(const OutputFile &) = delete;
     OutputFile &operator=(const OutputFile &) = delete;
 
-    // Creates root/parts... (replacing a regular file of that name), or with
-    // `append` opens an existing regular file at its end. The folders on the
-    // way must exist. Fails for empty `parts`, a target that is a folder,
-    // a link or anything but a regular file.
-    bool open(const QString &root, const QStringList &parts, bool append = false);
+    enum class Mode {
+        Replace,     // create, or truncate a regular file of that name
+        Append,      // an existing regular file, written at its end
+        Exclusive,   // create; an existing entry of that name makes it fail
+    };
+    // Opens root/parts... as `mode` says. The folders on the way must exist.
+    // Fails for empty `parts`, a target that is a folder, a link or anything
+    // but a regular file.
+    bool open(const QString &root, const QStringList &parts, Mode mode = Mode::Replace);
+    // Hands the descriptor over to the caller, who closes it.
+    int release();
     bool isOpen() const { return m_fd >= 0; }
     // Writes all of `data`; false on a short write.
     bool write(const char *data, qint64 size);

@@ -334,7 +334,7 @@ void TSHCArchive::changeVolume(const QString &storedName, bool restore)
     }
     OutputFile out;
     try {
-        if (!out.open(m_destination, m_current.parts, true))
+        if (!out.open(m_destination, m_current.parts, OutputFile::Mode::Append))
             throw VumoError(ErrorText(errCannotReadFile));
         readBlockStream(&out);
     } catch (const VumoError &) {
