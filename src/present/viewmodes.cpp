@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
-#include <QWindow>
 
 ViewModes::ViewModes(TfrmReader &reader) : QObject(&reader), m_reader(reader)
 {
@@ -76,12 +75,14 @@ void ViewModes::enterFullscreen(bool saveBounds)
 {
     TfrmReader &w = m_reader;
     if (saveBounds) {
-        // Position of the frame, size of the client, as leaving puts them
-        // back; taken before the frame goes, which may move the window.
-        FSavedTop = w.y();
-        FSavedLeft = w.x();
-        FSavedWidth = w.width();
-        FSavedHeight = w.height();
+        // The client area's bounds: given back with setGeometry(), the window
+        // manager places the client there whatever frame it draws around it,
+        // so the window neither creeps nor depends on the frame's size.
+        const QRect g = w.geometry();
+        FSavedTop = g.y();
+        FSavedLeft = g.x();
+        FSavedWidth = g.width();
+        FSavedHeight = g.height();
     }
     setFrameless(true);
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -93,13 +94,7 @@ void ViewModes::leaveFullscreen()
 {
     TfrmReader &w = m_reader;
     setFrameless(false);
-    // The window knows its new frame best: QWidget::move() may still count
-    // the frameless window's (absent) frame right after the change.
-    if (QWindow *handle = w.windowHandle())
-        handle->setFramePosition(QPoint(FSavedLeft, FSavedTop));
-    else
-        w.move(FSavedLeft, FSavedTop);
-    w.resize(FSavedWidth, FSavedHeight);
+    w.setGeometry(FSavedLeft, FSavedTop, FSavedWidth, FSavedHeight);
 }
 
 void ViewModes::applyScrollbars()

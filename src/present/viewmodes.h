@@ -21,7 +21,8 @@ public:
     QAction *N6 = nullptr;
     QAction *Scrollbars1 = nullptr;
 
-    // Restore bounds: changed only when fullscreen is switched on by the menu.
+    // Restore bounds (the client area's, in screen pixels): changed only when
+    // fullscreen is switched on by the menu.
     int FSavedTop = 0;
     int FSavedLeft = 0;
     int FSavedWidth = 800;

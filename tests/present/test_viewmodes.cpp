@@ -137,24 +137,31 @@ private slots:
         TfrmReader &r = f.start();
         ViewModes &v = r.presentation().viewModes();
         r.show();
-        r.move(100, 50);
-        r.resize(900, 700);
-        QTRY_COMPARE(r.pos(), QPoint(100, 50));
+        r.setGeometry(100, 50, 900, 700);
+        QTRY_COMPARE(r.size(), QSize(900, 700));
+        const QRect before = r.geometry();
+        const QRect beforeFrame = r.frameGeometry();
 
         v.Fullscreen1Click();
         QVERIFY(v.Fullscreen1->isChecked());
         QVERIFY(r.windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(r.isVisible());
         QTRY_COMPARE(r.geometry(), QGuiApplication::primaryScreen()->geometry());
-        QCOMPARE(QList<int>({v.FSavedTop, v.FSavedLeft, v.FSavedWidth, v.FSavedHeight}),
-                 QList<int>({50, 100, 900, 700}));
+        QCOMPARE(QRect(v.FSavedLeft, v.FSavedTop, v.FSavedWidth, v.FSavedHeight), before);
 
-        v.Fullscreen1Click();
-        QVERIFY(!v.Fullscreen1->isChecked());
-        QVERIFY(!r.windowFlags().testFlag(Qt::FramelessWindowHint));
-        QVERIFY(r.isVisible());
-        QTRY_COMPARE(r.pos(), QPoint(100, 50));
-        QCOMPARE(r.size(), QSize(900, 700));
+        // Back where it was, frame included; and again, without creeping.
+        for (int round = 0; round < 2; ++round) {
+            if (round == 1) {
+                v.Fullscreen1Click();
+                QTRY_COMPARE(r.geometry(), QGuiApplication::primaryScreen()->geometry());
+            }
+            v.Fullscreen1Click();
+            QVERIFY(!v.Fullscreen1->isChecked());
+            QVERIFY(!r.windowFlags().testFlag(Qt::FramelessWindowHint));
+            QVERIFY(r.isVisible());
+            QTRY_COMPARE(r.geometry(), before);
+            QTRY_COMPARE(r.frameGeometry(), beforeFrame);
+        }
     }
 
     void fullscreenSurvivesRestart()
@@ -162,9 +169,9 @@ private slots:
         ReaderFixture f;
         TfrmReader *r = &f.start();
         r->show();
-        r->move(100, 50);
-        r->resize(900, 700);
-        QTRY_COMPARE(r->pos(), QPoint(100, 50));
+        r->setGeometry(100, 50, 900, 700);
+        QTRY_COMPARE(r->size(), QSize(900, 700));
+        const QRect before = r->geometry();
         r->presentation().viewModes().Fullscreen1Click();
 
         r = &restart(f);
@@ -174,17 +181,14 @@ private slots:
         QVERIFY(r->windowFlags().testFlag(Qt::FramelessWindowHint));
         QTRY_COMPARE(r->geometry(), QGuiApplication::primaryScreen()->geometry());
         v.Fullscreen1Click();
-        QTRY_COMPARE(r->pos(), QPoint(100, 50));
-        QCOMPARE(r->size(), QSize(900, 700));
+        QTRY_COMPARE(r->geometry(), before);
 
         // Moving in the normal mode leaves the stored restore bounds alone.
-        r->move(10, 20);
-        r->resize(640, 480);
-        QTRY_COMPARE(r->pos(), QPoint(10, 20));
+        r->setGeometry(10, 20, 640, 480);
+        QTRY_COMPARE(r->size(), QSize(640, 480));
         f.close();
         const ReaderSettings s = ReadReaderSettings(f.programDir() + "/vumo-reader");
-        QCOMPARE(QList<int>({s.FSavedTop, s.FSavedLeft, s.FSavedWidth, s.FSavedHeight}),
-                 QList<int>({50, 100, 900, 700}));
+        QCOMPARE(QRect(s.FSavedLeft, s.FSavedTop, s.FSavedWidth, s.FSavedHeight), before);
         QVERIFY(!s.Fullscreen);
     }
 
