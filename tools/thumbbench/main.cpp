@@ -1,7 +1,9 @@
 // Times the thumbnail strip for a book of 200 JPEG pages of 1988 x 3056
 // against decoding every page in full (what a strip without scaled decodes
 // has to do at the least), with the raw scaled decode on one thread as the
-// floor. Usage: vumo-thumbbench [pages] [runs]
+// floor. Two kinds of page: clean (flat colour and ink, as digital comics
+// are) and grainy (a scan with paper grain, where reading the compressed
+// data itself dominates). Usage: vumo-thumbbench [pages] [runs]
 
 #include "aids/thumbnailbrowser.h"
 #include "aids/thumbnailfit.h"
@@ -30,9 +32,8 @@ namespace {
 constexpr int kWidth = 1988;
 constexpr int kHeight = 3056;
 
-// A page with flat areas, ink lines and some grain, so that it compresses
-// about as a scanned comic page does.
-QByteArray EncodePage(int seed)
+// A page with flat areas and ink lines, with or without grain.
+QByteArray EncodePage(int seed, bool grainy)
 {
     std::vector<unsigned char> rgb(size_t(kWidth) * kHeight * 3);
     quint32 s = 2166136261u + quint32(seed);
@@ -40,7 +41,7 @@ QByteArray EncodePage(int seed)
         unsigned char *p = rgb.data() + size_t(y) * kWidth * 3;
         for (int x = 0; x < kWidth; ++x, p += 3) {
             s = s * 1664525u + 1013904223u;
-            const int grain = int(s >> 28) - 8;
+            const int grain = grainy ? int(s >> 28) - 8 : 0;
             const bool ink = (x + seed * 13) % 97 < 3 || (y + seed * 7) % 131 < 3;
             const int base = ink ? 20 : 120 + (x * 90 / kWidth) + ((y / 300 + seed) % 3) * 20;
             p[0] = uchar(qBound(0, base + grain, 255));
@@ -107,73 +108,78 @@ int main(int argc, char **argv)
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
 
     QTemporaryDir dir;
-    const QString book = dir.path() + QStringLiteral("/book");
-    QDir().mkpath(book);
-    std::vector<QByteArray> unique;
-    for (int i = 0; i < 8; ++i)
-        unique.push_back(EncodePage(i));
-    QStringList pages;
-    for (int i = 0; i < pageCount; ++i) {
-        const QString path = book + QStringLiteral("/p%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(unique[size_t(i) % unique.size()]) < 0)
-            return 1;
-        pages << path;
-    }
-    std::printf("%d JPEG pages of %d x %d, %.2f MB each on average, median of %d runs\n",
-                pageCount, kWidth, kHeight, double(unique[0].size()) / 1e6, runs);
-
-    const QSize box = kThumbnailBox;
-    const double fullDecode = Median(runs, [&] {
-        for (const QString &p : pages)
-            if (DecodeJpegFile(p).isNull())
-                std::printf("decode failed\n");
-    });
-    const double fullAndScale = Median(runs, [&] {
-        for (const QString &p : pages) {
-            const QImage full = DecodeJpegFile(p);
-            (void)full.scaled(FitThumbnail(full.size(), box), Qt::IgnoreAspectRatio,
-                              Qt::SmoothTransformation);
-        }
-    });
-    const double floor = Median(runs, [&] {
-        for (const QString &p : pages)
-            (void)DecodeJpegFileScaled(p, [&](QSize s) { return FitThumbnail(s, box); });
-    });
-    int peak = 0;
-    const double queue = Median(runs, [&] {
-        ThumbnailQueue q(pages);
-        while (!q.atEnd())
-            (void)q.takeNext();
-        peak = q.peakDecoding();
-    });
-
-    // The strip itself, on a real (offscreen) main window with the book open.
     SilentPrompter prompter;
     TfrmReader::Environment env;
     env.programFile = dir.path() + QStringLiteral("/prog/vumo-reader");
     env.prompter = &prompter;
     env.tempFolder = dir.path();
     QDir().mkpath(dir.path() + QStringLiteral("/prog"));
+    // The strip itself runs on a real (offscreen) main window.
     TfrmReader reader(env);
-    reader.opener().OpenFolder(book);
-    const double strip = Median(runs, [&] {
-        reader.thumbs().ClearThumbnails();
-        reader.thumbs().BuildThumbnails();
-    });
+    std::printf("%d JPEG pages of %d x %d, median of %d runs, %d threads\n", pageCount, kWidth,
+                kHeight, runs, QThread::idealThreadCount());
+
+    double stripPeak = 0;
+    for (const bool grainy : {false, true}) {
+        const QString book = dir.path() + (grainy ? QStringLiteral("/grainy") : QStringLiteral("/clean"));
+        QDir().mkpath(book);
+        std::vector<QByteArray> unique;
+        for (int i = 0; i < 8; ++i)
+            unique.push_back(EncodePage(i, grainy));
+        QStringList pages;
+        for (int i = 0; i < pageCount; ++i) {
+            const QString path = book + QStringLiteral("/p%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+            QFile f(path);
+            if (!f.open(QIODevice::WriteOnly) || f.write(unique[size_t(i) % unique.size()]) < 0)
+                return 1;
+            pages << path;
+        }
+
+        // The strip first: until the full decodes below run, the peak
+        // resident memory is the strip's own.
+        reader.opener().OpenFolder(book);
+        const double strip = Median(runs, [&] {
+            reader.thumbs().ClearThumbnails();
+            reader.thumbs().BuildThumbnails();
+        });
+        rusage usage {};
+        getrusage(RUSAGE_SELF, &usage);
+        if (!grainy)
+            stripPeak = double(usage.ru_maxrss) / 1024.0;
+
+        const QSize box = kThumbnailBox;
+        const double fullDecode = Median(runs, [&] {
+            for (const QString &p : pages)
+                if (DecodeJpegFile(p).isNull())
+                    std::printf("decode failed\n");
+        });
+        const double fullAndScale = Median(runs, [&] {
+            for (const QString &p : pages) {
+                const QImage full = DecodeJpegFile(p);
+                (void)full.scaled(FitThumbnail(full.size(), box), Qt::IgnoreAspectRatio,
+                                  Qt::SmoothTransformation);
+            }
+        });
+        const double floor = Median(runs, [&] {
+            for (const QString &p : pages)
+                (void)DecodeJpegFileScaled(p, [&](QSize s) { return FitThumbnail(s, box); });
+        });
+        const auto &thumbs = reader.thumbs().FThumbs();
+        const int made = int(std::count_if(thumbs.begin(), thumbs.end(),
+                                           [](const TThumbnail *t) { return t != nullptr; }));
+
+        std::printf("\n%s pages, %.2f MB each:\n", grainy ? "grainy" : "clean",
+                    double(unique[0].size()) / 1e6);
+        std::printf("  full decode of every page, one thread:    %8.1f ms\n", fullDecode);
+        std::printf("  full decode + smooth scale, one thread:   %8.1f ms\n", fullAndScale);
+        std::printf("  floor: scaled decode, one thread:         %8.1f ms\n", floor);
+        std::printf("  strip (BuildThumbnails, %3d thumbnails):  %8.1f ms  (%.2fx floor, %.0f%% of full decode)\n",
+                    made, strip, strip / floor, 100.0 * strip / fullDecode);
+    }
 
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("full decode of every page, one thread:      %8.1f ms\n", fullDecode);
-    std::printf("full decode + smooth scale, one thread:     %8.1f ms\n", fullAndScale);
-    std::printf("floor: scaled decode, one thread:           %8.1f ms\n", floor);
-    std::printf("thumbnail queue (pool of %d):                %8.1f ms  (%.2fx floor, most decodes at once %d)\n",
-                QThread::idealThreadCount(), queue, queue / floor, peak);
-    std::printf("strip BuildThumbnails on the main window:   %8.1f ms  (%.2fx floor, %.1f%% of full decode)\n",
-                strip, strip / floor, 100.0 * strip / fullDecode);
-    std::printf("thumbnails made: %d, peak resident memory %.0f MB\n",
-                int(std::count_if(reader.thumbs().FThumbs().begin(), reader.thumbs().FThumbs().end(),
-                                   [](const TThumbnail *t) { return t != nullptr; })),
-                double(usage.ru_maxrss) / 1024.0);
+    std::printf("\npeak resident memory: %.0f MB after the first strip, %.0f MB in all\n",
+                stripPeak, double(usage.ru_maxrss) / 1024.0);
     return 0;
 }
