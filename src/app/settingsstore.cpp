@@ -21,12 +21,7 @@ QString quoted(const QString &text)
 
 } // namespace
 
-SettingsStore::SettingsStore(const QString &iniPath) : m_ini(iniPath)
-{
-    // The store is opened for reading and writing alike, so its place is made
-    // on every open; a failure shows up as defaults or a failed close().
-    QDir().mkpath(QFileInfo(iniPath).absolutePath());
-}
+SettingsStore::SettingsStore(const QString &iniPath) : m_ini(iniPath) {}
 
 SettingsStore::~SettingsStore()
 {
@@ -92,7 +87,11 @@ bool SettingsStore::close()
     if (m_closed)
         return true;
     m_closed = true;
-    return !m_dirty || m_ini.save();
+    if (!m_dirty)
+        return true;
+    // The folders are made only for a write: reading leaves no trace behind.
+    QDir().mkpath(QFileInfo(m_ini.path()).absolutePath());
+    return m_ini.save();
 }
 
 QString SettingsStore::configRoot()

@@ -20,11 +20,12 @@
 // number, gives the default. Reading a Boolean reads an integer with the
 // default 1 or 0; anything but 0 is true. Section and value names ignore case.
 //
-// Use: open, read or write, close() (which writes the file if anything was
-// written). Nothing is kept open between uses.
+// Use: open, read or write, close() (which writes the file, making its
+// folders, if anything was written). Nothing is kept open between uses, and
+// reading leaves nothing behind.
 class SettingsStore {
 public:
-    explicit SettingsStore(const QString &iniPath); // opens, creating the folders
+    explicit SettingsStore(const QString &iniPath); // opens (reads) the file
     ~SettingsStore();
     SettingsStore(const SettingsStore &) = delete;
     SettingsStore &operator=(const SettingsStore &) = delete;

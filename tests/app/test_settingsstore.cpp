@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -75,7 +76,7 @@ private slots:
         QCOMPARE(QList<int>({s.FSavedTop, s.FSavedLeft, s.FSavedWidth, s.FSavedHeight,
                              s.FZoomTop, s.FZoomLeft}),
                  QList<int>({0, 0, 800, 800, 0, 0}));
-        QVERIFY(!QFile::exists(iniPath())); // reading writes nothing
+        QVERIFY(!QFile::exists(QFileInfo(iniPath()).path())); // reading leaves nothing
     }
 
     void writeThenReadGivesTheSameValues()
