@@ -35,8 +35,10 @@ Thumbnail MakeThumbnail(const QString &pagePath, QSize box)
 ThumbnailQueue::ThumbnailQueue(const QStringList &pages, QSize box, int threads)
     : m_pages(pages), m_box(box), m_stats(std::make_shared<Stats>())
 {
+    // Every running decode may hold a full page (a PNG page of 1988 x 3056
+    // is 24 MB), so a machine with many cores still gets only a few.
     if (threads <= 0)
-        threads = qMax(1, QThread::idealThreadCount());
+        threads = qBound(1, QThread::idealThreadCount(), 4);
     m_pool.setMaxThreadCount(threads);
     // Two pages per worker keeps every worker busy while the caller places
     // and pumps; a waiting caller may decode one more page itself.

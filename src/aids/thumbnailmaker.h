@@ -26,10 +26,12 @@ inline constexpr QSize kThumbnailBox(100, 100);
 // smoothing filter. Safe to call from any thread.
 Thumbnail MakeThumbnail(const QString &pagePath, QSize box = kThumbnailBox);
 
-// Makes the thumbnails of a page list on a pool of its own, a few pages ahead
-// of the caller, who takes them in page order. Only the small results are
-// kept: at most `ahead` pages are queued or decoding at any time, so no
-// more than a handful of full pictures are ever in memory.
+// Makes the thumbnails of a page list on a pool of its own (one thread per
+// core, at most four unless `threads` says otherwise), a few pages ahead of
+// the caller, who takes them in page order. Only the small results are kept:
+// at most two pages per thread are queued or decoding at any time, and a
+// full picture lives only inside a running decode, so no more than a
+// handful of full pictures are ever in memory.
 class ThumbnailQueue {
 public:
     explicit ThumbnailQueue(const QStringList &pages, QSize box = kThumbnailBox,
