@@ -17,33 +17,6 @@ using namespace Wes;
 
 namespace {
 
-QByteArray Content(int size, int seed = 0)
-{
-    QByteArray b(size, Qt::Uninitialized);
-    for (int i = 0; i < size; ++i)
-        b[i] = char((i * 13 + seed * 7 + (i >> 9)) & 0xff);
-    return b;
-}
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList Tree(const QString &root)
-{
-    QStringList out;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        out << QDir(root).relativeFilePath(it.filePath());
-    }
-    out.sort();
-    return out;
-}
-
 const QDateTime kAge1(QDate(2021, 5, 6), QTime(7, 8, 10));
 const QDateTime kAge2(QDate(1999, 12, 31), QTime(23, 59, 58));
 

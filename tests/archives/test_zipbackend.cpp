@@ -15,12 +15,6 @@ const QString NotZip = QStringLiteral("This archive is not a valid Zip archive")
 const QString Library = QStringLiteral("Fatal Error in UnzDLL.DLL: abort exception");
 const QString Encrypted = QStringLiteral("This book holds pages that are encrypted. They were left out.");
 
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Every file or link below `root` that is not `book` and not inside `out`.
 QStringList Outside(const QString &root, const QString &book, const QString &out)
 {

@@ -16,33 +16,6 @@
 
 namespace {
 
-QByteArray Content(int size, int seed = 0)
-{
-    QByteArray b(size, Qt::Uninitialized);
-    for (int i = 0; i < size; ++i)
-        b[i] = char((i * 11 + seed * 29 + (i >> 7)) & 0xff);
-    return b;
-}
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList Tree(const QString &root)
-{
-    QStringList out;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        out << QDir(root).relativeFilePath(it.filePath());
-    }
-    out.sort();
-    return out;
-}
-
 QString ErrorOf(const std::function<void()> &f)
 {
     try {

@@ -1,6 +1,7 @@
 #include "support/fixtures.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -69,6 +70,33 @@ bool WritePng(const QString &path, const QImage &image)
     png.format = PNG_FORMAT_RGB;
     return png_image_write_to_file(&png, QFile::encodeName(path).constData(), 0,
                                    src.constBits(), src.bytesPerLine(), nullptr) != 0;
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList Tree(const QString &root)
+{
+    QStringList out;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        out << QDir(root).relativeFilePath(it.filePath());
+    }
+    out.sort();
+    return out;
+}
+
+QByteArray Content(int size, int seed)
+{
+    QByteArray b(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        b[i] = char((i * 11 + seed * 29 + (i >> 7)) & 0xff);
+    return b;
 }
 
 QString ExternalTestFile(const QString &relative)

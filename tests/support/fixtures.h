@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 // Small pictures for tests, written with libjpeg-turbo and libpng.
 
@@ -15,6 +16,16 @@ bool WritePng(const QString &path, const QImage &image);
 
 // Writes bytes to a file, creating the folders on the way.
 bool WriteBytes(const QString &path, const QByteArray &bytes);
+
+// The whole content of a file ("" when it cannot be read).
+QByteArray ReadAll(const QString &path);
+
+// Every entry below `root` (hidden and special ones included), as sorted
+// paths relative to it.
+QStringList Tree(const QString &root);
+
+// `size` bytes of a fixed pattern that changes with `seed`.
+QByteArray Content(int size, int seed = 0);
 
 // Path of a file in ../shared/testdata/external.
 QString ExternalTestFile(const QString &relative);
