@@ -46,6 +46,14 @@ void Say(const QString &text)
     std::fflush(stderr);
 }
 
+// Qt's notes about the offscreen platform and the missing runtime folder
+// would only clutter the figures; real failures still show.
+void QuietMessages(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
 [[noreturn]] void Usage()
 {
     std::fprintf(stderr,
@@ -199,6 +207,7 @@ Books MakeOurBooks(const Options &o, const QString &dir)
 
 int main(int argc, char **argv)
 {
+    qInstallMessageHandler(QuietMessages);
     if (argc == 4 && QByteArray(argv[1]) == "--memory-run") {
         // Child: one open of argv[2] in a fresh reader, then the peak.
         qputenv("QT_QPA_PLATFORM", "offscreen");
