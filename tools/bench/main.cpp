@@ -195,9 +195,8 @@ Books MakeOurBooks(const Options &o, const QString &dir)
             QFile::remove(part);
         }
     });
-    for (const auto &book : wanted)
-        if (QFileInfo::exists(book.second))
-            b.list.push_back(book);
+    // A book that could not be made keeps its line, which says so.
+    b.list = wanted;
     if (stampFile.open(QIODevice::WriteOnly))
         stampFile.write(stamp.toUtf8());
     return b;
@@ -266,6 +265,8 @@ int main(int argc, char **argv)
         Say(QStringLiteral("opening %1 ...").arg(kind));
         std::vector<double> first, strip, floorFirst;
         QString problem;
+        if (!QFileInfo::exists(path))
+            problem = QStringLiteral("the book could not be made");
         for (int i = 0; i < o.reps && problem.isEmpty(); ++i) {
             const QString out = FreshFolder(floorDir);
             const double x = ExtractFloor(kind, path, out);
