@@ -54,12 +54,21 @@ void QuietMessages(QtMsgType type, const QMessageLogContext &, const QString &te
         std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-[[noreturn]] void Usage()
+[[noreturn]] void Usage(bool asked = false)
 {
-    std::fprintf(stderr,
+    std::fprintf(asked ? stdout : stderr,
                  "usage: vumo-bench [--pages N] [--reps N] [--memory-pages N] [--no-memory]\n"
-                 "                  [--kinds cbz-stored,cb7,...] [--books DIR] [--book PATH] [--json]\n");
-    std::exit(2);
+                 "                  [--kinds cbz-stored,cbz-deflated,cbr,cb7,cbc,cbv,ilib,wes]\n"
+                 "                  [--books DIR] [--book PATH] [--json]\n"
+                 "  --pages N         pages in each of its own books (200)\n"
+                 "  --reps N          runs per figure, the median is shown (3; page turn and\n"
+                 "                    adjustments 3 x N)\n"
+                 "  --memory-pages N  pages of the book whose peak memory is measured (2000)\n"
+                 "  --kinds LIST      only these kinds of book (the folder is always measured)\n"
+                 "  --books DIR       keep its books in DIR and use them again next time\n"
+                 "  --book PATH       measure this book (or folder) instead of its own\n"
+                 "  --json            one JSON array instead of the table\n");
+    std::exit(asked ? 0 : 2);
 }
 
 Options Parse(const QStringList &args)
@@ -88,6 +97,8 @@ Options Parse(const QStringList &args)
             o.book = QFileInfo(value()).absoluteFilePath();
         else if (a == QLatin1String("--json"))
             o.json = true;
+        else if (a == QLatin1String("--help") || a == QLatin1String("-h"))
+            Usage(true);
         else
             Usage();
     }
