@@ -59,6 +59,11 @@ private slots:
 
     void memoryLimitHolds()
     {
+#if defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer maps terabytes of shadow memory, so the client
+        // leaves the address-space limit off in such builds.
+        QSKIP("no memory limit under AddressSanitizer");
+#endif
         QTemporaryDir dir;
         qputenv("VUMO_WORKER_TEST_HOOK", "bigalloc");
         const WorkerRun run = RunWorkerForTest("zip", dir.filePath("x.cbz"), dir.path());
