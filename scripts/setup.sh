@@ -14,6 +14,7 @@ PACKAGES=(
   libarchive-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
   7zip xvfb xauth
   gcab
+  clang libclang-rt-14-dev   # fuzz/run.sh (libFuzzer), run by .ci/run
 )
 
 missing=()
