@@ -266,15 +266,11 @@ int main(int argc, char **argv)
     ReaderUnderTest reader(app, scratch.path() + QStringLiteral("/reader"));
     const QString floorDir = scratch.path() + QStringLiteral("/floor");
 
-    // The strip's floor first: every open's complete-strip floor uses it.
-    std::vector<double> thumbFloor;
-    for (int i = 0; i < o.reps; ++i)
-        thumbFloor.push_back(ThumbnailFloor(books.pages, 2));
-    const double thumbFloorMs = Median(thumbFloor);
-
+    // Every floor is measured right beside the run it belongs to, so a
+    // machine that gets busier or quieter during the run moves both.
     for (const auto &[kind, path] : books.list) {
         Say(QStringLiteral("opening %1 ...").arg(kind));
-        std::vector<double> first, strip, floorFirst;
+        std::vector<double> first, strip, floorFirst, floorStrip;
         QString problem;
         if (!QFileInfo::exists(path))
             problem = QStringLiteral("the book could not be made");
@@ -287,6 +283,9 @@ int main(int argc, char **argv)
                 break;
             }
             floorFirst.push_back(x + DecodeFloor(extracted.first()));
+            // The user sees the first page before the strip fills: its
+            // decode belongs to both floors.
+            floorStrip.push_back(floorFirst.back() + ThumbnailFloor(extracted, 2));
             QDir(floorDir).removeRecursively();
             const auto t = reader.timeOpen(path);
             if (!t.problem.isEmpty())
@@ -310,9 +309,7 @@ int main(int argc, char **argv)
         f.floorMs = Median(floorFirst);
         f.ratio = Ratio(*f.ms, *f.floorMs);
         const double stripMs = Median(strip);
-        // The user sees the first page before the strip fills: its decode
-        // belongs to both floors.
-        const double stripFloor = *f.floorMs + thumbFloorMs;
+        const double stripFloor = Median(floorStrip);
         f.extra = {{QStringLiteral("strip_ms"), stripMs},
                    {QStringLiteral("strip_floor_ms"), stripFloor},
                    {QStringLiteral("strip_ratio"), stripMs / stripFloor}};
@@ -334,14 +331,16 @@ int main(int argc, char **argv)
     Say(QStringLiteral("thumbnail strip, page turn, adjustments ..."));
     reader.timeOpen(folderBook);
     {
-        std::vector<double> ms;
-        for (int i = 0; i < o.reps; ++i)
+        std::vector<double> ms, floor;
+        for (int i = 0; i < o.reps; ++i) {
+            floor.push_back(ThumbnailFloor(books.pages, 2));
             ms.push_back(reader.timeStrip());
+        }
         Figure f;
         f.name = QStringLiteral("thumbnails");
         f.label = QStringLiteral("thumbnail strip");
         f.ms = Median(ms);
-        f.floorMs = thumbFloorMs;
+        f.floorMs = Median(floor);
         f.ratio = Ratio(*f.ms, *f.floorMs);
         f.target = 1.5;
         f.note = QStringLiteral("floor: scaled decodes on 2 threads");
