@@ -48,7 +48,8 @@ external_seeds() {
 # The first frame that is neither the C library nor a sanitizer or fuzzer
 # runtime: "libarchive" when it lies in the system libarchive.
 first_own_frame() {
-  grep -E '^ +#[0-9]+ 0x' | grep -vE 'libc\.so|libc-|libstdc\+\+|compiler-rt|/sanitizer_common/|/asan/|/ubsan/|/fuzzer/|__sanitizer|__asan|__interceptor|in abort|in raise|__GI_|__assert' \
+  grep -E '^ +#[0-9]+ 0x' \
+    | grep -vE 'libc\.so|libc-|libstdc\+\+|compiler-rt|/sanitizer_common/|/asan/|/ubsan/|/fuzzer/|fuzzer::|__sanitizer|__asan|__interceptor|in abort|in raise|__GI_|__assert|nptl/|sysdeps/|signal/|stdlib/' \
     | head -n 1
 }
 
@@ -69,7 +70,7 @@ for t in "${TARGETS[@]}"; do
   dict=()
   [ -f "$ROOT/fuzz/dict/$t.dict" ] && dict=(-dict="$ROOT/fuzz/dict/$t.dict")
   log=$BUILD/$t.log
-  (cd "$scratch" && TMPDIR=$scratch nice -n 10 "$exe" -fork=1 -ignore_crashes=1 \
+  (cd "$scratch" && TMPDIR=$scratch nice -n "${FUZZ_NICE:-10}" "$exe" -fork=1 -ignore_crashes=1 \
       -ignore_timeouts=1 -ignore_ooms=1 -max_total_time="$SECONDS_EACH" -timeout=25 \
       -rss_limit_mb=2048 -artifact_prefix="$artifacts/" "${dict[@]}" \
       "$corpus" "${seeds[@]}" >"$log" 2>&1)
@@ -77,8 +78,11 @@ for t in "${TARGETS[@]}"; do
   execs=$(grep -oE '^#[0-9]+:' "$log" | tail -n 1 | tr -d '#:')
   ours=0
   library=0
+  slow=0
   for a in "$artifacts"/*; do
     [ -f "$a" ] || continue
+    # Slow inputs are only noted; a hang shows as a timeout.
+    case "$(basename "$a")" in slow-unit-*) slow=$((slow + 1)); continue ;; esac
     replay=$(cd "$scratch" && TMPDIR=$scratch timeout 120 "$exe" -timeout=25 -rss_limit_mb=2048 "$a" 2>&1)
     replayed=$?
     frame=$(printf '%s\n' "$replay" | first_own_frame)
@@ -99,13 +103,14 @@ for t in "${TARGETS[@]}"; do
       fi
     fi
   done
-  if ((rc != 0)) && ! grep -q 'INFO: exiting: 0' "$log"; then
+  # With findings the fuzzer ends with their status; triage above decides.
+  if ((rc != 0)) && ! grep -q 'INFO: exiting: ' "$log"; then
     echo "[$t] the fuzzer itself failed (status $rc); see $log"
     ours=$((ours + 1))
   fi
   ((ours > 0)) && status=1
-  summary+=("$(printf '%-13s %10s executions  %d finding(s), %d in the system libarchive' \
-    "$t" "${execs:-0}" "$ours" "$library")")
+  summary+=("$(printf '%-13s %10s executions  %d finding(s), %d in the system libarchive, %d slow input(s)' \
+    "$t" "${execs:-0}" "$ours" "$library" "$slow")")
   rm -rf "$scratch"
 done
 

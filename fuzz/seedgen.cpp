@@ -107,7 +107,8 @@ void Reports()
     using namespace WorkerProtocol;
     const QByteArray hello = Encode(Record::Hello, HelloText);
     const QByteArray run = hello + EncodeEntry("p01.jpg", false) + EncodeEntry("sub", true)
-                           + Encode(Record::Started, "p01.jpg") + EncodeProgress(1, 2)
+                           + Encode(Record::Started, "p01.jpg") + Encode(Record::Alive, {})
+                           + EncodeProgress(1, 2)
                            + Encode(Record::Message, "a message") + EncodeEnd(true, {});
     const QByteArray failed = hello + EncodeEntry("a/b.png", false) + EncodeEnd(false, "Unable to open that file");
     Seed("reports", "run", QByteArray(1, '\x07') + run);
