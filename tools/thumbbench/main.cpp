@@ -84,9 +84,26 @@ public:
     QString chooseFolder(QWidget *) override { return {}; }
 };
 
-double Median(int runs, const std::function<void()> &work)
+double CpuMs()
+{
+    rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3
+           + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// The median wall time of `runs` calls, and the processor time of all
+// threads per call: on a shared machine the wall time says what the user
+// waits, the processor time what the work costs whatever the load.
+struct Timing {
+    double wall = 0;
+    double cpu = 0;
+};
+
+Timing Measure(int runs, const std::function<void()> &work)
 {
     std::vector<double> ms;
+    const double cpuBefore = CpuMs();
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
         t.start();
@@ -94,7 +111,12 @@ double Median(int runs, const std::function<void()> &work)
         ms.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    return {ms[ms.size() / 2], (CpuMs() - cpuBefore) / runs};
+}
+
+void Print(const char *what, const Timing &t)
+{
+    std::printf("  %-42s wall %8.1f ms   processor %8.1f ms\n", what, t.wall, t.cpu);
 }
 
 } // namespace
@@ -138,29 +160,30 @@ int main(int argc, char **argv)
         // The strip first: until the full decodes below run, the peak
         // resident memory is the strip's own.
         reader.opener().OpenFolder(book);
-        const double strip = Median(runs, [&] {
+        const Timing strip = Measure(runs, [&] {
             reader.thumbs().ClearThumbnails();
             reader.thumbs().BuildThumbnails();
         });
-        rusage usage {};
-        getrusage(RUSAGE_SELF, &usage);
-        if (!grainy)
+        if (!grainy) {
+            rusage usage {};
+            getrusage(RUSAGE_SELF, &usage);
             stripPeak = double(usage.ru_maxrss) / 1024.0;
+        }
 
         const QSize box = kThumbnailBox;
-        const double fullDecode = Median(runs, [&] {
+        const Timing full = Measure(runs, [&] {
             for (const QString &p : pages)
                 if (DecodeJpegFile(p).isNull())
                     std::printf("decode failed\n");
         });
-        const double fullAndScale = Median(runs, [&] {
+        const Timing fullAndScale = Measure(runs, [&] {
             for (const QString &p : pages) {
-                const QImage full = DecodeJpegFile(p);
-                (void)full.scaled(FitThumbnail(full.size(), box), Qt::IgnoreAspectRatio,
+                const QImage page = DecodeJpegFile(p);
+                (void)page.scaled(FitThumbnail(page.size(), box), Qt::IgnoreAspectRatio,
                                   Qt::SmoothTransformation);
             }
         });
-        const double floor = Median(runs, [&] {
+        const Timing floor = Measure(runs, [&] {
             for (const QString &p : pages)
                 (void)DecodeJpegFileScaled(p, [&](QSize s) { return FitThumbnail(s, box); });
         });
@@ -168,13 +191,14 @@ int main(int argc, char **argv)
         const int made = int(std::count_if(thumbs.begin(), thumbs.end(),
                                            [](const TThumbnail *t) { return t != nullptr; }));
 
-        std::printf("\n%s pages, %.2f MB each:\n", grainy ? "grainy" : "clean",
-                    double(unique[0].size()) / 1e6);
-        std::printf("  full decode of every page, one thread:    %8.1f ms\n", fullDecode);
-        std::printf("  full decode + smooth scale, one thread:   %8.1f ms\n", fullAndScale);
-        std::printf("  floor: scaled decode, one thread:         %8.1f ms\n", floor);
-        std::printf("  strip (BuildThumbnails, %3d thumbnails):  %8.1f ms  (%.2fx floor, %.0f%% of full decode)\n",
-                    made, strip, strip / floor, 100.0 * strip / fullDecode);
+        std::printf("\n%s pages, %.2f MB each, %d thumbnails made:\n", grainy ? "grainy" : "clean",
+                    double(unique[0].size()) / 1e6, made);
+        Print("full decode of every page, one thread", full);
+        Print("full decode + smooth scale, one thread", fullAndScale);
+        Print("floor: scaled decode, one thread", floor);
+        Print("strip: BuildThumbnails", strip);
+        std::printf("  strip / full decode: wall %.0f%%, processor %.0f%%; strip / floor: wall %.2fx\n",
+                    100.0 * strip.wall / full.wall, 100.0 * strip.cpu / full.cpu, strip.wall / floor.wall);
     }
 
     rusage usage {};
