@@ -10,16 +10,6 @@
 
 #include <unistd.h>
 
-namespace {
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
-
 // Bookmark files on disk: names, the bytes written, reading them back.
 class TestBookmarkFile : public QObject {
     Q_OBJECT
