@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <cstdio>
@@ -469,10 +470,10 @@ int main(int argc, char **argv)
         std::printf("%s", qPrintable(JsonReport(figures)));
     } else {
         std::printf("Vumo Reader benchmark: %lld pages (%s), median of %d runs (page turn and "
-                    "adjustments %d), times in ms\n",
+                    "adjustments %d), %d cores, times in ms\n",
                     qint64(books.pages.size()),
                     o.book.isEmpty() ? "own books, 1988 x 3056, JPEG q90 + PNG" : qPrintable(o.book),
-                    o.reps, 3 * o.reps);
+                    o.reps, 3 * o.reps, QThread::idealThreadCount());
         std::printf("%s", qPrintable(TextReport(figures)));
     }
     return 0;
