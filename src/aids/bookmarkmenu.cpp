@@ -86,16 +86,17 @@ void BookmarkMenu::OpenBookmark(const QString &bookmarkPath)
                                         QStringLiteral("Bookmark references a file that no longer exists"));
         return;
     }
-    // Inside a running open the request only waits its turn; the page
-    // below would then land on the old book, so leave the new one at its
-    // first page.
-    const bool runsNow = !m_reader.opener().isOpening();
-    m_reader.opener().OpenBook(mark.Filename);
-    BookState &book = m_reader.book;
-    if (!runsNow || book.FBookFile != mark.Filename || book.FLastIndex < 0)
-        return;
-    // The book may have fewer pages than when it was bookmarked, or the file
-    // was edited: bring the index into the book rather than fail.
-    book.FPageIndex = qBound(0, mark.Index, book.FLastIndex);
-    m_reader.viewer().ShowPage();
+    // The page is set once this book is open, also when the request had to
+    // wait for an open that was running.
+    const QString file = mark.Filename;
+    const int index = mark.Index;
+    m_reader.opener().OpenBook(file, BookOpener::Origin::Command, [this, file, index] {
+        BookState &book = m_reader.book;
+        if (book.FBookFile != file || book.FLastIndex < 0)
+            return;
+        // The book may have fewer pages than when it was bookmarked, or the
+        // file was edited: bring the index into the book rather than fail.
+        book.FPageIndex = qBound(0, index, book.FLastIndex);
+        m_reader.viewer().ShowPage();
+    });
 }

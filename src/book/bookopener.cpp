@@ -36,6 +36,11 @@ bool BookOpener::HasBackEnd(BookKind kind)
 
 void BookOpener::OpenBook(const QString &F, Origin origin)
 {
+    OpenBook(F, origin, {});
+}
+
+void BookOpener::OpenBook(const QString &F, Origin origin, std::function<void()> then)
+{
     if (m_opening) {
         // We are inside the running open's event pump: remember the request
         // and let the running open finish first, so two books never mix.
@@ -43,9 +48,12 @@ void BookOpener::OpenBook(const QString &F, Origin origin)
         m_pendingIsFolder = false;
         m_pendingPath = F;
         m_pendingOrigin = origin;
+        m_pendingThen = std::move(then);
         return;
     }
     runOpen(F, origin);
+    if (then)
+        then();
     runPending();
 }
 
@@ -55,6 +63,7 @@ void BookOpener::OpenFolder(const QString &folder)
         m_hasPending = true;
         m_pendingIsFolder = true;
         m_pendingPath = folder;
+        m_pendingThen = nullptr;
         return;
     }
     runFolderOpen(folder);
@@ -66,10 +75,15 @@ void BookOpener::runPending()
     while (m_hasPending) {
         m_hasPending = false;
         const QString path = m_pendingPath;
-        if (m_pendingIsFolder)
+        const std::function<void()> then = std::move(m_pendingThen);
+        m_pendingThen = nullptr;
+        if (m_pendingIsFolder) {
             runFolderOpen(path);
-        else
+        } else {
             runOpen(path, m_pendingOrigin);
+            if (then)
+                then();
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "book/bookkind.h"
 
 #include <QString>
+#include <functional>
 
 class TfrmReader;
 
@@ -19,6 +20,9 @@ public:
     // its event pumps) is run once the running open has finished; the latest
     // request wins.
     void OpenBook(const QString &F, Origin origin = Origin::Command);
+    // As OpenBook; `then` runs once this very request has been opened (a
+    // bookmark uses it to go to its page), not when a later request replaced it.
+    void OpenBook(const QString &F, Origin origin, std::function<void()> then);
     // Opens a folder of pictures as the folder command does (after its dialog).
     void OpenFolder(const QString &folder);
 
@@ -58,4 +62,5 @@ private:
     bool m_pendingIsFolder = false;
     QString m_pendingPath;
     Origin m_pendingOrigin = Origin::Command;
+    std::function<void()> m_pendingThen;
 };

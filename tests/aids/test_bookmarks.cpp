@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -167,6 +168,19 @@ private slots:
         QCOMPARE(r.windowTitle(), QStringLiteral("Vumo - Reader (Hero 01.cbv)"));
         QVERIFY(f.prompter.messages.isEmpty());
         QVERIFY(f.prompter.errors.isEmpty());
+    }
+
+    void openChosenDuringAnotherOpenLandsOnItsPage()
+    {
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        QVERIFY(WriteBytes(bmk(f, "mine.bmk"),
+                           "[BookMark]\r\nFilename=" + QFile::encodeName(m_hero) + "\r\nIndex=2\r\n"));
+        // The bookmark is chosen while the other book is still being opened.
+        QTimer::singleShot(0, &r, [&] { r.bookmarks().OpenBookmark(bmk(f, "mine.bmk")); });
+        r.opener().OpenBook(m_hero2);
+        QCOMPARE(r.book.FBookFile, m_hero);
+        QCOMPARE(r.lblPage->text(), QString("Page 3/3"));
     }
 
     void openWithoutItsBook_data()
