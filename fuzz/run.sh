@@ -64,6 +64,8 @@ for t in "${TARGETS[@]}"; do
   rm -rf "$scratch" "$artifacts"
   mkdir -p "$corpus" "$artifacts" "$scratch"
   seeds=("$ROOT/fuzz/corpus/$t")
+  # Inputs that once found a fault are replayed first, every run.
+  [ -d "$ROOT/fuzz/regressions/$t" ] && seeds+=("$ROOT/fuzz/regressions/$t")
   for d in $(external_seeds "$t"); do
     [ -d "$EXT/$d" ] && seeds+=("$EXT/$d")
   done

@@ -5,6 +5,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <jpeglib.h>
 #include <jerror.h>
 #include <png.h>
@@ -140,9 +141,27 @@ QImage DecodeJpegFileScaled(const QString &path, const JpegWantedSize &wanted, Q
     return DecodeJpegDataScaled(ReadWholeFile(path), wanted, fullSize);
 }
 
+// Whether every chunk up to IEND lies within `data`. libpng allocates a text
+// chunk at its declared length before reading it, so a few bytes claiming a
+// 2 GB chunk would cost a 2 GB allocation; such a file fails anyway.
+static bool PngChunksFit(const QByteArray &data)
+{
+    const auto *p = reinterpret_cast<const uchar *>(data.constData());
+    const qint64 size = data.size();
+    for (qint64 at = 8; at + 8 <= size;) {
+        const qint64 length = (qint64(p[at]) << 24) | (p[at + 1] << 16) | (p[at + 2] << 8) | p[at + 3];
+        if (length > size - at - 12)
+            return false;
+        if (std::memcmp(p + at + 4, "IEND", 4) == 0)
+            break;
+        at += 12 + length;
+    }
+    return true;
+}
+
 QImage DecodePngData(const QByteArray &data)
 {
-    if (data.isEmpty())
+    if (data.isEmpty() || !PngChunksFit(data))
         return QImage();
     png_image image {};
     image.version = PNG_IMAGE_VERSION;
