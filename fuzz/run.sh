@@ -49,7 +49,7 @@ external_seeds() {
 # runtime: "libarchive" when it lies in the system libarchive.
 first_own_frame() {
   grep -E '^ +#[0-9]+ 0x' \
-    | grep -vE 'libc\.so|libc-|libstdc\+\+|compiler-rt|/sanitizer_common/|/asan/|/ubsan/|/fuzzer/|fuzzer::|__sanitizer|__asan|__interceptor|in abort|in raise|__GI_|__assert|nptl/|sysdeps/|signal/|stdlib/' \
+    | grep -vE 'libc\.so|libc-|libstdc\+\+|compiler-rt|/sanitizer_common/|/asan/|/ubsan/|/fuzzer/|fuzzer::|__sanitizer|__asan|__interceptor|in abort|in raise|__GI_|__assert|nptl/|sysdeps/|signal/|stdlib/|in (malloc|calloc|realloc|free|memalign|posix_memalign|aligned_alloc) ' \
     | head -n 1
 }
 
