@@ -30,7 +30,12 @@ QString SafeRelativePath(const QString &stored)
             return {};
         parts.append(part);
     }
-    return parts.join(QLatin1Char('/'));
+    // Checked again once leading "." and empty parts are gone ("./C:x"), so
+    // the result passes this function unchanged, as the reader requires.
+    const QString result = parts.join(QLatin1Char('/'));
+    if (result.size() >= 2 && result.at(1) == QLatin1Char(':') && result.at(0).isLetter())
+        return {};
+    return result;
 }
 
 QString SafeFileNamePart(const QString &stored)

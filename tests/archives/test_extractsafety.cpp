@@ -31,6 +31,8 @@ private slots:
         QTest::newRow("absolute \\") << "\\etc\\passwd" << "";
         QTest::newRow("drive") << "C:\\x.jpg" << "";
         QTest::newRow("drive relative") << "c:x.jpg" << "";
+        // Found by fuzzing: the reader refused the whole report for this one.
+        QTest::newRow("drive after ./") << "./a:x.jpg" << "";
         QTest::newRow("control") << "a/b\x01.jpg" << "";
         QTest::newRow("only slashes") << "///" << "";
         QTest::newRow("empty") << "" << "";
