@@ -64,8 +64,8 @@ QString DecodeZipName(const QByteArray &raw, quint16 flags, quint16 versionMadeB
     if (flags & (1u << 11))
         return DecodeAsStored(raw);
     const int host = versionMadeBy >> 8;
-    const int spec = versionMadeBy & 0xff;
-    if (host == 0 || host == 6 || (host == 11 && spec == 50))
+    const int madeByVersion = versionMadeBy & 0xff;
+    if (host == 0 || host == 6 || (host == 11 && madeByVersion == 50))
         return DecodeCp437(raw);
     return DecodeAsStored(raw);
 }

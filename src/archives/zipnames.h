@@ -14,6 +14,6 @@ QString DecodeAsStored(const QByteArray &raw);
 
 // A ZIP entry name: UTF-8 when general-purpose flag bit 11 says so; CP437 when
 // the "version made by" names MS-DOS (0) or OS/2 HPFS (6), or NTFS (11) with
-// specification version 5.0 (how those zippers wrote OEM names); otherwise as
+// format version 5.0 (how those zippers wrote OEM names); otherwise as
 // stored. Separators are left as stored.
 QString DecodeZipName(const QByteArray &raw, quint16 flags, quint16 versionMadeBy);

@@ -74,7 +74,7 @@ private slots:
     void awkwardBookNames_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("spaces") << QStringLiteral("My Comics/Issue 1.cb7");
+        QTest::newRow("spaces") << QStringLiteral("My Comics/Hero 1.cb7");
         QTest::newRow("dash") << QStringLiteral("-ao.7z");
         QTest::newRow("quotes") << QStringLiteral("it's \"the\" book.cb7");
         QTest::newRow("list file") << QStringLiteral("@pages.7z");

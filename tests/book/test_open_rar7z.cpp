@@ -177,7 +177,7 @@ private slots:
     {
         const QString first = m_books.filePath("first.cbr");
         QVERIFY(WriteRarArchive(first, rarPages(), RarFormat::Rar4));
-        const QString book = sevenZipBook("My Comics/-Issue 1.cb7");
+        const QString book = sevenZipBook("My Comics/-Hero 1.cb7");
         QVERIFY(!book.isEmpty());
         ReaderFixture f;
         TfrmReader &r = f.start({first});
@@ -189,7 +189,7 @@ private slots:
         QCOMPARE(r.book.FLastIndex, 1);
         // The RAR book's files went before; its folders and 7zz's are gone.
         QCOMPARE(FilesIn(ws), (QStringList{"notes.txt", "p10.jpg", "p2.jpg"}));
-        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (-Issue 1.cb7)"));
+        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (-Hero 1.cb7)"));
         QVERIFY(!r.imgPage->picture().isNull());
         QVERIFY(f.prompter.messages.isEmpty());
         QVERIFY(f.prompter.errors.isEmpty());

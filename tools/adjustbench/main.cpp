@@ -2,6 +2,7 @@
 // 1988 x 3056, beside one plain copy of that page (the floor: the pipeline
 // touches every byte at least once). Prints the median of several runs.
 
+#include "../everyadjustment.h"
 #include "adjust/adjustments.h"
 #include "adjust/colour.h"
 #include "adjust/pixelops.h"
@@ -48,26 +49,6 @@ double Median(const QImage &page, int runs, const std::function<void(QImage &)> 
     return ms[ms.size() / 2];
 }
 
-AdjustmentState AllSeven()
-{
-    AdjustmentState s;
-    s.FDarkness = 40;
-    s.FDarknessOn = true;
-    s.FLightness = 90;
-    s.FLightnessOn = true;
-    s.FContrast = 150;
-    s.FContrastOn = true;
-    s.FSaturation = 200;
-    s.FSaturationOn = true;
-    s.FAntiAlias = true;
-    s.FRed = 44;
-    s.FGreen = 10;
-    s.FBlue = 0;
-    s.FRGBOn = true;
-    s.FColorizeColor = 0x203040;
-    s.FColorizeOn = true;
-    return s;
-}
 
 } // namespace
 
@@ -76,7 +57,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
     const QImage page = Page(1988, 3056);
-    const AdjustmentState all = AllSeven();
+    const AdjustmentState all = EveryAdjustmentOn();
     AdjustmentState noAntiAlias = all;
     noAntiAlias.FAntiAlias = false;
 

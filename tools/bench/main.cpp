@@ -3,6 +3,7 @@
 // as a median of repeated runs. Progress goes to stderr; the figures (or one
 // JSON array with --json) to stdout.
 
+#include "../everyadjustment.h"
 #include "bookmaker.h"
 #include "floors.h"
 #include "readerruns.h"
@@ -365,21 +366,7 @@ int main(int argc, char **argv)
     reader.clearBook();
     {
         const QImage page = DecodePageFile(books.pages.at(1));
-        AdjustmentState all;
-        all.FDarkness = 40;
-        all.FDarknessOn = true;
-        all.FLightness = 90;
-        all.FLightnessOn = true;
-        all.FContrast = 150;
-        all.FContrastOn = true;
-        all.FSaturation = 200;
-        all.FSaturationOn = true;
-        all.FAntiAlias = true;
-        all.FRed = 44;
-        all.FGreen = 10;
-        all.FRGBOn = true;
-        all.FColorizeColor = 0x203040;
-        all.FColorizeOn = true;
+        const AdjustmentState all = EveryAdjustmentOn();
         std::vector<double> ms, floor;
         for (int i = 0; i < 3 * o.reps; ++i) {
             floor.push_back(CopyFloor(page));
