@@ -46,35 +46,6 @@ bool LaterVolume(const QString &rel)
     return later.match(rel).hasMatch();
 }
 
-QStringList Listing(const QString &root, const QString &skip)
-{
-    QStringList out;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (!path.startsWith(skip + '/') && path != skip)
-            out << path.mid(root.size());
-    }
-    out.sort();
-    return out;
-}
-
-QStringList NotPlainFiles(const QString &dir)
-{
-    QStringList bad;
-    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        struct stat st {};
-        ::lstat(QFile::encodeName(path).constData(), &st);
-        if (!S_ISDIR(st.st_mode) && !(S_ISREG(st.st_mode) && st.st_nlink == 1))
-            bad << path.mid(dir.size());
-    }
-    return bad;
-}
-
 } // namespace
 
 class TestExternalBooks : public QObject {
@@ -112,7 +83,7 @@ private slots:
         if (!QFileInfo::exists(book))
             QVERIFY(QFile::link(source.absoluteFilePath(), book));
         const QString ws = tmp.filePath("ws");
-        const QStringList before = Listing(tmp.path(), ws);
+        const QStringList before = Snapshot(tmp.path(), ws);
 
         QProcess p;
         p.start(QStringLiteral(VUMO_BIN_DIR "/vumo-extract"), {book, ws});
@@ -123,7 +94,7 @@ private slots:
             QSKIP("vumo-extract has no back-end for this kind");
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QVERIFY2(p.exitCode() == 0 || p.exitCode() == 1, qPrintable(err));
-        QCOMPARE(Listing(tmp.path(), ws), before);
+        QCOMPARE(Snapshot(tmp.path(), ws), before);
         QCOMPARE(NotPlainFiles(ws), QStringList());
         if (Damaged(rel) || LaterVolume(rel) || rel.contains("encrypted"))
             QVERIFY2(out.isEmpty() || !err.isEmpty(), qPrintable(out));

@@ -51,27 +51,6 @@ Run RunRar(const QString &book, const QString &dir, int stallMs = 20000)
     return run;
 }
 
-// Everything below `dir`, relative; folders end in "/", anything that is not
-// a plain file or folder in "@".
-QStringList Listing(const QString &dir)
-{
-    QStringList out;
-    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo fi = it.fileInfo();
-        QString name = QDir(dir).relativeFilePath(fi.filePath());
-        if (fi.isSymLink() || (!fi.isFile() && !fi.isDir()))
-            name += '@';
-        else if (fi.isDir())
-            name += '/';
-        out << name;
-    }
-    out.sort();
-    return out;
-}
-
 QByteArray Contents(const QString &path)
 {
     QFile f(path);
@@ -129,7 +108,7 @@ private slots:
         QCOMPARE(run.order, QStringList({"E", "P", "E", "P", "E", "P", "E", "P"}));
         QCOMPARE(run.progress.last(), qMakePair(qint64(4), qint64(4)));
         QVERIFY(run.messages.isEmpty());
-        QCOMPARE(Listing(out), QStringList({"comics/", "comics/01.jpg", "comics/sub/",
+        QCOMPARE(MarkedTree(out), QStringList({"comics/", "comics/01.jpg", "comics/sub/",
                                             "comics/sub/02.PNG", "notes.txt"}));
         QCOMPARE(Contents(out + "/comics/sub/02.PNG"), Pattern(2500, 2));
     }
@@ -157,9 +136,9 @@ private slots:
         QCOMPARE(run.entries, QStringList({"link.jpg", "fine/01.jpg", "link.jpg"}));
         QCOMPARE(run.progress.size(), entries.size());
         QCOMPARE(run.progress.last(), qMakePair(qint64(8), qint64(8)));
-        QCOMPARE(Listing(out), QStringList({"fine/", "fine/01.jpg", "link.jpg"}));
+        QCOMPARE(MarkedTree(out), QStringList({"fine/", "fine/01.jpg", "link.jpg"}));
         QCOMPARE(Contents(out + "/link.jpg"), QByteArray("written through the link?"));
-        QCOMPARE(Listing(dir.path()), QStringList({"a/", "a/b/", "a/b/ws/", "a/b/ws/fine/",
+        QCOMPARE(MarkedTree(dir.path()), QStringList({"a/", "a/b/", "a/b/ws/", "a/b/ws/fine/",
                                                    "a/b/ws/fine/01.jpg", "a/b/ws/link.jpg",
                                                    "evil.rar"}));
     }
@@ -216,7 +195,7 @@ private slots:
         QVERIFY(!run.ok);
         QVERIFY(run.messages.isEmpty());
         QCOMPARE(run.entries, BookEntries.mid(0, 3));
-        QCOMPARE(Listing(out), QStringList({"comics/", "comics/01.jpg", "comics/sub/"}));
+        QCOMPARE(MarkedTree(out), QStringList({"comics/", "comics/01.jpg", "comics/sub/"}));
     }
 
     void emptyArchive_data() { formats_data(); }
@@ -440,7 +419,7 @@ private slots:
         QVERIFY(!run.libraryFailure);
         QCOMPARE(run.entries, entries);
         QCOMPARE(run.messages, message ? QStringList{CannotOpen} : QStringList{});
-        for (const QString &name : Listing(out))
+        for (const QString &name : MarkedTree(out))
             QVERIFY2(!name.endsWith('@'), qPrintable(name));
     }
 
@@ -458,7 +437,7 @@ private slots:
             const QString out = dir.filePath(QStringLiteral("ws%1").arg(seen++));
             const Run run = RunRar(file, out, 15000);
             QVERIFY2(!run.libraryFailure, qPrintable(file));
-            for (const QString &name : Listing(out))
+            for (const QString &name : MarkedTree(out))
                 QVERIFY2(!name.endsWith('@'), qPrintable(file + ": " + name));
         }
         QCOMPARE(seen, 28);

@@ -6,34 +6,12 @@
 #include "support/fixtures.h"
 #include "support/sevenzipbooks.h"
 
-#include <QDirIterator>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-// Every entry below `dir`, relative, with a "/" after folders and "@" after
-// anything that is neither a plain file nor a folder.
-QStringList Listing(const QString &dir)
-{
-    QStringList out;
-    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo fi = it.fileInfo();
-        QString name = QDir(dir).relativeFilePath(fi.filePath());
-        if (fi.isSymLink() || (!fi.isFile() && !fi.isDir()))
-            name += QLatin1Char('@');
-        else if (fi.isDir())
-            name += QLatin1Char('/');
-        out.append(name);
-    }
-    out.sort();
-    return out;
-}
 
 QString RealArchiver()
 {
@@ -93,7 +71,7 @@ private slots:
         SevenZipProcess p;
         QCOMPARE(RunToEnd(p, book, out.path() + '/'), 0);
         // Flat: the folders are dropped, and their empty copies cleared away.
-        QCOMPARE(Listing(out.path()), QStringList({"01.jpg", "02.png", "notes.txt"}));
+        QCOMPARE(MarkedTree(out.path()), QStringList({"01.jpg", "02.png", "notes.txt"}));
     }
 
     // Every 7z file of the external corpus: what it extracts (flat) and
@@ -172,7 +150,7 @@ private slots:
         QVERIFY(code >= 0);
         QCOMPARE(code == 0, success);
         files.sort();
-        QCOMPARE(Listing(out.path()), files);
+        QCOMPARE(MarkedTree(out.path()), files);
     }
 
     void solidArchiveWithFolders()
@@ -183,7 +161,7 @@ private slots:
         QCOMPARE(RunToEnd(p, ExternalTestFile("commons-compress/7z/LZMA2-solid.7z"),
                           out.path() + '/'),
                  0);
-        const QStringList got = Listing(out.path());
+        const QStringList got = MarkedTree(out.path());
         QCOMPARE(got.size(), 37);
         QVERIFY(got.contains("package.html"));
         QVERIFY(got.contains("BlockSort.java"));
@@ -200,8 +178,8 @@ private slots:
                               {QStringLiteral("-snl")}));
         SevenZipProcess p;
         QCOMPARE(RunToEnd(p, book, out.path() + '/'), 0);
-        QCOMPARE(Listing(out.path()), QStringList{"page.jpg"});
-        QVERIFY(Listing(outside.path()).isEmpty());
+        QCOMPARE(MarkedTree(out.path()), QStringList{"page.jpg"});
+        QVERIFY(MarkedTree(outside.path()).isEmpty());
     }
 
     void encryptedBookNeverWaitsForAPassword()
@@ -212,7 +190,7 @@ private slots:
         QVERIFY(Make7zArchive(book, src.path(), {"01.jpg"}, {QStringLiteral("-psecret")}));
         SevenZipProcess p;
         QCOMPARE(RunToEnd(p, book, out.path() + '/'), 2);
-        QVERIFY(Listing(out.path()).isEmpty());
+        QVERIFY(MarkedTree(out.path()).isEmpty());
     }
 
     void missingBookGivesNonZeroCode()
@@ -288,7 +266,7 @@ private slots:
         const qint64 code = RunToEnd(p, book, out.path() + '/');
         QVERIFY(code > 0);
         QVERIFY(p.stoppedForSize());
-        QVERIFY(Listing(out.path()).isEmpty());
+        QVERIFY(MarkedTree(out.path()).isEmpty());
     }
 
     void destroyingStopsTheArchiver()

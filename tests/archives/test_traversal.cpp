@@ -14,7 +14,6 @@
 #include "book/bookopener.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -162,31 +161,6 @@ QString Extension(const QString &kind)
     return kind.startsWith("rar") ? "cbr" : kind == "7z" ? "cb7" : kind;
 }
 
-// Everything below `root` except the folder `skip` and its contents: name,
-// kind, size, modification time and link count.
-QStringList Listing(const QString &root, const QString &skip = {})
-{
-    QStringList out;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (!skip.isEmpty() && (path == skip || path.startsWith(skip + '/')))
-            continue;
-        struct stat st {};
-        ::lstat(QFile::encodeName(path).constData(), &st);
-        out << QString("%1 %2 %3 %4.%5 %6")
-                   .arg(path.mid(root.size()))
-                   .arg(st.st_mode, 0, 8)
-                   .arg(st.st_size)
-                   .arg(st.st_mtim.tv_sec)
-                   .arg(st.st_mtim.tv_nsec)
-                   .arg(st.st_nlink);
-    }
-    out.sort();
-    return out;
-}
-
 // What must never appear outside our folders: the state of /tmp/x.jpg,
 // /etc/x.jpg and /tmp/evil.txt (missing, or their size and time).
 QString FarTargets()
@@ -199,22 +173,6 @@ QString FarTargets()
                    : QString("%1 missing;").arg(p);
     }
     return out;
-}
-
-// Only folders and single-link regular files in the workspace.
-QStringList Unexpected(const QString &dir)
-{
-    QStringList bad;
-    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        struct stat st {};
-        ::lstat(QFile::encodeName(path).constData(), &st);
-        if (!S_ISDIR(st.st_mode) && !(S_ISREG(st.st_mode) && st.st_nlink == 1))
-            bad << path.mid(dir.size());
-    }
-    return bad;
 }
 
 } // namespace
@@ -250,7 +208,7 @@ private slots:
         QVERIFY(QDir().mkpath(ws));
         QVERIFY(QDir().mkpath(root + "/books"));
         QVERIFY(MakeBook(kind, Case(hostile), book, root));
-        const QStringList before = Listing(root, ws);
+        const QStringList before = Snapshot(root, ws);
         const QString far = FarTargets();
 
         QProcess p;
@@ -262,9 +220,9 @@ private slots:
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QVERIFY2(p.exitCode() == 0 || p.exitCode() == 1, qPrintable(err));
 
-        QCOMPARE(Listing(root, ws), before);
+        QCOMPARE(Snapshot(root, ws), before);
         QCOMPARE(FarTargets(), far);
-        QCOMPARE(Unexpected(ws), QStringList());
+        QCOMPARE(NotPlainFiles(ws), QStringList());
     }
 
     // Real hostile books from other projects.
@@ -289,7 +247,7 @@ private slots:
         const QString root = tmp.path(), ws = root + "/parent/ws";
         QVERIFY(WriteBytes(root + "/parent/x.jpg", "sentinel"));
         QVERIFY(QDir().mkpath(ws));
-        const QStringList before = Listing(root, ws);
+        const QStringList before = Snapshot(root, ws);
         const QString far = FarTargets();
         QProcess p;
         p.start(QStringLiteral(VUMO_BIN_DIR "/vumo-extract"), {ExternalTestFile(file), ws});
@@ -297,9 +255,9 @@ private slots:
         if (p.readAllStandardError().contains("Unknown Format for that file"))
             QSKIP("vumo-extract has no back-end for this kind");
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(Listing(root, ws), before);
+        QCOMPARE(Snapshot(root, ws), before);
         QCOMPARE(FarTargets(), far);
-        QCOMPARE(Unexpected(ws), QStringList());
+        QCOMPARE(NotPlainFiles(ws), QStringList());
     }
 
     // The folder command reads the user's folder in place: links out of it
@@ -318,7 +276,7 @@ private slots:
         QVERIFY(::mkfifo(QFile::encodeName(folder + "/pipe.jpg").constData(), 0600) == 0);
         QVERIFY(::link(QFile::encodeName(root + "/outside.jpg").constData(),
                        QFile::encodeName(folder + "/hard.jpg").constData()) == 0);
-        const QStringList before = Listing(root);
+        const QStringList before = Snapshot(root);
 
         ReaderFixture f;
         TfrmReader &r = f.start();
@@ -331,9 +289,9 @@ private slots:
         // The next open clears the previous book; the user's folder stays.
         const QString next = root + "/next.cbz";
         QVERIFY(WriteZip(next, {ZipTestEntry::file("n.jpg", TestJpegBytes(3))}));
-        const QStringList withNext = Listing(root);
+        const QStringList withNext = Snapshot(root);
         r.opener().OpenBook(next);
-        QCOMPARE(Listing(root), withNext);
+        QCOMPARE(Snapshot(root), withNext);
         QVERIFY(before.size() + 1 == withNext.size());
         // The workspace's parent holds nothing new but the workspace.
         QStringList tempAfter = QDir(f.tempDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
@@ -341,7 +299,7 @@ private slots:
         QStringList expected = tempBefore;
         expected.removeAll(QFileInfo(r.book.FWorkDir).fileName());
         QCOMPARE(tempAfter, expected);
-        QCOMPARE(Unexpected(r.book.FWorkDir), QStringList());
+        QCOMPARE(NotPlainFiles(r.book.FWorkDir), QStringList());
         f.close();
     }
 };

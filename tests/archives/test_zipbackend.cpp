@@ -315,12 +315,7 @@ private slots:
         QVERIFY(run.ended);
         QVERIFY2(!run.libraryFailure, qPrintable(run.error));
         QCOMPARE(Outside(b.root.path(), b.book, b.out), QStringList{});
-        QDirIterator it(b.out, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QFileInfo fi(it.next());
-            QVERIFY2(!fi.isSymLink() && (fi.isFile() || fi.isDir()), qPrintable(fi.filePath()));
-        }
+        QCOMPARE(NotPlainFiles(b.out), QStringList{});
     }
 
     void realNames()

@@ -17,27 +17,6 @@
 #include <QToolButton>
 #include <QtTest>
 
-namespace {
-QStringList Relative(const QStringList &paths, const QString &base)
-{
-    QStringList out;
-    for (const QString &p : paths)
-        out << (p.startsWith(base) ? p.mid(base.size()) : "!" + p);
-    return out;
-}
-
-QStringList FilesIn(const QString &dir)
-{
-    QStringList out;
-    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        out << it.next().mid(dir.size());
-    out.sort();
-    return out;
-}
-} // namespace
-
 class TestOpenRar7z : public QObject {
     Q_OBJECT
     QTemporaryDir m_books;
@@ -95,15 +74,15 @@ private slots:
         f.prompter.openFileAnswers = {book};
         r.openCommands().File1Click();
         const QString ws = r.book.FWorkDir;
-        QCOMPARE(Relative(r.book.FExtractedFiles, ws),
+        QCOMPARE(RelativePaths(r.book.FExtractedFiles, ws),
                  (QStringList{"Hero", "Hero/p2.jpg", "Hero/p10.JPG", "Hero/notes.txt",
                               "cover.png.d"}));
-        QCOMPARE(Relative(r.book.FPages.items(), ws), (QStringList{"Hero/p10.JPG", "Hero/p2.jpg"}));
+        QCOMPARE(RelativePaths(r.book.FPages.items(), ws), (QStringList{"Hero/p10.JPG", "Hero/p2.jpg"}));
         QCOMPARE(r.book.FLastIndex, 1);
         QVERIFY(r.book.FExtractDone);
         // (The thumbnail strip moves the bar afterwards.)
         QCOMPARE(bar.mid(0, 6), (QStringList{"1/5", "2/5", "3/5", "4/5", "5/5", "0/5"}));
-        QCOMPARE(FilesIn(ws), (QStringList{"Hero", "Hero/notes.txt", "Hero/p10.JPG",
+        QCOMPARE(Tree(ws), (QStringList{"Hero", "Hero/notes.txt", "Hero/p10.JPG",
                                            "Hero/p2.jpg", "cover.png.d"}));
         QCOMPARE(r.windowTitle(), QString("Vumo - Reader (Hero 01.cbr)"));
         QVERIFY(!r.imgPage->picture().isNull());
@@ -118,7 +97,7 @@ private slots:
         QVERIFY(volumes.size() > 3);
         ReaderFixture f;
         TfrmReader &r = f.start({volumes.first()});
-        QCOMPARE(Relative(r.book.FPages.items(), r.book.FWorkDir),
+        QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir),
                  (QStringList{"Hero/p10.JPG", "Hero/p2.jpg"}));
         QCOMPARE(QFileInfo(r.book.FPages.items().at(1)).size(), qint64(m_jpeg[0].size()));
         QVERIFY(f.prompter.messages.isEmpty());
@@ -167,7 +146,7 @@ private slots:
         ReaderFixture f;
         TfrmReader &r = f.start({book});
         QCOMPARE(f.prompter.messages, QStringList{"Unable to open that file"});
-        QCOMPARE(Relative(r.book.FExtractedFiles, r.book.FWorkDir),
+        QCOMPARE(RelativePaths(r.book.FExtractedFiles, r.book.FWorkDir),
                  QStringList{"before-abort.jpg"});
     }
 
@@ -184,11 +163,11 @@ private slots:
         const QString ws = r.book.FWorkDir;
         f.prompter.openFileAnswers = {book};
         r.openCommands().File1Click();
-        QCOMPARE(Relative(r.book.FPages.items(), ws), (QStringList{"p10.jpg", "p2.jpg"}));
+        QCOMPARE(RelativePaths(r.book.FPages.items(), ws), (QStringList{"p10.jpg", "p2.jpg"}));
         QCOMPARE(r.book.FExtractedFiles, r.book.FPages.items());
         QCOMPARE(r.book.FLastIndex, 1);
         // The RAR book's files went before; its folders and 7zz's are gone.
-        QCOMPARE(FilesIn(ws), (QStringList{"notes.txt", "p10.jpg", "p2.jpg"}));
+        QCOMPARE(Tree(ws), (QStringList{"notes.txt", "p10.jpg", "p2.jpg"}));
         QCOMPARE(r.windowTitle(), QString("Vumo - Reader (-Hero 1.cb7)"));
         QVERIFY(!r.imgPage->picture().isNull());
         QVERIFY(f.prompter.messages.isEmpty());
@@ -226,7 +205,7 @@ private slots:
         // open uses the one on PATH.
         QVERIFY(QFile::remove(beside));
         r.opener().OpenBook(book);
-        QCOMPARE(Relative(r.book.FPages.items(), r.book.FWorkDir),
+        QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir),
                  (QStringList{"p10.jpg", "p2.jpg"}));
     }
 
@@ -297,7 +276,7 @@ private slots:
         TfrmReader &r = f.start({book});
         QCOMPARE(f.prompter.messages, messages);
         QVERIFY(f.prompter.errors.isEmpty());
-        QCOMPARE(Relative(r.book.FPages.items(), r.book.FWorkDir), pages);
+        QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir), pages);
         const QString name = QFileInfo(book).fileName();
         QCOMPARE(r.windowTitle(), QStringLiteral("Vumo - Reader (") + name + ')');
         for (const QString &root : {f.root.path(), m_books.path()}) {
@@ -309,7 +288,7 @@ private slots:
         const QString good = m_books.filePath("good.cbr");
         QVERIFY(WriteRarArchive(good, rarPages(), RarFormat::Rar4));
         r.opener().OpenBook(good);
-        QCOMPARE(Relative(r.book.FPages.items(), r.book.FWorkDir),
+        QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir),
                  (QStringList{"Hero/p10.JPG", "Hero/p2.jpg"}));
         QCOMPARE(f.prompter.messages, messages);
     }
@@ -334,7 +313,7 @@ private slots:
         timer.stop();
         QCOMPARE(f.prompter.messages, QStringList{SevenZipProcess::SizeLimitMessage(16 << 20)});
         QVERIFY(r.book.FPages.items().isEmpty());
-        QCOMPARE(FilesIn(r.book.FWorkDir), QStringList{});
+        QCOMPARE(Tree(r.book.FWorkDir), QStringList{});
         QVERIFY(ticks > 0);
         QCOMPARE(r.windowTitle(), QString("Vumo - Reader (bomb.cb7)"));
     }

@@ -10,7 +10,6 @@
 #include "viewer/pageview.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QStatusBar>
@@ -18,24 +17,6 @@
 #include <QtTest>
 
 namespace {
-QStringList Relative(const QStringList &paths, const QString &base)
-{
-    QStringList out;
-    for (const QString &p : paths)
-        out << (p.startsWith(base) ? p.mid(base.size()) : "!" + p);
-    return out;
-}
-
-QStringList FilesIn(const QString &dir)
-{
-    QStringList out;
-    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        out << it.next().mid(dir.size());
-    out.sort();
-    return out;
-}
-
 // Keeps every caption the window is given.
 class CaptionRecorder : public QObject {
 public:
@@ -85,8 +66,8 @@ private slots:
         ReaderFixture f;
         TfrmReader &r = f.start({book});
         const QString ws = r.book.FWorkDir;
-        QCOMPARE(Relative(r.book.FPages.items(), ws), (QStringList{"p10.jpg", "p2.jpg"}));
-        QCOMPARE(Relative(r.book.FExtractedFiles, ws), (QStringList{"p2.jpg", "p10.jpg", "notes.txt"}));
+        QCOMPARE(RelativePaths(r.book.FPages.items(), ws), (QStringList{"p10.jpg", "p2.jpg"}));
+        QCOMPARE(RelativePaths(r.book.FExtractedFiles, ws), (QStringList{"p2.jpg", "p10.jpg", "notes.txt"}));
         QCOMPARE(r.book.FLastIndex, 1);
         QCOMPARE(r.windowTitle(), QString("Vumo - Reader (Hero 01.cbz)"));
         QCOMPARE(ApplicationTitle(), QString("Hero 01.cbz"));
@@ -120,7 +101,7 @@ private slots:
         QVERIFY(r.sb->isHidden());
         QCOMPARE(ApplicationTitle(), QString("Book.CBZ"));
         // The first book's files went when the second was opened.
-        QCOMPARE(FilesIn(r.book.FWorkDir), (QStringList{"notes.txt", "p10.jpg", "p2.jpg"}));
+        QCOMPARE(Tree(r.book.FWorkDir), (QStringList{"notes.txt", "p10.jpg", "p2.jpg"}));
         QCOMPARE(r.book.FPages.count(), 2);
     }
 
@@ -142,9 +123,9 @@ private slots:
         });
         r.opener().OpenBook(first);
         QVERIFY(asked);
-        QCOMPARE(Relative(r.book.FPages.items(), r.book.FWorkDir), QStringList{"only.jpg"});
-        QCOMPARE(Relative(r.book.FExtractedFiles, r.book.FWorkDir), QStringList{"only.jpg"});
-        QCOMPARE(FilesIn(r.book.FWorkDir), QStringList{"only.jpg"});
+        QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir), QStringList{"only.jpg"});
+        QCOMPARE(RelativePaths(r.book.FExtractedFiles, r.book.FWorkDir), QStringList{"only.jpg"});
+        QCOMPARE(Tree(r.book.FWorkDir), QStringList{"only.jpg"});
         QCOMPARE(r.windowTitle(), QString("Vumo - Reader (two.cbz)"));
         QVERIFY(!r.opener().isOpening());
     }
@@ -174,7 +155,7 @@ private slots:
         QVERIFY(r.book.FPages.isEmpty());
         QCOMPARE(r.book.FLastIndex, -1);
         QCOMPARE(r.windowTitle(), QString("Vumo - Reader (broken.cbz)"));
-        QCOMPARE(FilesIn(r.book.FWorkDir), QStringList{});
+        QCOMPARE(Tree(r.book.FWorkDir), QStringList{});
         QVERIFY(r.ToolButton21->isEnabled());
     }
 
@@ -222,7 +203,7 @@ private slots:
         QVERIFY(WriteCab(book, {{"pages\\a.jpg", m_jpeg[0]}, {"b.png", "not really"}, {"c.txt", "t"}}));
         ReaderFixture f;
         TfrmReader &r = f.start({book});
-        QCOMPARE(Relative(r.book.FPages.items(), r.book.FWorkDir), (QStringList{"b.png", "pages/a.jpg"}));
+        QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir), (QStringList{"b.png", "pages/a.jpg"}));
         QCOMPARE(r.book.FExtractedFiles, r.book.FPages.items());
         QCOMPARE(r.windowTitle(), "Vumo - Reader (" + name + ")");
     }
@@ -241,7 +222,7 @@ private slots:
         // What it wrote goes with the next book.
         const QString next = zipBook("next.cbz", {ZipTestEntry::file("n.jpg", m_jpeg[1])});
         r.opener().OpenBook(next);
-        QCOMPARE(FilesIn(r.book.FWorkDir), QStringList{"n.jpg"});
+        QCOMPARE(Tree(r.book.FWorkDir), QStringList{"n.jpg"});
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <jpeglib.h>
 #include <png.h>
 #include <vector>
@@ -88,6 +89,71 @@ QStringList Tree(const QString &root)
         out << QDir(root).relativeFilePath(it.filePath());
     }
     out.sort();
+    return out;
+}
+
+QStringList MarkedTree(const QString &root)
+{
+    QStringList out;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo fi = it.fileInfo();
+        QString name = QDir(root).relativeFilePath(fi.filePath());
+        if (fi.isSymLink() || (!fi.isFile() && !fi.isDir()))
+            name += QLatin1Char('@');
+        else if (fi.isDir())
+            name += QLatin1Char('/');
+        out << name;
+    }
+    out.sort();
+    return out;
+}
+
+QStringList Snapshot(const QString &root, const QString &skip)
+{
+    QStringList out;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!skip.isEmpty() && (path == skip || path.startsWith(skip + '/')))
+            continue;
+        struct stat st {};
+        ::lstat(QFile::encodeName(path).constData(), &st);
+        out << QString("%1 %2 %3 %4.%5 %6")
+                   .arg(path.mid(root.size()))
+                   .arg(st.st_mode, 0, 8)
+                   .arg(st.st_size)
+                   .arg(st.st_mtim.tv_sec)
+                   .arg(st.st_mtim.tv_nsec)
+                   .arg(st.st_nlink);
+    }
+    out.sort();
+    return out;
+}
+
+QStringList NotPlainFiles(const QString &dir)
+{
+    QStringList bad;
+    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st {};
+        ::lstat(QFile::encodeName(path).constData(), &st);
+        if (!S_ISDIR(st.st_mode) && !(S_ISREG(st.st_mode) && st.st_nlink == 1))
+            bad << path.mid(dir.size());
+    }
+    return bad;
+}
+
+QStringList RelativePaths(const QStringList &paths, const QString &base)
+{
+    QStringList out;
+    for (const QString &p : paths)
+        out << (p.startsWith(base) ? p.mid(base.size()) : "!" + p);
     return out;
 }
 

@@ -24,6 +24,23 @@ QByteArray ReadAll(const QString &path);
 // paths relative to it.
 QStringList Tree(const QString &root);
 
+// Like Tree, with "/" after folders and "@" after anything that is neither a
+// plain file nor a folder (links, fifos, devices).
+QStringList MarkedTree(const QString &root);
+
+// Every entry below `root` except the folder `skip` and its contents, with
+// its kind, size, modification time and link count: two snapshots differ
+// when anything outside `skip` was made, removed or touched.
+QStringList Snapshot(const QString &root, const QString &skip = {});
+
+// Entries below `dir` that are neither folders nor single-link regular
+// files: what an extraction must never leave.
+QStringList NotPlainFiles(const QString &dir);
+
+// `paths` relative to `base` (a plain prefix cut); a path outside it is
+// kept whole behind "!".
+QStringList RelativePaths(const QStringList &paths, const QString &base);
+
 // `size` bytes of a fixed pattern that changes with `seed`.
 QByteArray Content(int size, int seed = 0);
 
