@@ -22,11 +22,18 @@ if ! command -v clang++ >/dev/null; then
   echo "fuzz/run.sh: clang++ is missing (apt-get install clang libclang-rt-14-dev)" >&2
   exit 1
 fi
+# Several runs may start side by side (fuzz/run.sh 1800 zip & ...): one
+# builds at a time, the others wait and find everything up to date.
+mkdir -p "$BUILD"
+exec 9>"$BUILD/build.lock"
+flock 9
 CC=clang CXX=clang++ cmake -S fuzz -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
 nice -n 10 cmake --build "$BUILD" -j"$(nproc)" >/dev/null || {
   nice -n 10 cmake --build "$BUILD" -j1 2>&1 | grep -E "error" | head -20
   exit 1
 }
+flock -u 9
+exec 9>&-
 
 TARGETS=("$@")
 if ((${#TARGETS[@]} == 0)); then

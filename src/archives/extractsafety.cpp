@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QStringList>
 
-
 static bool HasControlCharacter(const QString &s)
 {
     for (QChar c : s)
@@ -14,13 +13,19 @@ static bool HasControlCharacter(const QString &s)
     return false;
 }
 
+// "C:x" names a place on a drive: never a name we write.
+static bool HasDrivePrefix(const QString &s)
+{
+    return s.size() >= 2 && s.at(1) == QLatin1Char(':') && s.at(0).isLetter();
+}
+
 QString SafeRelativePath(const QString &stored)
 {
     QString name = stored;
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (name.startsWith(QLatin1Char('/')) || HasControlCharacter(name))
         return {};
-    if (name.size() >= 2 && name.at(1) == QLatin1Char(':') && name.at(0).isLetter())
+    if (HasDrivePrefix(name))
         return {};
     QStringList parts;
     for (const QString &part : name.split(QLatin1Char('/'))) {
@@ -33,7 +38,7 @@ QString SafeRelativePath(const QString &stored)
     // Checked again once leading "." and empty parts are gone ("./C:x"), so
     // the result passes this function unchanged, as the reader requires.
     const QString result = parts.join(QLatin1Char('/'));
-    if (result.size() >= 2 && result.at(1) == QLatin1Char(':') && result.at(0).isLetter())
+    if (HasDrivePrefix(result))
         return {};
     return result;
 }
@@ -44,7 +49,7 @@ QString SafeFileNamePart(const QString &stored)
                                stored.lastIndexOf(QLatin1Char('\\')));
     const QString part = stored.mid(cut + 1);
     if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String("..")
-        || HasControlCharacter(part))
+        || HasControlCharacter(part) || HasDrivePrefix(part))
         return {};
     return part;
 }

@@ -16,7 +16,8 @@
 QString SafeRelativePath(const QString &stored);
 
 // The file-name part of a stored name (after the last `/` or `\`); "" when it
-// is empty, ".", ".." or holds a control character.
+// is empty, ".", "..", holds a control character or starts with a drive
+// ("C:x.jpg").
 QString SafeFileNamePart(const QString &stored);
 
 // Creates the folders of `relative` inside `dir` (mode 0700) and opens the

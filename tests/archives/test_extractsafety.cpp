@@ -54,6 +54,11 @@ private slots:
         QTest::newRow(".") << "." << "";
         QTest::newRow("folder") << "a/" << "";
         QTest::newRow("control") << "a/\tb" << "";
+        // The reader refuses a report naming "x:jpg", which would fail the
+        // whole book.
+        QTest::newRow("drive in the name") << "a/x:jpg" << "";
+        QTest::newRow("drive after folders") << "..\\C:x.jpg" << "";
+        QTest::newRow("colon later") << "a/page:1.jpg" << "page:1.jpg";
     }
     void fileNameParts()
     {

@@ -132,6 +132,8 @@ private slots:
         QTest::newRow("..\\") << QByteArray("..\\..\\evil.jpg") << QStringList{"evil.jpg"};
         QTest::newRow("absolute") << QByteArray("/tmp/evil.jpg") << QStringList{"evil.jpg"};
         QTest::newRow("drive") << QByteArray("C:\\Windows\\evil.jpg") << QStringList{"evil.jpg"};
+        QTest::newRow("drive-relative name") << QByteArray("C:evil.jpg") << QStringList{};
+        QTest::newRow("drive after ..") << QByteArray("..\\x:jpg") << QStringList{};
         QTest::newRow("name is ..") << QByteArray("a/..") << QStringList{};
         QTest::newRow("name is .") << QByteArray(".") << QStringList{};
         QTest::newRow("just ..") << QByteArray("..") << QStringList{};
