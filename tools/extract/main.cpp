@@ -6,6 +6,7 @@
 //
 // vumo-extract --worker KIND BOOK DIR is the extraction worker the reader
 // starts for its libarchive back-ends (src/archives/worker.h).
+#include "output.h"
 #include "own_formats.h"
 #include "sevenzip_book.h"
 
@@ -13,7 +14,6 @@
 #include "archives/worker.h"
 #include "book/bookkind.h"
 #include "book/pagelist.h"
-#include "book/treescanner.h"
 #include "viewer/pagedecoder.h"
 
 #include <QCoreApplication>
@@ -24,30 +24,11 @@
 #include <cstring>
 
 namespace {
-void PrintLine(FILE *to, const QString &text)
-{
-    std::fputs(text.toUtf8().constData(), to);
-    std::fputc('\n', to);
-}
-
 // How a book's pages are found once its back-end has run.
 enum class PagesFrom {
     Entries,        // the back-end's entry list (ZIP, RAR)
     ScanOnSuccess,  // the workspace, when the back-end succeeded (cabinet)
 };
-
-// What the reader's CollectPages does: *.jpg, then *.png, all folders.
-void ScanPages(const QString &dir, PageList &pages)
-{
-    TTreeScanner scan;
-    scan.InitialDirectory = dir;
-    scan.Recursive = true;
-    scan.OnFileFound = [&pages](TTreeScanner &s) { pages.add(s.FileFound()); };
-    for (const char *mask : {"*.jpg", "*.png"}) {
-        scan.FileMask = QString::fromLatin1(mask);
-        scan.Scan();
-    }
-}
 
 int RunWorkerBook(const QString &kind, PagesFrom from, const QString &book, const QString &dir)
 {
@@ -78,8 +59,7 @@ int RunWorkerBook(const QString &kind, PagesFrom from, const QString &book, cons
     }
     if (from == PagesFrom::ScanOnSuccess && client.ok() && !client.libraryFailure())
         ScanPages(base, pages);
-    for (const QString &page : pages.items())
-        PrintLine(stdout, page.mid(base.size()));
+    PrintPages(pages, base);
     return 0;
 }
 }   // namespace

@@ -1,9 +1,10 @@
 #include "sevenzip_book.h"
 
+#include "output.h"
+
 #include "app/vumo_error.h"
 #include "archives/sevenzipprocess.h"
 #include "book/pagelist.h"
-#include "book/treescanner.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,14 +12,6 @@
 #include <QFileInfo>
 
 #include <cstdio>
-
-namespace {
-void PrintLine(FILE *to, const QString &text)
-{
-    std::fputs(text.toUtf8().constData(), to);
-    std::fputc('\n', to);
-}
-}   // namespace
 
 int RunSevenZipBook(const QString &book, const QString &dir)
 {
@@ -43,17 +36,8 @@ int RunSevenZipBook(const QString &book, const QString &dir)
     else if (exitCode != 0)
         PrintLine(stderr, QStringLiteral("Term %1").arg(exitCode));
 
-    // What the reader's CollectPages does: *.jpg, then *.png, all folders.
     PageList pages;
-    TTreeScanner scan;
-    scan.InitialDirectory = base;
-    scan.Recursive = true;
-    scan.OnFileFound = [&pages](TTreeScanner &s) { pages.add(s.FileFound()); };
-    for (const char *mask : {"*.jpg", "*.png"}) {
-        scan.FileMask = QString::fromLatin1(mask);
-        scan.Scan();
-    }
-    for (const QString &page : pages.items())
-        PrintLine(stdout, page.mid(base.size()));
+    ScanPages(base, pages);
+    PrintPages(pages, base);
     return 0;
 }
