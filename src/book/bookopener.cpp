@@ -34,11 +34,6 @@ bool BookOpener::HasBackEnd(BookKind kind)
     return false;
 }
 
-void BookOpener::OpenBook(const QString &F, Origin origin)
-{
-    OpenBook(F, origin, {});
-}
-
 void BookOpener::OpenBook(const QString &F, Origin origin, std::function<void()> then)
 {
     if (m_opening) {

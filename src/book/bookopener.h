@@ -19,10 +19,10 @@ public:
     // Opens F. A request that arrives while an open is running (from inside
     // its event pumps) is run once the running open has finished; the latest
     // request wins.
-    void OpenBook(const QString &F, Origin origin = Origin::Command);
-    // As OpenBook; `then` runs once this very request has been opened (a
-    // bookmark uses it to go to its page), not when a later request replaced it.
-    void OpenBook(const QString &F, Origin origin, std::function<void()> then);
+    // `then` runs once this very request has been opened (a bookmark uses it
+    // to go to its page), not when a later request replaced it.
+    void OpenBook(const QString &F, Origin origin = Origin::Command,
+                  std::function<void()> then = {});
     // Opens a folder of pictures as the folder command does (after its dialog).
     void OpenFolder(const QString &folder);
 

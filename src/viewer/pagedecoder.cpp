@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <csetjmp>
 #include <cstdio>
@@ -149,7 +150,7 @@ static bool PngChunksFit(const QByteArray &data)
     const auto *p = reinterpret_cast<const uchar *>(data.constData());
     const qint64 size = data.size();
     for (qint64 at = 8; at + 8 <= size;) {
-        const qint64 length = (qint64(p[at]) << 24) | (p[at + 1] << 16) | (p[at + 2] << 8) | p[at + 3];
+        const qint64 length = qFromBigEndian<quint32>(p + at);
         if (length > size - at - 12)
             return false;
         if (std::memcmp(p + at + 4, "IEND", 4) == 0)

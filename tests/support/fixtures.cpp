@@ -79,20 +79,9 @@ QByteArray ReadAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QStringList Tree(const QString &root)
-{
-    QStringList out;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        out << QDir(root).relativeFilePath(it.filePath());
-    }
-    out.sort();
-    return out;
-}
-
-QStringList MarkedTree(const QString &root)
+// Every entry below `root`, relative and sorted; with `mark`, "/" after
+// folders and "@" after anything that is neither a plain file nor a folder.
+static QStringList ListBelow(const QString &root, bool mark)
 {
     QStringList out;
     QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
@@ -101,15 +90,19 @@ QStringList MarkedTree(const QString &root)
         it.next();
         const QFileInfo fi = it.fileInfo();
         QString name = QDir(root).relativeFilePath(fi.filePath());
-        if (fi.isSymLink() || (!fi.isFile() && !fi.isDir()))
+        if (mark && (fi.isSymLink() || (!fi.isFile() && !fi.isDir())))
             name += QLatin1Char('@');
-        else if (fi.isDir())
+        else if (mark && fi.isDir())
             name += QLatin1Char('/');
         out << name;
     }
     out.sort();
     return out;
 }
+
+QStringList Tree(const QString &root) { return ListBelow(root, false); }
+
+QStringList MarkedTree(const QString &root) { return ListBelow(root, true); }
 
 QStringList Snapshot(const QString &root, const QString &skip)
 {
