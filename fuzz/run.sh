@@ -3,7 +3,7 @@
 # runs each for SECONDS (default 60): fuzz/run.sh [SECONDS] [TARGET...]
 #
 # Seeds: fuzz/corpus/<target>/ (committed) plus the real-world files in
-# ../shared/testdata/external when they are there. What the fuzzer learns is
+# tests/data/external. What the fuzzer learns is
 # kept in build-fuzz/corpus/<target>/; findings land in
 # build-fuzz/artifacts/<target>/. Every finding is replayed and its stack
 # read: a crash whose first frame of ours is inside the system libarchive is
@@ -16,7 +16,7 @@ ROOT=$PWD
 SECONDS_EACH=${1:-60}
 shift || true
 BUILD=$ROOT/build-fuzz
-EXT=$ROOT/../shared/testdata/external
+EXT=$ROOT/tests/data/external
 
 if ! command -v clang++ >/dev/null; then
   echo "fuzz/run.sh: clang++ is missing (apt-get install clang libclang-rt-14-dev)" >&2

@@ -1,4 +1,4 @@
-// Every real-world archive in ../shared/testdata/external opened as a book
+// Every real-world archive in tests/data/external opened as a book
 // through vumo-extract (the reader's back-ends and its extraction worker):
 // none crashes, hangs or writes outside its workspace; intact books open;
 // damaged ones end without pages or with a message.

@@ -44,5 +44,5 @@ QStringList RelativePaths(const QStringList &paths, const QString &base);
 // `size` bytes of a fixed pattern that changes with `seed`.
 QByteArray Content(int size, int seed = 0);
 
-// Path of a file in ../shared/testdata/external.
+// Path of a file in tests/data/external.
 QString ExternalTestFile(const QString &relative);

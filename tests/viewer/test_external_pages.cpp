@@ -1,4 +1,4 @@
-// Every real-world picture in ../shared/testdata/external opened as a page
+// Every real-world picture in tests/data/external opened as a page
 // (DecodePageFile) and as a thumbnail (MakeThumbnail): intact pictures show at
 // their size, the ones known to be broken fail, none crashes.
 #include "aids/thumbnailmaker.h"
