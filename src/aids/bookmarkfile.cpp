@@ -1,10 +1,16 @@
 #include "aids/bookmarkfile.h"
 
 #include "app/inifile.h"
+#include "app/userfolders.h"
 #include "app/vumo_error.h"
+#include "app/workspace.h"
+#include "book/pagelist.h"
 #include "book/treescanner.h"
 
 #include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 // Written as "BookMark", matched without regard to case when read.
@@ -46,17 +52,45 @@ void WriteBookmark(const QString &bookmarkPath, const QString &bookFile, int ind
         throw VumoError(QStringLiteral("Unable to write to %1").arg(bookmarkPath));
 }
 
-QStringList FindBookmarkFiles(TTreeScanner &sysBookmarks, const QString &folder)
+QString BookmarkFolder(const QString &programFile)
+{
+    return PerProgramFolder(UserDataRoot(), programFile) + QStringLiteral("/BMK/");
+}
+
+QString ProgramBookmarkFolder(const QString &programFile)
+{
+    return AddTrailingBackslash(QFileInfo(programFile).absolutePath()) + QStringLiteral("BMK/");
+}
+
+QStringList BookmarkFolders(const QString &programFile)
+{
+    return {BookmarkFolder(programFile), ProgramBookmarkFolder(programFile)};
+}
+
+QStringList FindBookmarkFiles(TTreeScanner &sysBookmarks, const QStringList &folders)
 {
     QStringList found;
+    QSet<QString> names;
     sysBookmarks.FileMask = QStringLiteral("*.bmk");
     sysBookmarks.Recursive = false;
-    sysBookmarks.OnFileFound = [&found](TTreeScanner &sender) {
+    sysBookmarks.OnFileFound = [&found, &names](TTreeScanner &sender) {
         sender.ContinueScan = true;
-        found << sender.FileFound();
+        const QString path = sender.FileFound();
+        const QString name = QFileInfo(path).fileName();
+        if (!names.contains(name)) {
+            names.insert(name);
+            found << path;
+        }
     };
-    sysBookmarks.InitialDirectory = folder;
-    sysBookmarks.Scan();
+    for (const QString &folder : folders) {
+        sysBookmarks.InitialDirectory = folder;
+        sysBookmarks.Scan();
+    }
     sysBookmarks.OnFileFound = nullptr;
+    // Each scan is sorted; the folders' lists are merged into one order.
+    const PathCollator collator;
+    std::stable_sort(found.begin(), found.end(), [&collator](const QString &a, const QString &b) {
+        return collator.compare(QFileInfo(a).fileName(), QFileInfo(b).fileName()) < 0;
+    });
     return found;
 }

@@ -30,6 +30,18 @@ Bookmark ReadBookmark(const QString &bookmarkPath);
 // Throws VumoError "Unable to write to <path>" when it cannot be written.
 void WriteBookmark(const QString &bookmarkPath, const QString &bookFile, int index);
 
-// Lists the "*.bmk" files directly in `folder` (no sub-folders) through
-// `sysBookmarks`, in the scanner's order: sorted by path, case aside.
-QStringList FindBookmarkFiles(TTreeScanner &sysBookmarks, const QString &folder);
+// Where bookmarks are written: "BMK/" in the user's data folder for this copy
+// of the program (<data root>/<the program's absolute folder>/BMK/), since a
+// program installed system-wide cannot write beside itself.
+QString BookmarkFolder(const QString &programFile);
+// The folder "BMK/" beside the program file, where earlier copies kept their
+// bookmarks; it is still read when it exists.
+QString ProgramBookmarkFolder(const QString &programFile);
+// Both folders, the one written first.
+QStringList BookmarkFolders(const QString &programFile);
+
+// Lists the "*.bmk" files directly in each of `folders` (no sub-folders)
+// through `sysBookmarks`, sorted by name, case aside. A name found in an
+// earlier folder hides the same name in a later one, so a bookmark added
+// again is listed once, from where it was written.
+QStringList FindBookmarkFiles(TTreeScanner &sysBookmarks, const QStringList &folders);

@@ -5,7 +5,6 @@
 #include "app/prompter.h"
 #include "app/tfrmreader.h"
 #include "app/vumo_error.h"
-#include "app/workspace.h"
 #include "book/bookopener.h"
 #include "viewer/pageviewer.h"
 
@@ -36,7 +35,7 @@ void BookmarkMenu::ToolButton9Click()
 
 void BookmarkMenu::popBookmarksPopup()
 {
-    FBookmarkFiles = FindBookmarkFiles(sysBookmarks, folder());
+    FBookmarkFiles = FindBookmarkFiles(sysBookmarks, BookmarkFolders(m_reader.environment().programFile));
     popBookmarks->clear();
     connect(popBookmarks->addAction(QStringLiteral("Add")), &QAction::triggered, this,
             &BookmarkMenu::Add1Click);

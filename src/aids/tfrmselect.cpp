@@ -3,7 +3,6 @@
 #include "aids/bookmarkfile.h"
 #include "app/prompter.h"
 #include "app/tfrmreader.h"
-#include "app/workspace.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -51,7 +50,7 @@ TfrmSelect::TfrmSelect(TfrmReader &owner) : QDialog(&owner), m_owner(owner)
 
 void TfrmSelect::FormCreate()
 {
-    FBookmarkFiles = FindBookmarkFiles(sysBookmarks, BookmarkFolder(m_owner.environment().programFile));
+    FBookmarkFiles = FindBookmarkFiles(sysBookmarks, BookmarkFolders(m_owner.environment().programFile));
     for (const QString &path : FBookmarkFiles)
         lbBooks->addItem(BookmarkCaption(path));
 }

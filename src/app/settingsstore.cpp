@@ -1,5 +1,7 @@
 #include "app/settingsstore.h"
 
+#include "app/userfolders.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -96,10 +98,7 @@ bool SettingsStore::close()
 
 QString SettingsStore::configRoot()
 {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty() || QDir::isRelativePath(base))
-        base = QDir::homePath() + QStringLiteral("/.config");
-    return QDir::cleanPath(base) + QStringLiteral("/VumoReader");
+    return UserConfigRoot();
 }
 
 QString SettingsStore::settingsPathFor(const QString &programFile)

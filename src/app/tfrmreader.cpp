@@ -1,6 +1,7 @@
 #include "app/tfrmreader.h"
 
 #include "adjust/effects.h"
+#include "aids/bookmarkfile.h"
 #include "aids/bookmarkmenu.h"
 #include "aids/thumbnailbrowser.h"
 #include "app/apptitle.h"
@@ -310,7 +311,7 @@ void TfrmReader::FormCreate()
         book.FBookFile.clear();
         const QString temp = m_env.tempFolder.isEmpty() ? GetTempFolder() : m_env.tempFolder;
         book.FWorkDir = CreateWorkspaceFolder(temp.isEmpty() ? QDir::currentPath() : temp);
-        QDir().mkdir(BookmarkFolder(m_env.programFile));
+        QDir().mkpath(BookmarkFolder(m_env.programFile));
         book.FExtractDone = false;
         if (!m_env.arguments.isEmpty())
             m_openCommands->OpenFromCommandLine(m_env.arguments.first());

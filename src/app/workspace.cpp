@@ -1,7 +1,6 @@
 #include "app/workspace.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -69,11 +68,6 @@ bool EnsureWorkspaceFolder(const QString &workDir)
     if (::lstat(native.constData(), &st) != 0)
         return false;
     return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
-}
-
-QString BookmarkFolder(const QString &programFile)
-{
-    return AddTrailingBackslash(QFileInfo(programFile).absolutePath()) + QStringLiteral("BMK/");
 }
 
 void DeleteExtractedFiles(const QStringList &files)

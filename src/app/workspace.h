@@ -3,8 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// The run's private workspace folder, the bookmark folder beside the program,
-// and the small path helpers the book code shares.
+// The run's private workspace folder and the small path helpers the book code shares.
 
 // The system's temporary folder with a trailing separator, or "" when none can be had.
 QString GetTempFolder();
@@ -21,9 +20,6 @@ QString CreateWorkspaceFolder(const QString &tempFolder);
 // Makes `workDir` again (privately) when the folder command removed it.
 // Returns false if the path exists but is not our private folder.
 bool EnsureWorkspaceFolder(const QString &workDir);
-
-// The folder "BMK/" beside the program file, with a trailing separator.
-QString BookmarkFolder(const QString &programFile);
 
 // Deletes every file the list names; missing or undeletable files are skipped.
 // Only plain files are removed, never folders.

@@ -1,5 +1,5 @@
 #include "aids/tfrmselect.h"
-#include "app/workspace.h"
+#include "aids/bookmarkfile.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
 

@@ -147,12 +147,37 @@ private slots:
                                  "sub/inner.bmk", ".hidden.bmk"})
             QVERIFY(WriteBytes(folder + "/" + name, "x"));
         TTreeScanner scanner;
-        const QStringList found = FindBookmarkFiles(scanner, folder);
+        const QStringList found = FindBookmarkFiles(scanner, {folder});
         QStringList names;
         for (const QString &f : found)
             names << f.mid(folder.size() + 1);
         QCOMPARE(names, QStringList({".hidden.bmk", "a.b.bmk", "hero 01.bmk", "UPPER.BMK", "Zed.bmk"}));
-        QVERIFY(FindBookmarkFiles(scanner, path("no such folder")).isEmpty());
+        QVERIFY(FindBookmarkFiles(scanner, {path("no such folder")}).isEmpty());
+    }
+
+    void userFolderComesFirstAndHidesTheSameName()
+    {
+        const QString mine = path("data/BMK"), beside = path("prog/BMK");
+        for (const char *name : {"b.bmk", "D.bmk"})
+            QVERIFY(WriteBytes(mine + "/" + name, "x"));
+        for (const char *name : {"a.bmk", "b.bmk", "c.bmk"})
+            QVERIFY(WriteBytes(beside + "/" + name, "x"));
+        TTreeScanner scanner;
+        QCOMPARE(FindBookmarkFiles(scanner, {mine, beside}),
+                 QStringList({beside + "/a.bmk", mine + "/b.bmk", beside + "/c.bmk", mine + "/D.bmk"}));
+    }
+
+    void foldersOfAProgram()
+    {
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", "/home/u/data/");
+        QCOMPARE(BookmarkFolder("/usr/bin/vumo-reader"), QString("/home/u/data/VumoReader/usr/bin/BMK/"));
+        QCOMPARE(BookmarkFolder("/opt/r/../s/./vumo-reader"), QString("/home/u/data/VumoReader/opt/s/BMK/"));
+        QCOMPARE(ProgramBookmarkFolder("/opt/r/vumo-reader"), QString("/opt/r/BMK/"));
+        qputenv("XDG_DATA_HOME", "relative/data");   // not absolute: the default is used
+        QCOMPARE(BookmarkFolder("/opt/r/vumo-reader"),
+                 QDir::homePath() + "/.local/share/VumoReader/opt/r/BMK/");
+        qputenv("XDG_DATA_HOME", saved);
     }
 };
 

@@ -1,6 +1,6 @@
 #include "aids/bookmarkmenu.h"
 #include "aids/tfrmselect.h"
-#include "app/workspace.h"
+#include "aids/bookmarkfile.h"
 #include "book/bookopener.h"
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
@@ -121,6 +121,28 @@ private slots:
         m.Add1Click();
         QVERIFY(QDir(bmk(f, "")).isEmpty());
         QVERIFY(f.prompter.errors.isEmpty());
+    }
+
+    void programFolderIsNeverWrittenAndStillRead()
+    {
+        ReaderFixture f;
+        // Bookmarks an earlier copy kept beside the program are still listed.
+        const QString beside = f.programDir() + "/BMK/";
+        QVERIFY(WriteBytes(beside + "Old.bmk", "[BookMark]\r\nFilename=" + QFile::encodeName(m_hero)
+                                                   + "\r\nIndex=1\r\n"));
+        TfrmReader &r = f.start();
+        QVERIFY(bmk(f, "").startsWith(f.dataDir() + "/VumoReader/"));
+        BookmarkMenu &m = r.bookmarks();
+        r.opener().OpenBook(m_hero2);
+        m.Add1Click();
+        QVERIFY(QFile::exists(bmk(f, "Hero 01.bmk")));
+        QCOMPARE(QDir(beside).entryList(QDir::Files), QStringList("Old.bmk"));
+        m.popBookmarksPopup();
+        QCOMPARE(Captions(m.popBookmarks), QStringList({"Add", "Delete", "-", "Hero 01", "Old"}));
+        m.popBookmarks->actions().at(4)->trigger();
+        QCOMPARE(r.book.FBookFile, m_hero);
+        QCOMPARE(r.book.FPageIndex, 1);
+        QCOMPARE(r.lblPage->text(), QStringLiteral("Page 2/3"));
     }
 
     void addReportsAnUnwritableFile()

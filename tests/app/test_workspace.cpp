@@ -50,11 +50,6 @@ private slots:
         QVERIFY(!EnsureWorkspaceFolder(planted));
     }
 
-    void bookmarkFolderBesideProgram()
-    {
-        QCOMPARE(BookmarkFolder("/opt/r/vumo-reader"), QString("/opt/r/BMK/"));
-    }
-
     void deleteRemovesOnlyListedFiles()
     {
         QTemporaryDir temp;

@@ -9,6 +9,7 @@ ReaderFixture::ReaderFixture()
     QDir().mkpath(tempDir());
     QDir().mkpath(root.path() + QStringLiteral("/config"));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.path() + QStringLiteral("/config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataDir()));
 }
 
 TfrmReader &ReaderFixture::start(const QStringList &arguments)

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-// A real main window for a test: its program file, workspace parent and
-// settings live in a private temporary folder; questions go to `prompter`.
+// A real main window for a test: its program file, workspace parent,
+// settings and bookmarks live in a private temporary folder; questions go to `prompter`.
 struct ReaderFixture {
     QTemporaryDir root;          // program folder, temp folder, config home
     RecordingPrompter prompter;
@@ -18,6 +18,7 @@ struct ReaderFixture {
     TfrmReader &start(const QStringList &arguments = {});
     QString programDir() const { return root.path() + QStringLiteral("/prog"); }
     QString tempDir() const { return root.path() + QStringLiteral("/tmp"); }
+    QString dataDir() const { return root.path() + QStringLiteral("/data"); }
     // Closes the window as the frame's close box would.
     void close();
 };
