@@ -16,6 +16,7 @@
 #include "viewer/pageview.h"
 #include "viewer/pageviewer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -280,6 +281,18 @@ void TfrmReader::wireEvents()
         connect(w, &QWidget::customContextMenuRequested, this,
                 [this, w](const QPoint &pos) { popSystem->popup(w->mapToGlobal(pos)); });
     }
+    // Keys beside the page keys: Ctrl+B bookmarks the page shown; Ctrl+W and
+    // Ctrl+Q close the window as the Close button does.
+    auto shortcut = [this](QKeySequence keys, auto handler) {
+        auto *action = new QAction(this);
+        action->setShortcut(keys);
+        addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_B), [this] { m_bookmarks->Add1Click(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { ToolButton26Click(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { ToolButton26Click(); });
+
     // Wheel and drops on the viewing area are handled here.
     ScrollBox1->viewport()->installEventFilter(this);
     ScrollBox1->viewport()->setAcceptDrops(true);

@@ -145,6 +145,27 @@ private slots:
         QCOMPARE(r.lblPage->text(), QStringLiteral("Page 2/3"));
     }
 
+    void keysBookmarkAndClose_data()
+    {
+        QTest::addColumn<int>("closeKey");
+        QTest::newRow("Ctrl+W") << int(Qt::Key_W);
+        QTest::newRow("Ctrl+Q") << int(Qt::Key_Q);
+    }
+    void keysBookmarkAndClose()
+    {
+        QFETCH(int, closeKey);
+        ReaderFixture f;
+        TfrmReader &r = f.start({m_hero});
+        r.show();
+        QVERIFY(QTest::qWaitForWindowActive(&r));
+        QTest::keyClick(&r, Qt::Key_Right);
+        QTest::keyClick(&r, Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(ReadBookmark(bmk(f, "Hero 01.bmk")).Index, 1);
+        QTest::keyClick(&r, Qt::Key(closeKey), Qt::ControlModifier);
+        QTRY_VERIFY(!r.isVisible());
+        QVERIFY(QDir(f.tempDir()).isEmpty());   // closed as the Close button does
+    }
+
     void addReportsAnUnwritableFile()
     {
         ReaderFixture f;
