@@ -5,6 +5,7 @@
 #include "present/shellopen.h"
 #include "present/taboutbox.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QToolButton>
@@ -45,8 +46,13 @@ void HelpMenu::ToolButton5Click()
 
 QString HelpMenu::helpFile() const
 {
-    return AddTrailingBackslash(QFileInfo(m_reader.environment().programFile).absolutePath()) +
-           QStringLiteral("VumoReaderHelp.html");
+    // Beside the program in a build tree or a folder of its own; an installed
+    // program (<prefix>/bin) has it in <prefix>/share/doc/vumo-reader, found
+    // relative to itself so an unpacked package works where it lies.
+    const QString programDir = AddTrailingBackslash(QFileInfo(m_reader.environment().programFile).absolutePath());
+    const QString beside = programDir + QStringLiteral("VumoReaderHelp.html");
+    const QString installed = QDir::cleanPath(programDir + QStringLiteral("../share/doc/vumo-reader/VumoReaderHelp.html"));
+    return !QFileInfo::exists(beside) && QFileInfo::exists(installed) ? installed : beside;
 }
 
 QString HelpMenu::productWebsite()

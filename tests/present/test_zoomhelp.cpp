@@ -6,6 +6,7 @@
 #include "present/taboutbox.h"
 #include "present/tfrmzoom.h"
 #include "present/zoomcontrol.h"
+#include "support/fixtures.h"
 #include "support/readerfixture.h"
 
 #include <QAction>
@@ -224,6 +225,21 @@ private slots:
                                            QUrl(HelpMenu::productWebsite())}));
         QVERIFY(f.prompter.messages.isEmpty());
         QVERIFY(f.prompter.errors.isEmpty());
+    }
+
+    void helpOfAnInstalledProgram()
+    {
+        // <prefix>/bin/vumo-reader finds <prefix>/share/doc/vumo-reader/...;
+        // a help page beside the program comes first.
+        ReaderFixture f;
+        const QString installed = f.root.path() + "/share/doc/vumo-reader/VumoReaderHelp.html";
+        QVERIFY(WriteBytes(installed, "<html></html>"));
+        HelpMenu &h = f.start().presentation().help();
+        h.Contents1->trigger();
+        QVERIFY(WriteBytes(f.programDir() + "/VumoReaderHelp.html", "<html></html>"));
+        h.Contents1->trigger();
+        QCOMPARE(urls.opened, QList<QUrl>({QUrl::fromLocalFile(installed),
+                                           QUrl::fromLocalFile(f.programDir() + "/VumoReaderHelp.html")}));
     }
 
     void aboutBox()
