@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the reader needs (only the missing ones),
 # configures a Release build in build/ and builds it with every core.
-# Usage: scripts/setup.sh [--sanitize] [--programs]
+# Usage: scripts/setup.sh [--sanitize] [--programs] [--package]
 #   --sanitize  AddressSanitizer + UBSan build in build-sanitize/
 #   --programs  build only the reader and vumo-extract, not the tests
+#   --package   build what the Debian package holds in build-package/, with
+#               Debian's hardening flags, and the tools that make and check it
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +18,10 @@ PACKAGES=(
   gcab
   clang libclang-rt-14-dev   # fuzz/run.sh (libFuzzer), run by .ci/run
 )
+for arg in "$@"; do
+  # making the package, and tests/package/check_package.sh
+  [ "$arg" = --package ] && PACKAGES+=(dpkg-dev lintian xdotool x11-utils)
+done
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -39,6 +45,16 @@ for arg in "$@"; do
     --sanitize) BUILD_DIR=build-sanitize
                 EXTRA=(-DVUMO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
     --programs) TARGETS=(--target vumo-reader vumo-extract) ;;
+    --package)  BUILD_DIR=build-package
+                # The flags Debian builds its own packages with (hardening
+                # included), so the package holds what lintian expects.
+                export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+                export CFLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+                export CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+                export LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+                EXTRA=(-DCMAKE_BUILD_TYPE=Release -DVUMO_BUILD_TESTS=OFF
+                       -DCMAKE_POSITION_INDEPENDENT_CODE=ON)
+                TARGETS=(--target vumo-reader vumo-extract vumo_compressed_docs) ;;
     *) echo "unknown option: $arg" >&2; exit 2 ;;
   esac
 done

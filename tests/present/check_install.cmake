@@ -1,13 +1,16 @@
 # Installs the build into a scratch prefix and checks that a Linux desktop
-# finds everything: the programs side by side with the help page, the
-# launcher with the comic-book types, our own types and the icon.
+# finds everything: the programs, the help page where the reader looks for it,
+# the manual pages, the launcher with the comic-book types, our own types and
+# the icon.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE rc OUTPUT_QUIET)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${rc}")
 endif()
-foreach(f bin/vumo-reader bin/vumo-extract bin/VumoReaderHelp.html
+foreach(f bin/vumo-reader bin/vumo-extract share/doc/vumo-reader/VumoReaderHelp.html
+          share/doc/vumo-reader/copyright share/man/man1/vumo-reader.1.gz
+          share/man/man1/vumo-extract.1.gz
           share/applications/vumo-reader.desktop share/mime/packages/vumo-reader.xml
           share/icons/hicolor/scalable/apps/vumo-reader.svg)
   if(NOT EXISTS "${PREFIX}/${f}")
