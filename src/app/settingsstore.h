@@ -34,6 +34,7 @@ public:
     bool ReadBool(const QString &section, const QString &name, bool def) const;
     void WriteInteger(const QString &section, const QString &name, int value);
     void WriteBool(const QString &section, const QString &name, bool value);
+    bool Contains(const QString &section, const QString &name) const { return m_ini.contains(section, name); }
     // Writes the file when anything was written; false when that failed.
     bool close();
 

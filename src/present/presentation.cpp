@@ -4,6 +4,7 @@
 #include "app/tfrmreader.h"
 #include "present/backgrounds.h"
 #include "present/helpmenu.h"
+#include "present/readingmenu.h"
 #include "present/slideshow.h"
 #include "present/viewmodes.h"
 #include "present/zoomcontrol.h"
@@ -18,6 +19,7 @@ Presentation::Presentation(TfrmReader &reader) : m_reader(reader)
     m_slideShow = new SlideShow(reader);
     m_zoom = new ZoomControl(this);
     m_help = new HelpMenu(reader);
+    m_reading = new ReadingMenu(&reader);
 
     popOptions = new QMenu(&reader);
     popOptions->setObjectName(QStringLiteral("popOptions"));
@@ -26,6 +28,9 @@ Presentation::Presentation(TfrmReader &reader) : m_reader(reader)
     m_viewModes->addEntries(popOptions);
     popOptions->addAction(m_slideShow->Slideshow1);
     popOptions->addAction(m_zoom->Zoom1);
+    // After the entries of the original reader, once there is an option to offer.
+    if (!ReadingOptionTable().empty())
+        popOptions->addMenu(m_reading->menu());
 
     connect(reader.btnOptions, &QToolButton::clicked, this, &Presentation::btnOptionsClick);
 }
@@ -49,6 +54,7 @@ void Presentation::readSettings()
     m_viewModes->FSavedHeight = s.FSavedHeight;
     m_zoom->FZoomTop = s.FZoomTop;
     m_zoom->FZoomLeft = s.FZoomLeft;
+    m_reading->setSettings(ReadReadingSettings(m_reader.environment().programFile));
 }
 
 void Presentation::ApplyViewSettings()
@@ -72,6 +78,7 @@ void Presentation::writeSettings()
     s.FZoomLeft = m_zoom->FZoomLeft;
     // Nothing to tell the user when the file cannot be written.
     WriteReaderSettings(m_reader.environment().programFile, s);
+    WriteReadingSettings(m_reader.environment().programFile, m_reading->settings());
 }
 
 void Presentation::writeBackground()

@@ -9,6 +9,7 @@ class Backgrounds;
 class SlideShow;
 class ZoomControl;
 class HelpMenu;
+class ReadingMenu;
 
 // The presentation parts of the main window: the options menu with view
 // modes, backgrounds, slideshow and zoom window, the help menu, and the
@@ -25,14 +26,16 @@ public:
     SlideShow &slideShow() { return *m_slideShow; }
     ZoomControl &zoom() { return *m_zoom; }
     HelpMenu &help() { return *m_help; }
+    ReadingMenu &reading() { return *m_reading; }
 
     void btnOptionsClick();
 
-    // Start-up: read the nine settings into the fields and ticks, then apply
-    // background, fullscreen and scroll bars.
+    // Start-up: read the nine settings into the fields and ticks (and the
+    // reading options), then apply background, fullscreen and scroll bars.
     void readSettings();
     void ApplyViewSettings();
-    // Close: the zoom window's placement, then all nine settings.
+    // Close: the zoom window's placement, then all nine settings, then the
+    // reading options.
     void writeSettings();
     // The Close button writes the background on its own before closing.
     void writeBackground();
@@ -44,4 +47,5 @@ private:
     SlideShow *m_slideShow = nullptr;
     ZoomControl *m_zoom = nullptr;
     HelpMenu *m_help = nullptr;
+    ReadingMenu *m_reading = nullptr;
 };

@@ -1,0 +1,40 @@
+#include "app/readingsettings.h"
+
+#include "app/settingsstore.h"
+
+#include <array>
+
+namespace {
+
+const QString kReading = QStringLiteral("Reading");
+
+// One row per option of ReadingOption, each added with the behaviour it switches.
+constexpr std::array<ReadingOptionInfo, 0> kOptions {};
+
+} // namespace
+
+std::span<const ReadingOptionInfo> ReadingOptionTable()
+{
+    return kOptions;
+}
+
+ReadingSettings ReadReadingSettings(const QString &programFile)
+{
+    ReadingSettings s;
+    SettingsStore store(SettingsStore::settingsPathFor(programFile));
+    for (const ReadingOptionInfo &row : ReadingOptionTable())
+        s.set(row.option, store.ReadBool(kReading, QLatin1String(row.key), false));
+    store.close();
+    return s;
+}
+
+bool WriteReadingSettings(const QString &programFile, const ReadingSettings &settings)
+{
+    SettingsStore store(SettingsStore::settingsPathFor(programFile));
+    for (const ReadingOptionInfo &row : ReadingOptionTable()) {
+        const QString key = QLatin1String(row.key);
+        if (settings.on(row.option) || store.Contains(kReading, key))
+            store.WriteBool(kReading, key, settings.on(row.option));
+    }
+    return store.close();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <bitset>
+#include <span>
+
+// Reading options beyond the original reader: ticked entries of the options
+// menu's "&Reading" submenu, kept in the settings file's "Reading" section as
+// Booleans ("1"/"0"). Every option is off by default, and off means the
+// reader behaves exactly as without it.
+enum class ReadingOption {
+    Count_   // keep last: the number of options
+};
+
+struct ReadingOptionInfo {
+    ReadingOption option;
+    const char *key;       // value name in the "Reading" section
+    const char *caption;   // menu entry, with its accelerator mark
+};
+
+// One row per option, in menu order.
+std::span<const ReadingOptionInfo> ReadingOptionTable();
+
+class ReadingSettings {
+public:
+    bool on(ReadingOption option) const { return m_on.test(size_t(option)); }
+    void set(ReadingOption option, bool value) { m_on.set(size_t(option), value); }
+    bool operator==(const ReadingSettings &) const = default;
+
+private:
+    std::bitset<size_t(ReadingOption::Count_)> m_on;
+};
+
+// Reads the "Reading" section of the program file's settings; a missing value is off.
+ReadingSettings ReadReadingSettings(const QString &programFile);
+// Writes each option that is on or already stored, so a settings file never
+// gains the section while every option stays off.
+bool WriteReadingSettings(const QString &programFile, const ReadingSettings &settings);
