@@ -309,7 +309,10 @@ void TfrmReader::FormCreate()
     try {
         book.FBookFile.clear();
         const QString temp = m_env.tempFolder.isEmpty() ? GetTempFolder() : m_env.tempFolder;
-        book.FWorkDir = CreateWorkspaceFolder(temp.isEmpty() ? QDir::currentPath() : temp);
+        // Without a workspace FWorkDir stays "": book files are then refused
+        // when opened (folders need none).
+        m_workspace.CreateWorkspaceFolder(temp);
+        book.FWorkDir = m_workspace.path();
         QDir().mkdir(BookmarkFolder(m_env.programFile));
         book.FExtractDone = false;
         if (!m_env.arguments.isEmpty())
@@ -325,15 +328,15 @@ void TfrmReader::FormCreate()
 
 void TfrmReader::FormClose()
 {
-    DeleteExtractedFiles(book.FExtractedFiles);
-    QDir().rmdir(book.FWorkDir);
+    m_workspace.DeleteExtractedFiles(book.FExtractedFiles);
+    m_workspace.RemoveWorkspaceFolder();
     writeSettings();
 }
 
 void TfrmReader::ToolButton26Click()
 {
-    DeleteExtractedFiles(book.FExtractedFiles);
-    QDir().rmdir(book.FWorkDir);
+    m_workspace.DeleteExtractedFiles(book.FExtractedFiles);
+    m_workspace.RemoveWorkspaceFolder();
     m_presentation->writeBackground();
     close();
 }

@@ -5,7 +5,9 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -27,61 +29,193 @@ QString AddTrailingBackslash(const QString &path)
     return path + QLatin1Char('/');
 }
 
-static QString RandomSuffix()
-{
-    static const char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QString s;
-    for (int i = 0; i < 8; ++i)
-        s += QLatin1Char(alphabet[QRandomGenerator::system()->bounded(36)]);
-    return s;
-}
-
-QString CreateWorkspaceFolder(const QString &tempFolder)
-{
-    const QString base = AddTrailingBackslash(tempFolder);
-    timespec now {};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    const quint32 ticks = quint32(quint64(now.tv_sec) * 1000 + quint64(now.tv_nsec) / 1000000);
-    // mkdir fails on any existing name, so a folder left by another run (or
-    // planted by someone else) is never taken over.
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString dir = base + QString::number(ticks) + QLatin1Char('-') + RandomSuffix();
-        const QByteArray native = QFile::encodeName(dir);
-        if (::mkdir(native.constData(), 0700) == 0)
-            return dir + QLatin1Char('/');
-        if (errno != EEXIST)
-            return QString();
-    }
-    return QString();
-}
-
-bool EnsureWorkspaceFolder(const QString &workDir)
-{
-    if (workDir.isEmpty())
-        return false;
-    QString dir = workDir;
-    if (dir.endsWith(QLatin1Char('/')))
-        dir.chop(1);
-    const QByteArray native = QFile::encodeName(dir);
-    if (::mkdir(native.constData(), 0700) == 0)
-        return true;
-    struct stat st {};
-    if (::lstat(native.constData(), &st) != 0)
-        return false;
-    return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
-}
-
 QString BookmarkFolder(const QString &programFile)
 {
     return AddTrailingBackslash(QFileInfo(programFile).absolutePath()) + QStringLiteral("BMK/");
 }
 
-void DeleteExtractedFiles(const QStringList &files)
-{
-    for (const QString &f : files) {
-        const QByteArray native = QFile::encodeName(f);
-        struct stat st {};
-        if (::lstat(native.constData(), &st) == 0 && !S_ISDIR(st.st_mode))
-            ::unlink(native.constData());
+namespace {
+
+constexpr int kSuffixLength = 8;
+const char kSuffixAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+
+// Closes its descriptor when it goes.
+class UniqueFd {
+public:
+    explicit UniqueFd(int fd = -1) : m_fd(fd) {}
+    ~UniqueFd() { reset(); }
+    UniqueFd(const UniqueFd &) = delete;
+    UniqueFd &operator=(const UniqueFd &) = delete;
+    int get() const { return m_fd; }
+    int release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
     }
+    void reset(int fd = -1)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+
+private:
+    int m_fd;
+};
+
+QString RandomSuffix()
+{
+    QString s;
+    for (int i = 0; i < kSuffixLength; ++i)
+        s += QLatin1Char(kSuffixAlphabet[QRandomGenerator::system()->bounded(36)]);
+    return s;
+}
+
+// A real folder of ours that nobody else may enter: what a workspace is.
+bool IsPrivateFolder(const struct stat &st)
+{
+    return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 07777) == 0700;
+}
+
+bool SameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+QString Reason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Makes the folder `native` (never an existing one) and opens it. Returns
+// the held descriptor, or -1 with errno set.
+int MakeHeldFolder(const QByteArray &native)
+{
+    if (::mkdir(native.constData(), 0700) != 0)
+        return -1;
+    UniqueFd fd(::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.get() >= 0 && ::fchmod(fd.get(), 0700) == 0)
+        return fd.release();
+    const int error = errno;
+    fd.reset();
+    ::rmdir(native.constData());
+    errno = error;
+    return -1;
+}
+
+} // namespace
+
+Workspace::~Workspace()
+{
+    release();
+}
+
+void Workspace::release()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+bool Workspace::makeAt(const QString &dir)
+{
+    release();
+    m_fd = MakeHeldFolder(QFile::encodeName(dir));
+    if (m_fd < 0)
+        return false;
+    m_path = AddTrailingBackslash(dir);
+    m_failure.clear();
+    return true;
+}
+
+bool Workspace::CreateWorkspaceFolder(const QString &tempFolder)
+{
+    release();
+    m_temp = tempFolder;
+    m_path.clear();
+    int error = EEXIST;
+    if (tempFolder.isEmpty()) {
+        // The system's temporary folder could not be had (GetTempFolder).
+        error = QDir::tempPath().isEmpty() ? ENOENT : ENAMETOOLONG;
+    } else {
+        const QString base = AddTrailingBackslash(QDir(tempFolder).absolutePath());
+        timespec now {};
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        const quint32 ticks = quint32(quint64(now.tv_sec) * 1000 + quint64(now.tv_nsec) / 1000000);
+        // mkdir fails on any existing name, so a folder left by another run
+        // (or planted by someone else) is never taken over.
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            if (makeAt(base + QString::number(ticks) + QLatin1Char('-') + RandomSuffix()))
+                return true;
+            error = errno;
+            if (error != EEXIST)
+                break;
+        }
+    }
+    QString folder = QDir::cleanPath(tempFolder.isEmpty() ? QDir::tempPath() : tempFolder);
+    m_failure = QStringLiteral("Unable to create a workspace folder in %1: %2").arg(folder, Reason(error));
+    return false;
+}
+
+bool Workspace::holdsIntactFolder() const
+{
+    if (m_fd < 0 || m_path.isEmpty())
+        return false;
+    struct stat held {}, named {};
+    return ::fstat(m_fd, &held) == 0
+           && ::lstat(QFile::encodeName(QDir::cleanPath(m_path)).constData(), &named) == 0
+           && SameFile(held, named) && IsPrivateFolder(named);
+}
+
+bool Workspace::EnsureWorkspaceFolder()
+{
+    if (holdsIntactFolder())
+        return true;
+    // After the folder command the same path is made again, exclusively: a
+    // link or folder that stands there now is never used.
+    if (!m_path.isEmpty() && makeAt(QDir::cleanPath(m_path)))
+        return true;
+    return CreateWorkspaceFolder(m_temp);
+}
+
+void Workspace::DeleteExtractedFiles(const QStringList &files) const
+{
+    if (m_fd < 0)
+        return;
+    for (const QString &f : files) {
+        if (!f.startsWith(m_path))
+            continue;
+        const QStringList parts = f.mid(m_path.size()).split(QLatin1Char('/'));
+        // Walk down from the held folder, one level at a time, links not followed.
+        UniqueFd below;
+        int dir = m_fd;
+        bool reached = true;
+        for (qsizetype i = 0; reached && i < parts.size(); ++i) {
+            const QString &part = parts[i];
+            if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String("..")) {
+                reached = false;
+                break;
+            }
+            const QByteArray name = QFile::encodeName(part);
+            if (i + 1 < parts.size()) {
+                below.reset(::openat(dir, name.constData(),
+                                     O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+                dir = below.get();
+                reached = dir >= 0;
+                continue;
+            }
+            struct stat st {};
+            if (::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
+                ::unlinkat(dir, name.constData(), 0);
+        }
+    }
+}
+
+void Workspace::RemoveWorkspaceFolder()
+{
+    if (!holdsIntactFolder())
+        return;
+    if (::rmdir(QFile::encodeName(QDir::cleanPath(m_path)).constData()) == 0)
+        release();
 }
