@@ -309,6 +309,8 @@ void TfrmReader::FormCreate()
     try {
         book.FBookFile.clear();
         const QString temp = m_env.tempFolder.isEmpty() ? GetTempFolder() : m_env.tempFolder;
+        // A reader that was killed left its workspace behind; it goes now.
+        RemoveStaleWorkspaces(temp);
         // Without a workspace FWorkDir stays "": book files are then refused
         // when opened (folders need none).
         m_workspace.CreateWorkspaceFolder(temp);

@@ -7,10 +7,14 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
+#include <vector>
 
 QString GetTempFolder()
 {
@@ -72,6 +76,20 @@ QString RandomSuffix()
     return s;
 }
 
+// "<tick count>-<suffix>", as CreateWorkspaceFolder names them.
+bool IsWorkspaceName(const char *name)
+{
+    const char *p = name;
+    if (*p < '0' || *p > '9')
+        return false;
+    while (*p >= '0' && *p <= '9')
+        ++p;
+    if (p - name > 10 || *p != '-')
+        return false;
+    const size_t suffix = std::strlen(++p);
+    return suffix == kSuffixLength && std::strspn(p, kSuffixAlphabet) == suffix;
+}
+
 // A real folder of ours that nobody else may enter: what a workspace is.
 bool IsPrivateFolder(const struct stat &st)
 {
@@ -88,20 +106,90 @@ QString Reason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// Makes the folder `native` (never an existing one) and opens it. Returns
-// the held descriptor, or -1 with errno set.
-int MakeHeldFolder(const QByteArray &native)
+// Makes the folder `native` (never an existing one), opens and locks it.
+// It is made without write permission and gets 0700 only once locked, so a
+// sweep by another starting reader, which takes 0700 folders only, never
+// takes it for a dead run's. Returns the held descriptor, or -1 with errno set.
+int MakeLockedFolder(const QByteArray &native)
 {
-    if (::mkdir(native.constData(), 0700) != 0)
+    if (::mkdir(native.constData(), 0500) != 0)
         return -1;
     UniqueFd fd(::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (fd.get() >= 0 && ::fchmod(fd.get(), 0700) == 0)
+    if (fd.get() >= 0 && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0
+        && ::fchmod(fd.get(), 0700) == 0)
         return fd.release();
     const int error = errno;
     fd.reset();
     ::rmdir(native.constData());
     errno = error;
     return -1;
+}
+
+// The names in the folder `dir`, read before anything in it is removed.
+std::vector<std::string> EntryNames(int dir)
+{
+    std::vector<std::string> names;
+    const int copy = ::dup(dir);
+    if (copy < 0)
+        return names;
+    DIR *d = ::fdopendir(copy);
+    if (!d) {
+        ::close(copy);
+        return names;
+    }
+    ::rewinddir(d);
+    while (const dirent *e = ::readdir(d)) {
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            names.emplace_back(e->d_name);
+    }
+    ::closedir(d);
+    return names;
+}
+
+// Empties the folder `dir`, every step relative to a folder already open:
+// links are removed as links, and deeper than `depth` levels nothing is.
+void RemoveContents(int dir, int depth)
+{
+    for (const std::string &name : EntryNames(dir)) {
+        struct stat st {};
+        if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (!S_ISDIR(st.st_mode)) {
+            ::unlinkat(dir, name.c_str(), 0);
+            continue;
+        }
+        if (depth <= 0)
+            continue;
+        // A back-end may have kept an archive's read-only folder modes.
+        if ((st.st_mode & S_IRWXU) != S_IRWXU && st.st_uid == ::getuid())
+            ::fchmodat(dir, name.c_str(), S_IRWXU, AT_SYMLINK_NOFOLLOW);
+        UniqueFd sub(::openat(dir, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (sub.get() < 0)
+            continue;
+        RemoveContents(sub.get(), depth - 1);
+        sub.reset();
+        ::unlinkat(dir, name.c_str(), AT_REMOVEDIR);
+    }
+}
+
+// Removes the workspace `name` in the folder `temp` if it is one of ours whose
+// reader is gone: a running reader holds its lock.
+void RemoveIfStale(int temp, const char *name)
+{
+    struct stat named {};
+    if (::fstatat(temp, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !IsPrivateFolder(named))
+        return;
+    UniqueFd fd(::openat(temp, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat held {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &held) != 0 || !SameFile(held, named)
+        || !IsPrivateFolder(held))
+        return;
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+        return;
+    RemoveContents(fd.get(), 256);
+    // Removed only while the name still stands for the folder emptied.
+    if (::fstatat(temp, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(held, named))
+        ::unlinkat(temp, name, AT_REMOVEDIR);
 }
 
 } // namespace
@@ -114,14 +202,14 @@ Workspace::~Workspace()
 void Workspace::release()
 {
     if (m_fd >= 0)
-        ::close(m_fd);
+        ::close(m_fd);   // lets the lock go
     m_fd = -1;
 }
 
 bool Workspace::makeAt(const QString &dir)
 {
     release();
-    m_fd = MakeHeldFolder(QFile::encodeName(dir));
+    m_fd = MakeLockedFolder(QFile::encodeName(dir));
     if (m_fd < 0)
         return false;
     m_path = AddTrailingBackslash(dir);
@@ -218,4 +306,17 @@ void Workspace::RemoveWorkspaceFolder()
         return;
     if (::rmdir(QFile::encodeName(QDir::cleanPath(m_path)).constData()) == 0)
         release();
+}
+
+void RemoveStaleWorkspaces(const QString &tempFolder)
+{
+    if (tempFolder.isEmpty())
+        return;
+    UniqueFd temp(::open(QFile::encodeName(tempFolder).constData(),
+                         O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (temp.get() < 0)
+        return;
+    for (const std::string &name : EntryNames(temp.get()))
+        if (IsWorkspaceName(name.c_str()))
+            RemoveIfStale(temp.get(), name.c_str());
 }

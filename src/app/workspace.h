@@ -17,9 +17,11 @@ QString BookmarkFolder(const QString &programFile);
 
 // The run's workspace: a folder under the temporary folder that belongs to
 // this run alone. It is made exclusively (never an existing folder), mode
-// 0700, named from the tick count plus random characters, and held open for
-// as long as this object keeps it. Everything the reader deletes in it is
-// reached from the folder held, never through a path that could lead elsewhere.
+// 0700, named from the tick count plus random characters, and locked (flock
+// on the folder) for as long as this object holds it, so that a later start
+// tells the workspace of a running reader from one whose reader died.
+// Everything the reader deletes in it is reached from the folder held, never
+// through a path that could lead elsewhere.
 class Workspace {
 public:
     Workspace() = default;
@@ -59,3 +61,10 @@ private:
     QString m_failure;
     int m_fd = -1;
 };
+
+// Removes, folder and contents, the workspaces that earlier runs of the reader
+// left in `tempFolder` when they were killed or crashed: folders named as
+// workspaces are named, owned by this user, mode 0700, not links, and whose
+// lock no running reader holds. Nothing else is touched, and links inside are
+// removed, never followed.
+void RemoveStaleWorkspaces(const QString &tempFolder);

@@ -8,6 +8,7 @@
 #include "viewer/pageview.h"
 
 #include <QtTest>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -216,6 +217,88 @@ private slots:
                                  victim.root + "/sub/mine2.png", w + "link"});
         QCOMPARE(MarkedTree(w), (QStringList{"deep/", "deep/er/", "keep.jpg", "sub/"}));
         QCOMPARE(victim.contents(), before);
+    }
+
+    // Workspaces of runs that died go at the next start; everything else in
+    // the temporary folder stays as it was.
+    void staleWorkspacesAreRemoved()
+    {
+        QTemporaryDir root;
+        const QString temp = root.path() + "/tmp";
+        UserFolder victim(root.path() + "/victim");
+        QVERIFY(::chmod(QFile::encodeName(victim.root).constData(), 0700) == 0);
+        const QStringList before = victim.contents();
+        QVERIFY(QDir().mkdir(temp));
+
+        // A run that died: our name, our mode, no lock; files, folders, a
+        // read-only folder and links out.
+        const QString dead = temp + "/12345-abcdefgh";
+        QVERIFY(MakeFolder(dead, 0700));
+        QVERIFY(WriteBytes(dead + "/p1.jpg", "1"));
+        QVERIFY(WriteBytes(dead + "/Hero/Issue/p2.jpg", "2"));
+        QVERIFY(WriteBytes(dead + "/locked/p3.jpg", "3"));
+        QVERIFY(::chmod(QFile::encodeName(dead + "/locked").constData(), 0500) == 0);
+        QVERIFY(MakeLink(victim.root, dead + "/to-victim"));
+        QVERIFY(MakeLink(victim.root + "/mine1.jpg", dead + "/Hero/mine1.jpg"));
+        // A run whose reader went without a word: its lock went with it.
+        auto killed = std::make_unique<Workspace>();
+        QVERIFY(killed->CreateWorkspaceFolder(temp));
+        const QString killedPath = QDir::cleanPath(killed->path());
+        QVERIFY(WriteBytes(killedPath + "/page.jpg", "k"));
+        killed.reset();
+        // A running reader's, and things that only look like workspaces.
+        Workspace live;
+        QVERIFY(live.CreateWorkspaceFolder(temp));
+        QVERIFY(WriteBytes(live.path() + "page.jpg", "l"));
+        QVERIFY(MakeFolder(temp + "/12346-abcdefgh", 0755));
+        QVERIFY(WriteBytes(temp + "/12346-abcdefgh/theirs.jpg", "t"));
+        QVERIFY(MakeLink(victim.root, temp + "/12347-abcdefgh"));
+        QVERIFY(WriteBytes(temp + "/12348-abcdefgh", "a file"));
+        QVERIFY(MakeFolder(temp + "/vumo-abcdefgh", 0700));
+        QVERIFY(MakeFolder(temp + "/12349-ABCDEFGH", 0700));
+        QVERIFY(MakeFolder(temp + "/12350-abcdefghi", 0700));
+        const QString liveName = QFileInfo(QDir::cleanPath(live.path())).fileName();
+
+        RemoveStaleWorkspaces(temp);
+        QStringList left = QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        QStringList kept{"12346-abcdefgh", "12347-abcdefgh", "12348-abcdefgh", "12349-ABCDEFGH",
+                         "12350-abcdefghi", liveName, "vumo-abcdefgh"};
+        left.sort();
+        kept.sort();
+        QCOMPARE(left, kept);
+        QCOMPARE(Tree(live.path()), QStringList{"page.jpg"});
+        QCOMPARE(Tree(temp + "/12346-abcdefgh"), QStringList{"theirs.jpg"});
+        QCOMPARE(victim.contents(), before);
+        QVERIFY(!QFileInfo::exists(killedPath));
+    }
+
+    // The reproduction on the real window: a reader killed with a book open
+    // leaves its workspace; the next start removes it, but never the
+    // workspace of a reader still running.
+    void killedReaderWorkspaceGoesAtNextStart()
+    {
+        ReaderFixture f;
+        TfrmReader::Environment env;
+        env.programFile = f.programDir() + "/vumo-reader";
+        env.prompter = &f.prompter;
+        env.tempFolder = f.tempDir();
+        env.workerProgram = QStringLiteral(VUMO_BIN_DIR "/vumo-extract");
+        auto first = std::make_unique<TfrmReader>(env);
+        first->opener().OpenBook(book("cbz"));
+        const QString killedWork = first->book.FWorkDir;
+        QCOMPARE(Tree(killedWork), (QStringList{"p1.jpg", "p2.jpg"}));
+
+        TfrmReader running(env);
+        running.opener().OpenBook(book("cbz"));
+        QCOMPARE(Tree(killedWork), (QStringList{"p1.jpg", "p2.jpg"}));   // still running
+        first.reset();   // gone without closing: its files stay
+        QCOMPARE(Tree(killedWork), (QStringList{"p1.jpg", "p2.jpg"}));
+
+        TfrmReader next(env);
+        QVERIFY(!QFileInfo::exists(killedWork));
+        QCOMPARE(Tree(running.book.FWorkDir), (QStringList{"p1.jpg", "p2.jpg"}));
+        QVERIFY(QFileInfo(next.book.FWorkDir).isDir());
+        QVERIFY(f.prompter.messages.isEmpty());
     }
 
     // No workspace can be made: book files are refused before anything
