@@ -154,6 +154,9 @@ void BookOpener::commonTail(const QString &F)
     if (book.FPageIndex < 0 || book.FPageIndex > book.FLastIndex)
         book.FPageIndex = 0;
     m_reader.viewer().ShowPage();
+    // A book without pages shows none, not the previous book's under its name.
+    if (book.FPages.isEmpty())
+        m_reader.viewer().ClearPage();
     m_reader.ScrollBox1->unsetCursor();
     m_reader.enablePageControls();
     m_reader.setWindowTitle(QStringLiteral("Vumo - Reader ( ---Creating Thumbs --- )"));
@@ -247,6 +250,8 @@ void BookOpener::runFolderOpen(const QString &folder)
     } catch (const VumoError &e) {
         m_reader.prompter().showError(&m_reader, e.text());
     }
+    if (book.FPages.isEmpty())
+        m_reader.viewer().ClearPage();
     m_reader.setWindowTitle(QStringLiteral("Vumo - Reader ( --- Creating Thumbs --- )"));
     m_reader.thumbs().BuildThumbnails();
     m_reader.setWindowTitle(QStringLiteral("Vumo - Reader (") + folder + QLatin1Char(')'));

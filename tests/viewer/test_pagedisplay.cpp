@@ -188,6 +188,22 @@ private slots:
         QCOMPARE(r.lblPage->text(), QString("Page 1/4"));
     }
 
+    // A book that opens without pages shows none, not the previous book's;
+    // the label keeps what it showed.
+    void emptyBookAfterAGoodOneShowsNoPicture()
+    {
+        ReaderFixture f;
+        TfrmReader &r = f.start({pics.path() + "/book"});
+        QVERIFY(!shown(r).isNull());
+        QVERIFY(QDir().mkpath(pics.path() + "/no pictures"));
+        r.opener().OpenFolder(pics.path() + "/no pictures");
+        QVERIFY(r.book.FPages.isEmpty());
+        QVERIFY(shown(r).isNull());
+        QCOMPARE(r.imgPage->size(), QSize(0, 0));
+        QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
+        QVERIFY(f.prompter.messages.isEmpty());
+    }
+
     void pngTransparencyOnWhite()
     {
         // basn6a08 holds alpha; every fully transparent pixel must come out white.
