@@ -323,7 +323,12 @@ void TfrmReader::FormCreate()
     try {
         book.FBookFile.clear();
         const QString temp = m_env.tempFolder.isEmpty() ? GetTempFolder() : m_env.tempFolder;
-        book.FWorkDir = CreateWorkspaceFolder(temp.isEmpty() ? QDir::currentPath() : temp);
+        // A reader that was killed left its workspace behind; it goes now.
+        RemoveStaleWorkspaces(temp);
+        // Without a workspace FWorkDir stays "": book files are then refused
+        // when opened (folders need none).
+        m_workspace.CreateWorkspaceFolder(temp);
+        book.FWorkDir = m_workspace.path();
         QDir().mkpath(BookmarkFolder(m_env.programFile));
         book.FExtractDone = false;
         if (!m_env.arguments.isEmpty())
@@ -339,15 +344,15 @@ void TfrmReader::FormCreate()
 
 void TfrmReader::FormClose()
 {
-    DeleteExtractedFiles(book.FExtractedFiles);
-    QDir().rmdir(book.FWorkDir);
+    m_workspace.DeleteExtractedFiles(book.FExtractedFiles);
+    m_workspace.RemoveWorkspaceFolder();
     writeSettings();
 }
 
 void TfrmReader::ToolButton26Click()
 {
-    DeleteExtractedFiles(book.FExtractedFiles);
-    QDir().rmdir(book.FWorkDir);
+    m_workspace.DeleteExtractedFiles(book.FExtractedFiles);
+    m_workspace.RemoveWorkspaceFolder();
     m_presentation->writeBackground();
     close();
 }

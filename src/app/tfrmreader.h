@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adjust/adjustments.h"
+#include "app/workspace.h"
 #include "book/bookstate.h"
 #include "book/treescanner.h"
 
@@ -89,6 +90,8 @@ public:
     Effects &effects() { return *m_effects; }
     Presentation &presentation() { return *m_presentation; }
     const Environment &environment() const { return m_env; }
+    // The run's workspace; book.FWorkDir is its path.
+    Workspace &workspace() { return m_workspace; }
 
     // Opens `menu` with its top-left corner at the button's left edge and its
     // top + 32, as every tool button that drops a menu does.
@@ -118,6 +121,7 @@ private:
     void ApplyViewSettings();
 
     Environment m_env;
+    Workspace m_workspace;
     std::unique_ptr<Prompter> m_ownPrompter;
     Prompter *m_prompter = nullptr;
     std::unique_ptr<BookOpener> m_opener;

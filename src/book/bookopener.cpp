@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QDir>
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QScrollArea>
@@ -94,6 +93,9 @@ void BookOpener::CollectPages()
 {
     BookState &book = m_reader.book;
     TTreeScanner &scan = m_reader.sysScan;
+    // The scanner takes "" for the current folder, which is never ours.
+    if (book.FWorkDir.isEmpty())
+        return;
     scan.InitialDirectory = book.FWorkDir;
     scan.Recursive = true;
     scan.FileMask = QStringLiteral("*.jpg");
@@ -109,7 +111,7 @@ void BookOpener::CollectPages()
 void BookOpener::beginOpen(const QString &F)
 {
     BookState &book = m_reader.book;
-    DeleteExtractedFiles(book.FExtractedFiles);
+    m_reader.workspace().DeleteExtractedFiles(book.FExtractedFiles);
     m_reader.ScrollBox1->setCursor(Qt::WaitCursor);
     m_reader.setWindowTitle(QStringLiteral("Vumo - Reader ( -- Loading -- )"));
     book.FPageIndex = 0;
@@ -130,9 +132,18 @@ void BookOpener::startBranch()
     book.FExtractDone = false;
     book.FPages.clear();
     book.FExtractedFiles.clear();
-    // The folder command may have removed the workspace; make it again,
-    // privately, before a back-end writes into it.
-    EnsureWorkspaceFolder(book.FWorkDir);
+}
+
+bool BookOpener::haveWorkspace()
+{
+    // The folder command may have removed the workspace, or it could not be
+    // made at start; a back-end only ever gets a folder that is ours alone.
+    Workspace &workspace = m_reader.workspace();
+    const bool ok = workspace.EnsureWorkspaceFolder();
+    m_reader.book.FWorkDir = workspace.path();
+    if (!ok)
+        m_reader.prompter().showMessage(&m_reader, workspace.failure());
+    return ok;
 }
 
 void BookOpener::commonTail(const QString &F)
@@ -143,6 +154,9 @@ void BookOpener::commonTail(const QString &F)
     if (book.FPageIndex < 0 || book.FPageIndex > book.FLastIndex)
         book.FPageIndex = 0;
     m_reader.viewer().ShowPage();
+    // A book without pages shows none, not the previous book's under its name.
+    if (book.FPages.isEmpty())
+        m_reader.viewer().ClearPage();
     m_reader.ScrollBox1->unsetCursor();
     m_reader.enablePageControls();
     m_reader.setWindowTitle(QStringLiteral("Vumo - Reader ( ---Creating Thumbs --- )"));
@@ -160,6 +174,9 @@ void BookOpener::runOpen(const QString &F, Origin origin)
         m_reader.prompter().showMessage(&m_reader, QStringLiteral("Unknown Format for that file"));
         return;
     }
+    // Likewise refused when there is nowhere to extract to.
+    if (!haveWorkspace())
+        return;
     m_opening = true;
     struct Reset {
         bool &flag;
@@ -170,8 +187,6 @@ void BookOpener::runOpen(const QString &F, Origin origin)
     try {
         if (kind != BookKind::Zip)
             startBranch();
-        else
-            EnsureWorkspaceFolder(m_reader.book.FWorkDir);
         switch (kind) {
         case BookKind::Zip: runZipBranch(F); break;
         case BookKind::Rar: runRarBranch(F); break;
@@ -210,10 +225,10 @@ void BookOpener::runFolderOpen(const QString &folder)
 
     BookState &book = m_reader.book;
     book.FIsFolder = true;
-    DeleteExtractedFiles(book.FExtractedFiles);
+    m_reader.workspace().DeleteExtractedFiles(book.FExtractedFiles);
     // Removes the workspace only when it is empty; a book file opened later
     // makes it again.
-    QDir().rmdir(book.FWorkDir);
+    m_reader.workspace().RemoveWorkspaceFolder();
     m_reader.ScrollBox1->setCursor(Qt::WaitCursor);
     m_reader.setWindowTitle(QStringLiteral("Vumo - Reader ( --- Loading --- )"));
     book.FPageIndex = 0;
@@ -235,6 +250,8 @@ void BookOpener::runFolderOpen(const QString &folder)
     } catch (const VumoError &e) {
         m_reader.prompter().showError(&m_reader, e.text());
     }
+    if (book.FPages.isEmpty())
+        m_reader.viewer().ClearPage();
     m_reader.setWindowTitle(QStringLiteral("Vumo - Reader ( --- Creating Thumbs --- )"));
     m_reader.thumbs().BuildThumbnails();
     m_reader.setWindowTitle(QStringLiteral("Vumo - Reader (") + folder + QLatin1Char(')'));

@@ -45,6 +45,9 @@ private:
     void beginOpen(const QString &F);
     void commonTail(const QString &F);
     void startBranch();   // FLastIndex 0, FExtractDone false, lists cleared
+    // Makes sure FWorkDir is our private workspace; tells why not and gives
+    // false when there can be none.
+    bool haveWorkspace();
 
     // One branch per back-end, each in its own branch_<kind>.cpp. They may
     // throw VumoError to end the open with the application's error report.

@@ -55,5 +55,7 @@ void BookOpener::runZipBranch(const QString &F)
         book.FExtractedFiles.append(path);
     }
     book.FLastIndex = book.FPages.count() - 1;
+    // The last file's name would greet the next book when the bar shows again.
+    m_reader.sb->clearMessage();
     m_reader.sb->hide();
 }

@@ -64,16 +64,19 @@ void PageViewer::ShowPage()
         box->horizontalScrollBar()->setValue(0);
         view->setScale(1.0f);
         view->hide();
+        // A page that cannot be shown leaves the view empty: the previous
+        // picture would pass for this page under its number.
         if (PageKindOf(S) == PageKind::Unknown) {
+            ClearPage();
             m_reader.prompter().showMessage(&m_reader,
                                             QStringLiteral("Unknown Format for that file"));
             view->show();
-            // The view still holds the previous, already adjusted picture.
             applyAdjustments = false;
         } else {
             view->move(0, view->y());
             QImage page = DecodePageFile(S);
             if (page.isNull()) {
+                ClearPage();
                 m_reader.prompter().showMessage(
                     &m_reader, QStringLiteral("Unable To Load Page (%1)").arg(book.FPageIndex));
                 applyAdjustments = false;
@@ -94,6 +97,11 @@ void PageViewer::ShowPage()
         // Errors past the load end this display without a message.
         view->show();
     }
+}
+
+void PageViewer::ClearPage()
+{
+    m_reader.imgPage->setPicture(QImage());
 }
 
 void PageViewer::TrackBar1Change()

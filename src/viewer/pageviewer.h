@@ -12,6 +12,8 @@ public:
     explicit PageViewer(TfrmReader &reader);
 
     void ShowPage();
+    // Shows no picture, only the viewing area's background.
+    void ClearPage();
     void TrackBar1Change();
     void CentrePageView();
     void ToolButton4Click();

@@ -96,7 +96,8 @@ private slots:
         QCOMPARE(captions.captions, (QStringList{"Vumo - Reader ( -- Loading -- )",
                                                  "Vumo - Reader ( ---Creating Thumbs --- )",
                                                  "Vumo - Reader (Book.CBZ)"}));
-        QCOMPARE(status, (QStringList{"Extracting p2.jpg", "Extracting p10.jpg", "Extracting notes.txt"}));
+        // The last name is cleared with the bar: the next book starts without it.
+        QCOMPARE(status, (QStringList{"Extracting p2.jpg", "Extracting p10.jpg", "Extracting notes.txt", ""}));
         QVERIFY(statusShown);
         QVERIFY(r.sb->isHidden());
         QCOMPARE(ApplicationTitle(), QString("Book.CBZ"));
@@ -134,17 +135,23 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("not a zip") << QByteArray("plain text") << QStringList{"This archive is not a valid Zip archive"};
-        QTest::newRow("zero bytes") << QByteArray() << QStringList{"This archive is not a valid Zip archive"};
+        QTest::addColumn<QStringList>("workspace");
+        QTest::newRow("not a zip") << QByteArray("plain text") << QStringList{"This archive is not a valid Zip archive"}
+                                   << QStringList{};
+        QTest::newRow("zero bytes") << QByteArray() << QStringList{"This archive is not a valid Zip archive"}
+                                    << QStringList{};
         ZipTestEntry locked = ZipTestEntry::file("locked.jpg");
         locked.flags = 1;
         QTest::newRow("encrypted pages") << MakeZip({locked})
-            << QStringList{"This book holds pages that are encrypted. They were left out."};
+            << QStringList{"This book holds pages that are encrypted. They were left out."} << QStringList{};
+        QTest::newRow("no pictures") << MakeZip({ZipTestEntry::file("notes.txt", "n")}) << QStringList{}
+                                     << QStringList{"notes.txt"};
     }
     void messagesOfABrokenBook()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, messages);
+        QFETCH(QStringList, workspace);
         const QString good = zipBook("good.cbz", pages());
         const QString book = m_books.filePath("broken.cbz");
         QVERIFY(WriteBytes(book, bytes));
@@ -155,8 +162,14 @@ private slots:
         QVERIFY(r.book.FPages.isEmpty());
         QCOMPARE(r.book.FLastIndex, -1);
         QCOMPARE(r.windowTitle(), QString("Vumo - Reader (broken.cbz)"));
-        QCOMPARE(Tree(r.book.FWorkDir), QStringList{});
+        QCOMPARE(Tree(r.book.FWorkDir), workspace);
         QVERIFY(r.ToolButton21->isEnabled());
+        // No picture of the good book stays under the broken one's name; the
+        // label keeps what it showed, and the status bar is empty and hidden.
+        QVERIFY(r.imgPage->picture().isNull());
+        QCOMPARE(r.lblPage->text(), QString("Page 1/2"));
+        QVERIFY(r.sb->isHidden());
+        QCOMPARE(r.sb->currentMessage(), QString());
     }
 
     void crashingWorkerLeavesTheReaderUp()

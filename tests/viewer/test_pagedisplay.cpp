@@ -151,9 +151,14 @@ private slots:
                               "Unable To Load Page (2)"}));
         QCOMPARE(r.lblPage->text(), QString("Page 4/4"));
         QCOMPARE(shown(r).size(), QSize(40, 30));
-        // A failed page keeps the picture and updates the label.
+        // A failed page after a good one: the label moves on and the good
+        // page's picture does not stay under the failed page's number.
         r.navigation().ToolButton20Click();
+        QCOMPARE(f.prompter.messages.last(), QString("Unable To Load Page (2)"));
         QCOMPARE(r.lblPage->text(), QString("Page 3/4"));
+        QVERIFY(shown(r).isNull());
+        QCOMPARE(r.imgPage->size(), QSize(0, 0));
+        r.navigation().ToolButton22Click();
         QCOMPARE(shown(r).size(), QSize(40, 30));
     }
 
@@ -168,7 +173,9 @@ private slots:
         r.book.FPageIndex = r.book.FPages.items().indexOf(jpeg);
         r.viewer().ShowPage();
         QCOMPARE(f.prompter.messages, QStringList{"Unknown Format for that file"});
-        QCOMPARE(shown(r).size(), QSize(1000, 1500));
+        QCOMPARE(r.lblPage->text(), QString("Page 4/4"));
+        QVERIFY(shown(r).isNull());   // not the first page's picture under this number
+        QCOMPARE(r.imgPage->size(), QSize(0, 0));
         QVERIFY(r.imgPage->isVisible() || !r.isVisible());
 
         // A page deleted behind the reader's back: nothing changes.
@@ -179,6 +186,22 @@ private slots:
         r.viewer().ShowPage();
         QCOMPARE(f.prompter.messages.size(), 1);
         QCOMPARE(r.lblPage->text(), QString("Page 1/4"));
+    }
+
+    // A book that opens without pages shows none, not the previous book's;
+    // the label keeps what it showed.
+    void emptyBookAfterAGoodOneShowsNoPicture()
+    {
+        ReaderFixture f;
+        TfrmReader &r = f.start({pics.path() + "/book"});
+        QVERIFY(!shown(r).isNull());
+        QVERIFY(QDir().mkpath(pics.path() + "/no pictures"));
+        r.opener().OpenFolder(pics.path() + "/no pictures");
+        QVERIFY(r.book.FPages.isEmpty());
+        QVERIFY(shown(r).isNull());
+        QCOMPARE(r.imgPage->size(), QSize(0, 0));
+        QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
+        QVERIFY(f.prompter.messages.isEmpty());
     }
 
     void pngTransparencyOnWhite()

@@ -53,7 +53,7 @@ ReaderUnderTest::ReaderUnderTest(BenchApplication &app, const QString &root) : m
 ReaderUnderTest::~ReaderUnderTest()
 {
     clearBook();
-    QDir().rmdir(m_reader->book.FWorkDir);
+    m_reader->workspace().RemoveWorkspaceFolder();
     m_reader->hide();
 }
 
@@ -61,7 +61,7 @@ void ReaderUnderTest::clearBook()
 {
     TfrmReader &r = *m_reader;
     r.thumbs().ClearThumbnails();
-    DeleteExtractedFiles(r.book.FExtractedFiles);
+    r.workspace().DeleteExtractedFiles(r.book.FExtractedFiles);
     r.book.FExtractedFiles.clear();
     r.book.FPages.clear();
     r.book.FPageIndex = 0;
@@ -72,7 +72,8 @@ void ReaderUnderTest::clearBook()
     QDir work(r.book.FWorkDir);
     if (!r.book.FWorkDir.isEmpty() && work.exists()) {
         work.removeRecursively();
-        EnsureWorkspaceFolder(r.book.FWorkDir);
+        r.workspace().EnsureWorkspaceFolder();
+        r.book.FWorkDir = r.workspace().path();
     }
     QCoreApplication::processEvents();
 }
