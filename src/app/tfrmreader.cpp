@@ -221,6 +221,10 @@ void TfrmReader::buildViewingArea()
     imgPage->move(0, 0);
     canvas->track(imgPage);
     ScrollBox1->setWidget(canvas);
+    // setWidget makes the canvas opaque, and it reaches from the viewing
+    // area's left edge to the page: only the page itself may cover the
+    // viewing area's grey or its background picture.
+    canvas->setAutoFillBackground(false);
     setCentralWidget(central);
 
     sb = new QStatusBar(this);

@@ -1,0 +1,98 @@
+// The viewing area as a user meets it on the real main window.
+#include "app/settingsstore.h"
+#include "present/backgroundart.h"
+#include "present/backgrounds.h"
+#include "present/presentation.h"
+#include "present/viewmodes.h"
+#include "support/fixtures.h"
+#include "support/readerfixture.h"
+#include "viewer/navigation.h"
+#include "viewer/pageview.h"
+#include "viewer/pageviewer.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QtTest>
+
+namespace {
+
+QAction *backgroundEntry(TfrmReader &r, const QString &caption)
+{
+    for (QAction *a : r.presentation().backgrounds().entries())
+        if (a->text() == caption)
+            return a;
+    return nullptr;
+}
+
+void sendWheel(QWidget *target, int delta)
+{
+    const QPointF at(5, 5);
+    QWheelEvent e(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(target, &e);
+}
+
+} // namespace
+
+class TestViewingArea : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir pics;
+    QString book() const { return pics.path() + QStringLiteral("/book"); }
+
+private slots:
+    void initTestCase()
+    {
+        PrepareReaderTests();
+        // Tall pages: 600 x 900 (60 x 90 at the smallest scale), 300 x 1800.
+        QVERIFY(WritePng(book() + "/p1.png", MakeTestPicture(600, 900, 1)));
+        QVERIFY(WritePng(book() + "/p2.png", MakeTestPicture(300, 1800, 2)));
+        QVERIFY(WritePng(book() + "/p3.png", MakeTestPicture(300, 1800, 3)));
+    }
+
+    // Beside a small page the background shows, not a grey block as tall as
+    // the page from the viewing area's left edge; the page keeps its pixels.
+    void backgroundShowsBesideThePage_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::newRow("smallest scale") << 0;
+        QTest::newRow("full size") << 5;
+    }
+    void backgroundShowsBesideThePage()
+    {
+        QFETCH(int, position);
+        ReaderFixture f;
+        TfrmReader &r = f.start({book()});
+        r.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&r));
+        backgroundEntry(r, "Whirl")->trigger();
+        r.TrackBar1->setValue(position);
+        const int left = r.imgPage->x();
+        QVERIFY(left > 100);
+        QVERIFY(r.imgPage->height() > 50);
+
+        const QImage shown = r.ScrollBox1->viewport()->grab().toImage();
+        const QImage whirl = BackgroundPicture(5);
+        const int bottom = qMin(r.imgPage->height(), shown.height()) - 1;
+        for (const QPoint at : {QPoint(10, 10), QPoint(left - 1, bottom), QPoint(left / 2, bottom / 2)})
+            QCOMPARE(QColor(shown.pixel(at)), QColor(whirl.pixel(at.x() % 200, at.y() % 200)));
+        const QImage page = r.imgPage->grab().toImage();
+        QCOMPARE(QColor(shown.pixel(left + 3, 3)), QColor(page.pixel(3, 3)));
+
+        // With no background the same place is the viewing area's grey.
+        backgroundEntry(r, "None")->trigger();
+        QCOMPARE(QColor(r.ScrollBox1->viewport()->grab().toImage().pixel(10, 10)),
+                 QColor(0x80, 0x80, 0x80));
+    }
+
+};
+
+QTEST_MAIN(TestViewingArea)
+#include "test_viewingarea.moc"
