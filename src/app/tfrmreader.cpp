@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
 #include <QFrame>
@@ -277,13 +278,13 @@ void TfrmReader::wireEvents()
     connect(imgPage, &PageView::doubleClicked, this, [&nav] { nav.imgPageDblClick(); });
     connect(imgPage, &PageView::keyPressed, this, [&nav](int key) { nav.FormKeyDown(key); });
 
-    // The page's context menu, on the page and on the grey area around it.
-    for (QWidget *w : {static_cast<QWidget *>(imgPage), ScrollBox1->viewport()}) {
-        w->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(w, &QWidget::customContextMenuRequested, this,
-                [this, w](const QPoint &pos) { popSystem->popup(w->mapToGlobal(pos)); });
-    }
-    // Wheel and drops on the viewing area are handled here.
+    // The page's context menu: on the page here, anywhere else in the
+    // viewing area by the event filter (the scroll area swallows the
+    // viewport's own request), so fullscreen without controls is never a trap.
+    imgPage->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(imgPage, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { popSystem->popup(imgPage->mapToGlobal(pos)); });
+    // Context menu, wheel and drops on the viewing area are handled here.
     ScrollBox1->viewport()->installEventFilter(this);
     ScrollBox1->viewport()->setAcceptDrops(true);
 }
@@ -380,6 +381,9 @@ bool TfrmReader::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ScrollBox1->viewport()) {
         switch (event->type()) {
+        case QEvent::ContextMenu:
+            popSystem->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
         case QEvent::Wheel: {
             // A notch reaches the viewing area and then the window: twice
             // while the page has the focus, once when the window holds it.

@@ -92,6 +92,35 @@ private slots:
                  QColor(0x80, 0x80, 0x80));
     }
 
+    // A right-click anywhere in the viewing area opens the page's menu at the
+    // pointer: on the page, beside it, below it.
+    void contextMenuAnywhereInTheViewingArea()
+    {
+        ReaderFixture f;
+        TfrmReader &r = f.start({book()});
+        r.show();
+        r.move(0, 0);   // the menu fits on the screen at every point below
+        QVERIFY(QTest::qWaitForWindowExposed(&r));
+        QTRY_COMPARE(r.pos(), QPoint(0, 0));
+        r.TrackBar1->setValue(0);   // a 60 x 90 page in the middle
+        QWidget *viewport = r.ScrollBox1->viewport();
+        const QPoint pageAt = r.imgPage->mapTo(viewport, QPoint(5, 5));
+        for (const QPoint at : {pageAt, QPoint(10, 10), QPoint(10, 200), QPoint(450, 300)}) {
+            QWidget *target = viewport->childAt(at);
+            if (!target)
+                target = viewport;
+            const QPoint global = viewport->mapToGlobal(at);
+            QContextMenuEvent e(QContextMenuEvent::Mouse, target->mapFromGlobal(global), global);
+            QCoreApplication::sendEvent(target, &e);
+            QTRY_VERIFY2(r.popSystem->isVisible(), qPrintable(target->objectName()));
+            QCOMPARE(r.popSystem->pos(), global);
+            r.popSystem->close();
+        }
+        // Its entries work from there: Next turns the page.
+        r.Next1->trigger();
+        QCOMPARE(r.lblPage->text(), QString("Page 2/3"));
+    }
+
 };
 
 QTEST_MAIN(TestViewingArea)
