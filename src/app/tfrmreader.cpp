@@ -287,6 +287,7 @@ void TfrmReader::wireEvents()
     // Context menu, wheel and drops on the viewing area are handled here.
     ScrollBox1->viewport()->installEventFilter(this);
     ScrollBox1->viewport()->setAcceptDrops(true);
+    TrackBar1->installEventFilter(this);
 }
 
 void TfrmReader::showMenuBelow(QToolButton *button, QMenu *menu)
@@ -377,20 +378,31 @@ void TfrmReader::wheelEvent(QWheelEvent *event)
     m_navigation->wheel(event, 1);
 }
 
+void TfrmReader::focusedWheel(QWheelEvent *event)
+{
+    // A notch goes to the focused control and up to the window: through the
+    // viewing area twice while the page has the focus, once when the window
+    // holds it.
+    const bool pageFocused = imgPage->hasFocus();
+    m_navigation->wheel(event, pageFocused ? 2 : 1);
+}
+
 bool TfrmReader::eventFilter(QObject *watched, QEvent *event)
 {
+    // The scale track bar takes no focus, so a notch over it is not its own:
+    // it scrolls the page as a notch elsewhere does, and leaves the scale.
+    if (watched == TrackBar1 && event->type() == QEvent::Wheel) {
+        focusedWheel(static_cast<QWheelEvent *>(event));
+        return true;
+    }
     if (watched == ScrollBox1->viewport()) {
         switch (event->type()) {
         case QEvent::ContextMenu:
             popSystem->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
             return true;
-        case QEvent::Wheel: {
-            // A notch reaches the viewing area and then the window: twice
-            // while the page has the focus, once when the window holds it.
-            const bool pageFocused = imgPage->hasFocus();
-            m_navigation->wheel(static_cast<QWheelEvent *>(event), pageFocused ? 2 : 1);
+        case QEvent::Wheel:
+            focusedWheel(static_cast<QWheelEvent *>(event));
             return true;
-        }
         case QEvent::DragEnter: {
             auto *e = static_cast<QDragEnterEvent *>(event);
             if (e->mimeData()->hasUrls())

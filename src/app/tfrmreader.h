@@ -116,6 +116,8 @@ private:
     void readSettings();    // the settings store fills these steps
     void writeSettings();
     void ApplyViewSettings();
+    // A wheel notch as it reaches the focused control (the viewing area's rule).
+    void focusedWheel(QWheelEvent *event);
 
     Environment m_env;
     std::unique_ptr<Prompter> m_ownPrompter;

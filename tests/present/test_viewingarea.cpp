@@ -121,6 +121,33 @@ private slots:
         QCOMPARE(r.lblPage->text(), QString("Page 2/3"));
     }
 
+    // The track bar takes no focus: a notch over it scrolls the page as a
+    // notch goes to the focused control, and the scale stays.
+    void wheelOverTheTrackBarScrollsThePage()
+    {
+        ReaderFixture f;
+        TfrmReader &r = f.start({book()});
+        r.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&r));
+        QScrollBar *bar = r.ScrollBox1->verticalScrollBar();
+        QVERIFY(bar->maximum() > 300);
+        QCOMPARE(r.TrackBar1->focusPolicy(), Qt::NoFocus);
+
+        r.imgPage->setFocus();
+        sendWheel(r.TrackBar1, -120);
+        QCOMPARE(r.TrackBar1->value(), 5);
+        QCOMPARE(r.imgPage->scale(), 1.0f);
+        QCOMPARE(bar->value(), 100);   // the viewing area and the window
+        sendWheel(r.TrackBar1, 120);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(r.TrackBar1->value(), 5);
+
+        r.imgPage->clearFocus();
+        sendWheel(r.TrackBar1, -240);
+        QCOMPARE(bar->value(), 100);   // 50 a notch when the window holds the focus
+        QCOMPARE(r.TrackBar1->value(), 5);
+    }
+
 };
 
 QTEST_MAIN(TestViewingArea)
