@@ -148,6 +148,75 @@ private slots:
         QCOMPARE(r.TrackBar1->value(), 5);
     }
 
+    // F11 switches fullscreen and Esc leaves it, as the menu entry does: the
+    // tick, the window and the stored setting follow.
+    void fullscreenByKey()
+    {
+        ReaderFixture f;
+        TfrmReader &r = f.start({book()});
+        ViewModes &v = r.presentation().viewModes();
+        r.show();
+        r.setGeometry(60, 40, 500, 400);
+        QTRY_COMPARE(r.size(), QSize(500, 400));
+        r.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&r));
+        const QRect before = r.geometry();
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+
+        // Esc outside fullscreen is left alone.
+        QTest::keyClick(&r, Qt::Key_Escape);
+        QVERIFY(!v.Fullscreen1->isChecked());
+
+        r.imgPage->setFocus();
+        QTest::keyClick(r.imgPage, Qt::Key_F11);
+        QVERIFY(v.Fullscreen1->isChecked());
+        QVERIFY(r.windowState().testFlag(Qt::WindowFullScreen));
+        QVERIFY(r.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QTRY_COMPARE(r.geometry(), screen);
+        QCOMPARE(QRect(v.FSavedLeft, v.FSavedTop, v.FSavedWidth, v.FSavedHeight), before);
+
+        QTRY_VERIFY(QGuiApplication::focusWindow() == r.windowHandle());
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+        QVERIFY(!v.Fullscreen1->isChecked());
+        QVERIFY(!r.windowState().testFlag(Qt::WindowFullScreen));
+        QVERIFY(!r.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QTRY_COMPARE(r.geometry(), before);
+
+        QTRY_VERIFY(QGuiApplication::focusWindow() == r.windowHandle());
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_F11);
+        QVERIFY(v.Fullscreen1->isChecked());
+        f.close();
+        QVERIFY(ReadReaderSettings(f.programDir() + "/vumo-reader").Fullscreen);
+    }
+
+    // Leaving fullscreen places the page again for the window's own width,
+    // instead of leaving it where fullscreen's width put it.
+    void leavingFullscreenCentresThePage()
+    {
+        ReaderFixture f;
+        TfrmReader &r = f.start({book()});
+        ViewModes &v = r.presentation().viewModes();
+        r.show();
+        r.setGeometry(60, 40, 500, 400);
+        QTRY_COMPARE(r.size(), QSize(500, 400));
+        r.navigation().ToolButton21Click();   // a page 300 wide
+        QCOMPARE(r.imgPage->width(), 300);
+        const int normalLeft = PageViewer::CentredLeft(r.frameGeometry().width(), 300);
+        QCOMPARE(r.imgPage->x(), normalLeft);
+
+        v.Fullscreen1Click();
+        QTRY_COMPARE(r.geometry(), QGuiApplication::primaryScreen()->geometry());
+        QCOMPARE(r.imgPage->x(), normalLeft);   // entering keeps the page's place
+        r.navigation().ToolButton21Click();
+        const int fullLeft = PageViewer::CentredLeft(r.frameGeometry().width(), 300);
+        QVERIFY(fullLeft != normalLeft);
+        QCOMPARE(r.imgPage->x(), fullLeft);
+
+        v.Fullscreen1Click();
+        QTRY_COMPARE(r.size(), QSize(500, 400));
+        QCOMPARE(r.imgPage->x(), PageViewer::CentredLeft(r.frameGeometry().width(), 300));
+        QCOMPARE(r.lblPage->text(), QString("Page 3/3"));
+    }
 };
 
 QTEST_MAIN(TestViewingArea)
