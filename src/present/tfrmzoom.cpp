@@ -1,16 +1,19 @@
 #include "present/tfrmzoom.h"
 
 #include "present/magnifierview.h"
+#include "present/zoomgeometry.h"
 #include "present/zoomplacement.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <cmath>
 
-TfrmZoom::TfrmZoom(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint)
+TfrmZoom::TfrmZoom(QWidget *mainWindow)
+    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint),
+      m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("frmZoom"));
     setWindowTitle(QStringLiteral("Zoom"));
@@ -44,15 +47,35 @@ void TfrmZoom::savePlacement()
     ZoomPlacement::Save(QRect(pos(), size()), isVisible(), pixelsPerInch());
 }
 
+void TfrmZoom::keepTitleBarOnScreen()
+{
+    QList<QRect> screens;
+    for (const QScreen *s : QGuiApplication::screens())
+        screens << s->availableGeometry();
+    const QScreen *home = m_mainWindow ? m_mainWindow->screen() : QGuiApplication::primaryScreen();
+    // Before its first show the frame is not known yet: allow for a title bar.
+    QSize frame = frameGeometry().size();
+    if (frame == size())
+        frame.rheight() += 24;
+    const QPoint place = PlaceTitleBarOnScreen(pos(), frame, screens,
+                                               home ? home->availableGeometry() : QRect());
+    if (place != pos())
+        move(place);
+}
+
 void TfrmZoom::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         restorePlacement();
+        keepTitleBarOnScreen();
+    }
     QWidget::showEvent(event);
 }
 
 void TfrmZoom::closeEvent(QCloseEvent *event)
 {
-    // Only the "&Zoom" entry hides it, even where a window manager offers to close it.
+    // The "&Zoom" entry decides; a close box the window manager added anyway
+    // asks it to hide the window, as unticking the entry does.
     event->ignore();
+    emit closeRequested();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class MagnifierView;
@@ -7,16 +8,23 @@ class MagnifierView;
 // The floating magnifier: a small always-on-top tool window without a close
 // box, sized around its view. Lives from start-up to exit, hidden until
 // "&Zoom" shows it. Its placement store (sysForm) puts it back where it was
-// each time it is shown.
+// each time it is shown; a place that would hide its title bar gives way to
+// one on the main window's monitor.
 class TfrmZoom : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmZoom(QWidget *parent = nullptr);
+    // `mainWindow` is not its parent (the zoom window stands on its own); its
+    // monitor takes the zoom window when the wanted place is off every screen.
+    explicit TfrmZoom(QWidget *mainWindow = nullptr);
 
     MagnifierView *sysZoom = nullptr;
 
     // sysForm: save the placement now.
     void savePlacement();
+
+signals:
+    // A window manager that gives it a close box anyway: the user closed it.
+    void closeRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -24,5 +32,8 @@ protected:
 
 private:
     void restorePlacement();
+    void keepTitleBarOnScreen();
     int pixelsPerInch() const;
+
+    QPointer<QWidget> m_mainWindow;
 };

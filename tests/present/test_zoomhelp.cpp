@@ -6,6 +6,7 @@
 #include "present/taboutbox.h"
 #include "present/tfrmzoom.h"
 #include "present/zoomcontrol.h"
+#include "support/fixtures.h"
 #include "support/readerfixture.h"
 
 #include <QAction>
@@ -95,17 +96,62 @@ private slots:
         QVERIFY(w->isVisible());
         QVERIFY(w->sysZoom->isActive());
         QCOMPARE(w->size(), QSize(168, 163)); // the view and a 5-pixel border
-        // The window manager's close box is refused: only "&Zoom" hides it.
-        QCloseEvent byUser;
-        byUser.setAccepted(true);
-        QCoreApplication::sendEvent(w, &byUser);
-        QVERIFY(!byUser.isAccepted());
-        QVERIFY(w->isVisible());
-
         z.Zoom1Click();
         QVERIFY(!w->isVisible());
         QVERIFY(!w->sysZoom->isActive());
         QVERIFY(w->sysZoom->shown().isNull());
+    }
+
+    // A close box that the window manager adds anyway does what unticking
+    // "&Zoom" does: hidden, inactive, unticked, its place recorded.
+    void closeBoxUnticksZoom()
+    {
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        ZoomControl &z = r.presentation().zoom();
+        z.Zoom1Click();
+        TfrmZoom *w = z.frmZoom();
+        w->move(250, 150);
+        QTRY_COMPARE(w->pos(), QPoint(250, 150));
+        QVERIFY(!w->close());   // the window stays, only hidden
+        QVERIFY(!z.Zoom1->isChecked());
+        QVERIFY(!w->isVisible());
+        QVERIFY(!w->sysZoom->isActive());
+        QCOMPARE(QPoint(z.FZoomLeft, z.FZoomTop), QPoint(250, 150));
+        z.Zoom1Click();   // and the entry brings it back where it was
+        QVERIFY(z.Zoom1->isChecked());
+        QTRY_COMPARE(w->pos(), QPoint(250, 150));
+    }
+
+    // A recorded or stored place that would put the title bar off every
+    // screen gives way to one on the main window's monitor.
+    void zoomWindowNeverAppearsOffScreen()
+    {
+        ReaderFixture f;
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(WriteBytes(SettingsStore::settingsPathFor(f.programDir() + "/vumo-reader"),
+                           "[State]\r\nZtop=-20\r\nZleft=-1\r\n"));
+        TfrmReader *r = &f.start();
+        r->show();
+        ZoomControl *z = &r->presentation().zoom();
+        QCOMPARE(QPoint(z->FZoomLeft, z->FZoomTop), QPoint(-1, -20));
+        z->Zoom1Click();
+        QTRY_COMPARE(z->frmZoom()->pos(), screen.topLeft());
+        z->Zoom1Click();
+
+        // Stored by the zoom window's own store, on a monitor no longer there.
+        r = &restart(f);
+        SettingsStore placement(SettingsStore::zoomPlacementPath());
+        placement.WriteInteger("VumoReader_Zoom", "Left", screen.right() + 3000);
+        placement.WriteInteger("VumoReader_Zoom", "Top", 40);
+        QVERIFY(placement.close());
+        z = &r->presentation().zoom();
+        z->Zoom1Click();
+        TfrmZoom *w = z->frmZoom();
+        QTRY_VERIFY(w->isVisible());
+        QCOMPARE(w->y(), 40);   // moved the shortest way: in from the right edge
+        QVERIFY(screen.contains(QRect(w->pos(), QSize(w->width(), 24))));
+        QVERIFY(w->x() > screen.center().x());
     }
 
     void magnifierFollowsThePointer()
