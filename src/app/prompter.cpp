@@ -1,25 +1,65 @@
 #include "app/prompter.h"
 
+#include "app/apptitle.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
+
+namespace {
+
+// Boxes carry the application title: "Vumo - Reader", then the open book's name.
+QString BoxTitle()
+{
+    const QString title = ApplicationTitle();
+    return title.isEmpty() ? QStringLiteral("Vumo - Reader") : title;
+}
+
+int RunBox(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+           QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, BoxTitle(), text, buttons, parent);
+    box.setDefaultButton(QMessageBox::Ok);
+    // A box sized to a short text would have its title cut short by the
+    // window manager; a row of empty room keeps the title whole.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(TitleRoom(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box.exec();
+}
+
+} // namespace
+
+int TitleRoom(const QWidget &window)
+{
+    // The title in a slightly larger, bold font, plus the window manager's
+    // icon and buttons beside it; never wider than most of the screen.
+    QFont font = window.font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.2);
+    const int wanted = QFontMetrics(font).horizontalAdvance(window.windowTitle()) + 160;
+    const QScreen *screen = window.screen();
+    const int most = screen ? screen->availableGeometry().width() * 4 / 5 : 1000;
+    return qMin(wanted, most);
+}
 
 void WidgetPrompter::showMessage(QWidget *parent, const QString &text)
 {
-    QMessageBox::information(parent, QApplication::applicationDisplayName(), text);
+    RunBox(parent, QMessageBox::Information, text, QMessageBox::Ok);
 }
 
 void WidgetPrompter::showError(QWidget *parent, const QString &text)
 {
-    QMessageBox::critical(parent, QApplication::applicationDisplayName(), text);
+    RunBox(parent, QMessageBox::Critical, text, QMessageBox::Ok);
 }
 
 bool WidgetPrompter::askOkCancel(QWidget *parent, const QString &text)
 {
-    return QMessageBox::question(parent, QApplication::applicationDisplayName(), text,
-                                 QMessageBox::Ok | QMessageBox::Cancel,
-                                 QMessageBox::Ok) == QMessageBox::Ok;
+    return RunBox(parent, QMessageBox::Question, text, QMessageBox::Ok | QMessageBox::Cancel) ==
+           QMessageBox::Ok;
 }
 
 QString WidgetPrompter::chooseOpenFile(QWidget *parent, const QStringList &descriptions,

@@ -34,3 +34,7 @@ public:
                            const QStringList &patterns) override;
     QString chooseFolder(QWidget *parent) override;
 };
+
+// The width a window needs for the window manager to show `window`'s title
+// whole (its title bar also holds an icon and buttons).
+int TitleRoom(const QWidget &window);
