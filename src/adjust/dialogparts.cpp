@@ -25,10 +25,24 @@ QLabel *MakeLabel(QWidget *parent, const QString &caption, const QPoint &at)
     return l;
 }
 
-QPushButton *MakeOkButton(QDialog *dialog, const QString &caption, const QRect &geometry)
+namespace {
+
+QPushButton *MakePlainButton(QDialog *dialog, const QString &caption, const QRect &geometry)
 {
+    // Plain buttons: a dialog would make the first one its default, and
+    // Enter on a slider would then press it.
     auto *b = new QPushButton(caption, dialog);
     b->setGeometry(geometry);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+} // namespace
+
+QPushButton *MakeOkButton(QDialog *dialog, const QString &caption, const QRect &geometry)
+{
+    QPushButton *b = MakePlainButton(dialog, caption, geometry);
     QObject::connect(b, &QPushButton::clicked, dialog, &QDialog::accept);
     return b;
 }
@@ -36,8 +50,7 @@ QPushButton *MakeOkButton(QDialog *dialog, const QString &caption, const QRect &
 QPushButton *MakeCancelButton(QDialog *dialog, const QString &caption, const QRect &geometry)
 {
     // Escape and the close box reject a QDialog too, so all three give Cancel.
-    auto *b = new QPushButton(caption, dialog);
-    b->setGeometry(geometry);
+    QPushButton *b = MakePlainButton(dialog, caption, geometry);
     QObject::connect(b, &QPushButton::clicked, dialog, &QDialog::reject);
     return b;
 }

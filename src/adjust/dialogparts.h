@@ -16,6 +16,6 @@ class QWidget;
 QSlider *MakeTrackBar(QWidget *parent, const QRect &geometry, int maximum,
                       QSlider::TickPosition ticks);
 QLabel *MakeLabel(QWidget *parent, const QString &caption, const QPoint &at);
-// Buttons that close the dialog with OK or Cancel.
+// Plain buttons (neither is the default) that close the dialog with OK or Cancel.
 QPushButton *MakeOkButton(QDialog *dialog, const QString &caption, const QRect &geometry);
 QPushButton *MakeCancelButton(QDialog *dialog, const QString &caption, const QRect &geometry);

@@ -69,6 +69,38 @@ private slots:
         }
     }
 
+    // The buttons are plain: none is the default, so Enter on a slider (or
+    // anywhere else) presses nothing and the dialog stays up.
+    void enterPressesNoButton()
+    {
+        TfrmEffect effect(nullptr);
+        TfrmRGB rgb(nullptr);
+        TfrmColor color(nullptr);
+        const QList<QDialog *> dialogs = {&effect, &rgb, &color};
+        const QList<QWidget *> sliders = {effect.tbEffect, rgb.TBG, color.pnlcolor};
+        for (int i = 0; i < dialogs.size(); ++i) {
+            QDialog *d = dialogs[i];
+            for (QPushButton *b : d->findChildren<QPushButton *>()) {
+                QVERIFY2(!b->isDefault(), qPrintable(b->text()));
+                QVERIFY2(!b->autoDefault(), qPrintable(b->text()));
+            }
+            bool done = false;
+            AnswerModal<QDialog>([&](QDialog *w) {
+                QWidget *slider = sliders[i];
+                slider->setFocus();
+                for (int key : {Qt::Key_Return, Qt::Key_Enter})
+                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : slider,
+                                    Qt::Key(key));
+                for (QPushButton *b : w->findChildren<QPushButton *>())
+                    QVERIFY2(!b->isDefault(), qPrintable(b->text()));
+                done = w->isVisible();
+                w->reject();
+            });
+            QCOMPARE(d->exec(), int(QDialog::Rejected));
+            QVERIFY2(done, qPrintable(d->windowTitle()));
+        }
+    }
+
     void effectDialog()
     {
         TfrmEffect d(nullptr);
