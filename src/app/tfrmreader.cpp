@@ -233,6 +233,8 @@ void TfrmReader::buildViewingArea()
     sb->setSizeGripEnabled(false);
     setStatusBar(sb);
     sb->hide();
+    // Whoever hides the bar, its text goes with it.
+    sb->installEventFilter(this);
 }
 
 void TfrmReader::buildMenus()
@@ -395,6 +397,8 @@ bool TfrmReader::eventFilter(QObject *watched, QEvent *event)
         focusedWheel(static_cast<QWheelEvent *>(event));
         return true;
     }
+    if (watched == sb && event->type() == QEvent::HideToParent)
+        sb->clearMessage();
     if (watched == ScrollBox1->viewport()) {
         switch (event->type()) {
         case QEvent::ContextMenu:
