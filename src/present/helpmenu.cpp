@@ -1,10 +1,12 @@
 #include "present/helpmenu.h"
 
+#include "app/prompter.h"
 #include "app/tfrmreader.h"
 #include "app/workspace.h"
 #include "present/shellopen.h"
 #include "present/taboutbox.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QToolButton>
@@ -56,7 +58,16 @@ QString HelpMenu::productWebsite()
 
 void HelpMenu::Contents1Click()
 {
-    ShellOpen(QUrl::fromLocalFile(helpFile()));
+    // Where the desktop has nothing to open the page with, it says nothing
+    // itself: tell the user where the help is.
+    if (!ShellOpen(QUrl::fromLocalFile(helpFile())))
+        m_reader.prompter().showMessage(&m_reader, NoHelpViewerMessage(helpFile()));
+}
+
+QString HelpMenu::NoHelpViewerMessage(const QString &helpFile)
+{
+    return QStringLiteral("No program is set up to show the help. It is in this file:\n") +
+           QDir::toNativeSeparators(helpFile);
 }
 
 void HelpMenu::Website1Click()

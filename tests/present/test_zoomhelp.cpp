@@ -272,6 +272,22 @@ private slots:
         QVERIFY(f.prompter.errors.isEmpty());
     }
 
+    // With nothing on the desktop to open the help page, the user is told
+    // where it is instead of nothing happening.
+    void helpWithoutAViewer()
+    {
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        HelpMenu &h = r.presentation().help();
+        QDesktopServices::unsetUrlHandler("file");
+        h.Contents1->trigger();
+        QDesktopServices::setUrlHandler("file", &urls, "open");
+        const QString file = f.programDir() + "/VumoReaderHelp.html";
+        QCOMPARE(f.prompter.messages, QStringList{HelpMenu::NoHelpViewerMessage(file)});
+        QVERIFY(f.prompter.messages.first().endsWith("\n" + file));
+        QVERIFY(urls.opened.isEmpty());
+    }
+
     void aboutBox()
     {
         ReaderFixture f;
