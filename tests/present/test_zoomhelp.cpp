@@ -1,4 +1,5 @@
 // The zoom window, the help menu and the About box, on the real main window.
+#include "app/artwork.h"
 #include "app/settingsstore.h"
 #include "present/helpmenu.h"
 #include "present/magnifierview.h"
@@ -294,6 +295,7 @@ private slots:
         TfrmReader &r = f.start();
         QString caption, version;
         QSize size;
+        QImage picture;
         QStringList credits;
         whenModal([&](QWidget *w) {
             auto *box = qobject_cast<TAboutBox *>(w);
@@ -301,6 +303,7 @@ private slots:
             caption = box->windowTitle();
             size = box->size();
             version = box->lblVersion->text();
+            picture = box->ProgramIcon->pixmap().toImage();
             for (TCreditLabel *label : box->credits)
                 credits << label->text();
             // A click on a credit opens its address.
@@ -311,6 +314,10 @@ private slots:
         QCOMPARE(caption, QString("About"));
         QCOMPARE(size, QSize(434, 313));
         QCOMPARE(version, QStringLiteral("Version " VUMO_VERSION));
+        // Its own picture, not the splash that says it is loading.
+        QCOMPARE(picture.size(), QSize(250, 150));
+        QCOMPARE(picture, AboutPixmap().toImage());
+        QVERIFY(picture != SplashPixmap().toImage());
         QVERIFY(!QStringLiteral(VUMO_VERSION).isEmpty());
         for (const char *part : {"Qt", "libarchive", "7-Zip", "libjpeg-turbo", "libpng", "zlib",
                                  "our own artwork"})
