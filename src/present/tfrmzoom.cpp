@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <cmath>
 
 TfrmZoom::TfrmZoom(QWidget *mainWindow)
@@ -68,8 +69,30 @@ void TfrmZoom::showEvent(QShowEvent *event)
     if (!event->spontaneous()) {
         restorePlacement();
         keepTitleBarOnScreen();
+        // Until the window manager has framed the window once, its frame is
+        // not known and the position is taken for the client's: the frame
+        // would land a title bar higher than recorded (off the screen at
+        // the top). Put the frame where it belongs once it is known.
+        if (frameGeometry() == geometry() && windowHandle()) {
+            m_framePlace = pos();
+            windowHandle()->installEventFilter(this);
+        }
     }
     QWidget::showEvent(event);
+}
+
+bool TfrmZoom::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && m_framePlace &&
+        (event->type() == QEvent::Expose || event->type() == QEvent::Move) &&
+        frameGeometry() != geometry()) {
+        windowHandle()->removeEventFilter(this);
+        const QPoint place = *m_framePlace;
+        m_framePlace.reset();
+        if (pos() != place)
+            move(place);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TfrmZoom::closeEvent(QCloseEvent *event)

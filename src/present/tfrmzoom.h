@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 class MagnifierView;
 
@@ -28,6 +29,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -36,4 +38,6 @@ private:
     int pixelsPerInch() const;
 
     QPointer<QWidget> m_mainWindow;
+    // Where the frame goes once the window manager has framed the window.
+    std::optional<QPoint> m_framePlace;
 };
