@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPointer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -59,9 +60,16 @@ QString HelpMenu::productWebsite()
 void HelpMenu::Contents1Click()
 {
     // Where the desktop has nothing to open the page with, it says nothing
-    // itself: tell the user where the help is.
-    if (!ShellOpen(QUrl::fromLocalFile(helpFile())))
-        m_reader.prompter().showMessage(&m_reader, NoHelpViewerMessage(helpFile()));
+    // itself: tell the user where the help is, now or when the desktop's
+    // opener gives up.
+    QPointer<TfrmReader> reader(&m_reader);
+    const QString file = helpFile();
+    const auto tell = [reader, file] {
+        if (reader)
+            reader->prompter().showMessage(reader, NoHelpViewerMessage(file));
+    };
+    if (!ShellOpen(QUrl::fromLocalFile(file), tell))
+        tell();
 }
 
 QString HelpMenu::NoHelpViewerMessage(const QString &helpFile)
