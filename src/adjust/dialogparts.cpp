@@ -1,8 +1,17 @@
 #include "adjust/dialogparts.h"
 
+#include "app/prompter.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+
+int FixDialogSize(QDialog *dialog, QSize design)
+{
+    const int width = qMax(design.width(), TitleRoom(*dialog));
+    dialog->setFixedSize(width, design.height());
+    return (width - design.width()) / 2;
+}
 
 QSlider *MakeTrackBar(QWidget *parent, const QRect &geometry, int maximum,
                       QSlider::TickPosition ticks)

@@ -3,6 +3,7 @@
 #include "adjust/tfrmcolor.h"
 #include "adjust/tfrmeffect.h"
 #include "adjust/tfrmrgb.h"
+#include "app/prompter.h"
 #include "support/modalanswer.h"
 
 #include <QColorDialog>
@@ -146,9 +147,17 @@ private slots:
     {
         TfrmColor d(nullptr);
         QCOMPARE(d.windowTitle(), QString("Color Selection"));
-        QCOMPARE(d.size(), QSize(152, 213));
+        // The design is 152 x 213; the dialog is widened for its title (the
+        // window manager would cut it short), the design centred in it.
+        QCOMPARE(d.height(), 213);
+        QCOMPARE(d.width(), qMax(152, TitleRoom(d)));
+        QCOMPARE(d.minimumSize(), d.maximumSize());   // not resizable
+        const int dx = (d.width() - 152) / 2;
         QCOMPARE(d.Label1->text(), QString("Select Color"));
-        QCOMPARE(d.pnlcolor->geometry(), QRect(0, 24, 152, 162));
+        QCOMPARE(d.Label1->pos(), QPoint(dx, 0));
+        QCOMPARE(d.pnlcolor->geometry(), QRect(dx, 24, 152, 162));
+        QCOMPARE(d.Button1->geometry(), QRect(dx, 188, 75, 25));
+        QCOMPARE(d.Button2->geometry(), QRect(dx + 76, 188, 75, 25));
         QCOMPARE(d.Button1->text(), QString("OK"));
         QCOMPARE(d.Button2->text(), QString("&Cancel"));
         QCOMPARE(d.pnlcolor->automaticButton()->text(), QString("Automatic"));
