@@ -23,8 +23,8 @@ constexpr int kFirstTop = 10;
 constexpr int kStep = 105;   // 100 high, 5 between
 constexpr int kWheelStep = 50;
 
-// The strip's scroll box. A wheel notch scrolls it 50 pixels and then goes
-// on to the window (not marked handled), which scrolls the page as well.
+// The strip's scroll box. A wheel notch over it scrolls it 50 pixels, and
+// only it: the page beside it stays where the reader left it.
 class ThumbScrollBox : public QScrollArea {
 public:
     explicit ThumbScrollBox(QWidget *parent) : QScrollArea(parent) {}
@@ -38,7 +38,7 @@ protected:
         // Turning away from the user (positive) scrolls up.
         QScrollBar *bar = verticalScrollBar();
         bar->setValue(bar->value() - notches * kWheelStep);
-        event->ignore();
+        event->accept();
     }
 
 private:

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
 #include <QFrame>
@@ -223,6 +224,10 @@ void TfrmReader::buildViewingArea()
     imgPage->move(0, 0);
     canvas->track(imgPage);
     ScrollBox1->setWidget(canvas);
+    // setWidget makes the canvas opaque, and it reaches from the viewing
+    // area's left edge to the page: only the page itself may cover the
+    // viewing area's grey or its background picture.
+    canvas->setAutoFillBackground(false);
     setCentralWidget(central);
 
     sb = new QStatusBar(this);
@@ -230,6 +235,8 @@ void TfrmReader::buildViewingArea()
     sb->setSizeGripEnabled(false);
     setStatusBar(sb);
     sb->hide();
+    // Whoever hides the bar, its text goes with it.
+    sb->installEventFilter(this);
 }
 
 void TfrmReader::buildMenus()
@@ -275,12 +282,12 @@ void TfrmReader::wireEvents()
     connect(imgPage, &PageView::doubleClicked, this, [&nav] { nav.imgPageDblClick(); });
     connect(imgPage, &PageView::keyPressed, this, [&nav](int key) { nav.FormKeyDown(key); });
 
-    // The page's context menu, on the page and on the grey area around it.
-    for (QWidget *w : {static_cast<QWidget *>(imgPage), ScrollBox1->viewport()}) {
-        w->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(w, &QWidget::customContextMenuRequested, this,
-                [this, w](const QPoint &pos) { popSystem->popup(w->mapToGlobal(pos)); });
-    }
+    // The page's context menu: on the page here, anywhere else in the
+    // viewing area by the event filter (the scroll area swallows the
+    // viewport's own request), so fullscreen without controls is never a trap.
+    imgPage->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(imgPage, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { popSystem->popup(imgPage->mapToGlobal(pos)); });
     // Keys beside the page keys: Ctrl+B bookmarks the page shown; Ctrl+W and
     // Ctrl+Q close the window as the Close button does.
     auto shortcut = [this](QKeySequence keys, auto handler) {
@@ -293,9 +300,10 @@ void TfrmReader::wireEvents()
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { ToolButton26Click(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { ToolButton26Click(); });
 
-    // Wheel and drops on the viewing area are handled here.
+    // Context menu, wheel and drops on the viewing area are handled here.
     ScrollBox1->viewport()->installEventFilter(this);
     ScrollBox1->viewport()->setAcceptDrops(true);
+    TrackBar1->installEventFilter(this);
 }
 
 void TfrmReader::showMenuBelow(QToolButton *button, QMenu *menu)
@@ -391,17 +399,33 @@ void TfrmReader::wheelEvent(QWheelEvent *event)
     m_navigation->wheel(event, 1);
 }
 
+void TfrmReader::focusedWheel(QWheelEvent *event)
+{
+    // A notch goes to the focused control and up to the window: through the
+    // viewing area twice while the page has the focus, once when the window
+    // holds it.
+    const bool pageFocused = imgPage->hasFocus();
+    m_navigation->wheel(event, pageFocused ? 2 : 1);
+}
+
 bool TfrmReader::eventFilter(QObject *watched, QEvent *event)
 {
+    // The scale track bar takes no focus, so a notch over it is not its own:
+    // it scrolls the page as a notch elsewhere does, and leaves the scale.
+    if (watched == TrackBar1 && event->type() == QEvent::Wheel) {
+        focusedWheel(static_cast<QWheelEvent *>(event));
+        return true;
+    }
+    if (watched == sb && event->type() == QEvent::HideToParent)
+        sb->clearMessage();
     if (watched == ScrollBox1->viewport()) {
         switch (event->type()) {
-        case QEvent::Wheel: {
-            // A notch reaches the viewing area and then the window: twice
-            // while the page has the focus, once when the window holds it.
-            const bool pageFocused = imgPage->hasFocus();
-            m_navigation->wheel(static_cast<QWheelEvent *>(event), pageFocused ? 2 : 1);
+        case QEvent::ContextMenu:
+            popSystem->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
             return true;
-        }
+        case QEvent::Wheel:
+            focusedWheel(static_cast<QWheelEvent *>(event));
+            return true;
         case QEvent::DragEnter: {
             auto *e = static_cast<QDragEnterEvent *>(event);
             if (e->mimeData()->hasUrls())

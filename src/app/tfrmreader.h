@@ -119,6 +119,8 @@ private:
     void readSettings();    // the settings store fills these steps
     void writeSettings();
     void ApplyViewSettings();
+    // A wheel notch as it reaches the focused control (the viewing area's rule).
+    void focusedWheel(QWheelEvent *event);
 
     Environment m_env;
     Workspace m_workspace;

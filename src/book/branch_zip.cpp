@@ -29,10 +29,14 @@ void BookOpener::runZipBranch(const QString &F)
                          if (!folder)
                              entries << name;
                      });
-    QObject::connect(&sysZIP, &ExtractionClient::entryStarted, [this](const QString &name) {
+    auto report = [this](const QString &name) {
         m_reader.sb->showMessage(QStringLiteral("Extracting ") + QFileInfo(name).fileName());
         TfrmReader::ProcessMessages();
-    });
+    };
+    QObject::connect(&sysZIP, &ExtractionClient::entryStarted, report);
+    // Reports without a name (progress, the end of the batch) show "Extracting " alone.
+    QObject::connect(&sysZIP, &ExtractionClient::progressed, [report] { report(QString()); });
+    QObject::connect(&sysZIP, &ExtractionClient::ended, [report] { report(QString()); });
     QObject::connect(&sysZIP, &ExtractionClient::messageRaised, [this](const QString &text) {
         m_reader.prompter().showMessage(&m_reader, text);
     });

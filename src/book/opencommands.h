@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 class TfrmReader;
@@ -22,6 +23,13 @@ public:
     static const QStringList &FilterDescriptions();
     static const QStringList &FilterPatterns();
 
+    // The book or folder last opened in this run ("" before the first),
+    // where the open dialogs start.
+    QString lastOpened() const;
+
 private:
+    void openFolder(const QString &folder);
+
     TfrmReader &m_reader;
+    QString m_lastFolder;
 };

@@ -38,8 +38,11 @@ public:
         messages << text;
         return false;
     }
-    QString chooseOpenFile(QWidget *, const QStringList &, const QStringList &) override { return {}; }
-    QString chooseFolder(QWidget *) override { return {}; }
+    QString chooseOpenFile(QWidget *, const QString &, const QStringList &, const QStringList &) override
+    {
+        return {};
+    }
+    QString chooseFolder(QWidget *, const QString &) override { return {}; }
     QStringList messages;
 };
 

@@ -80,8 +80,11 @@ public:
     void showMessage(QWidget *, const QString &text) override { std::printf("message: %s\n", qPrintable(text)); }
     void showError(QWidget *, const QString &text) override { std::printf("error: %s\n", qPrintable(text)); }
     bool askOkCancel(QWidget *, const QString &) override { return false; }
-    QString chooseOpenFile(QWidget *, const QStringList &, const QStringList &) override { return {}; }
-    QString chooseFolder(QWidget *) override { return {}; }
+    QString chooseOpenFile(QWidget *, const QString &, const QStringList &, const QStringList &) override
+    {
+        return {};
+    }
+    QString chooseFolder(QWidget *, const QString &) override { return {}; }
 };
 
 double CpuMs()
