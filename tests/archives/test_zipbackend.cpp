@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +15,7 @@ namespace {
 const QString NotZip = QStringLiteral("This archive is not a valid Zip archive");
 const QString Library = QStringLiteral("Fatal Error in UnzDLL.DLL: abort exception");
 const QString Encrypted = QStringLiteral("This book holds pages that are encrypted. They were left out.");
+const QString Unpaired = QStringLiteral("This book holds entries whose data cannot be found. They were left out.");
 
 // Every file or link below `root` that is not `book` and not inside `out`.
 QStringList Outside(const QString &root, const QString &book, const QString &out)
@@ -122,6 +124,56 @@ private slots:
         QCOMPARE(ReadAll(b.out + "/a.jpg"), QByteArray("AAAA"));
         QCOMPARE(ReadAll(b.out + "/c.jpg"), QByteArray("CCCC"));
         QVERIFY(run.messages.isEmpty());
+    }
+
+    // Each file holds its own entry's data, whatever the directory's order,
+    // count or offsets say. Records: "name@n" points at the local header of
+    // the n-th of a.jpg, b.jpg, c.jpg (holding AAAA, BBBB, CCCC), "name@n+k"
+    // k bytes past it; files: "name=data", everything written.
+    void dataBelongsToItsEntry_data()
+    {
+        QTest::addColumn<QStringList>("records");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("leftOut");
+        QTest::newRow("end record counts fewer") << QStringList{"b.jpg@1", "a.jpg@0"} << 1
+                                                 << QStringList{"a.jpg=AAAA", "b.jpg=BBBB"} << false;
+        QTest::newRow("count wrapped, order differs") << QStringList{"c.jpg@2", "a.jpg@0", "b.jpg@1"} << 0
+            << QStringList{"a.jpg=AAAA", "b.jpg=BBBB", "c.jpg=CCCC"} << false;
+        QTest::newRow("two records share one offset") << QStringList{"a.jpg@0", "b.jpg@0", "c.jpg@2"} << -1
+                                                      << QStringList{"a.jpg=AAAA", "c.jpg=CCCC"} << true;
+        QTest::newRow("offsets swapped") << QStringList{"a.jpg@1", "b.jpg@0", "c.jpg@2"} << -1
+                                         << QStringList{"c.jpg=CCCC"} << true;
+        QTest::newRow("offset inside data") << QStringList{"a.jpg@0+35"} << -1 << QStringList{} << true;
+        // Some writers store a placeholder name in the local header.
+        QTest::newRow("header names no entry") << QStringList{"x.jpg@0", "b.jpg@1"} << -1
+                                               << QStringList{"b.jpg=BBBB", "x.jpg=AAAA"} << false;
+    }
+    void dataBelongsToItsEntry()
+    {
+        QFETCH(QStringList, records);
+        QFETCH(int, count);
+        QFETCH(QStringList, files);
+        QFETCH(bool, leftOut);
+        Book b;
+        QList<ZipTestEntry> data;
+        for (const QByteArray n : {"a", "b", "c"})
+            data << ZipTestEntry::file(n + ".jpg", n.toUpper().repeated(4));
+        QList<ZipTestRecord> directory;
+        for (const QString &r : records) {
+            const QStringList at = r.section('@', 1).split('+');
+            directory << ZipTestRecord{at.at(0).toInt(), r.section('@', 0, 0).toUtf8(), at.value(1).toInt()};
+        }
+        QVERIFY(WriteBytes(b.book, MakeZipWithDirectory(data, directory, count)));
+        const WorkerRun run = b.run();
+        QStringList written;
+        for (const QString &f : QDir(b.out).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+            written << f + '=' + ReadAll(b.out + '/' + f);
+        QCOMPARE(written, files);
+        QStringList entries = run.entries;
+        entries.sort();
+        QCOMPARE(entries.join('|'), files.join('|').remove(QRegularExpression("=[A-Z]+")));
+        QCOMPARE(run.messages, leftOut ? QStringList{Unpaired} : QStringList{});
     }
 
     void hostileNames_data()
