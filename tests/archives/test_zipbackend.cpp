@@ -57,6 +57,7 @@ private slots:
         QTest::newRow("NTFS other: as stored") << QByteArray("\xe4.jpg") << (11 << 8 | 20) << 0 << "ä.jpg";
         QTest::newRow("Unix UTF-8 unflagged") << QByteArray("\xc3\xa4.jpg") << (3 << 8 | 20) << 0 << "ä.jpg";
         QTest::newRow("Unix invalid UTF-8: 1252") << QByteArray("\x80uro.jpg") << (3 << 8 | 20) << 0 << "€uro.jpg";
+        QTest::newRow("1252 table edges") << QByteArray("\x9f\xa0.jpg") << (3 << 8 | 20) << 0 << "\u0178\u00a0.jpg";
         QTest::newRow("flagged but invalid: 1252") << QByteArray("\xe9t\xe9.jpg") << (3 << 8 | 20) << 0x800 << "été.jpg";
         QTest::newRow("slash folders dropped") << QByteArray("a/b/p.jpg") << (3 << 8 | 20) << 0 << "p.jpg";
         QTest::newRow("backslash separates") << QByteArray("a\\b\\p.jpg") << (3 << 8 | 20) << 0 << "p.jpg";
@@ -223,6 +224,29 @@ private slots:
         QVERIFY(!QFileInfo(b.out + "/link").isSymLink());
         QVERIFY(!QFileInfo::exists(b.out + "/link"));
         QVERIFY(QFile::exists(b.out + "/q.jpg"));
+    }
+
+    // Some zippers store data read from a pipe with a fifo's mode: it is a
+    // page like any other. Devices are never made nor written.
+    void storedModes_data()
+    {
+        QTest::addColumn<uint>("mode");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("fifo") << 0010644u << true;
+        QTest::newRow("character device") << 0020644u << false;
+    }
+    void storedModes()
+    {
+        QFETCH(uint, mode);
+        QFETCH(bool, written);
+        Book b;
+        ZipTestEntry e = ZipTestEntry::file("p.jpg", "page");
+        e.externalAttributes = mode << 16;
+        QVERIFY(WriteZip(b.book, {e, ZipTestEntry::file("q.jpg")}));
+        const WorkerRun run = b.run();
+        QCOMPARE(run.entries, written ? (QStringList{"p.jpg", "q.jpg"}) : QStringList{"q.jpg"});
+        QCOMPARE(ReadAll(b.out + "/p.jpg"), written ? QByteArray("page") : QByteArray());
+        QCOMPARE(NotPlainFiles(b.out), QStringList{});
     }
 
     void encryptedEntriesAreLeftOutAndToldOnce()
