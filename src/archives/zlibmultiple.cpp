@@ -99,15 +99,17 @@ void TJvZlibMultiple::UnpackStream(QIODevice &stream, const QString &destination
         const qint64 nextRecord = dataStart + compressedSize;
 
         QStringList pathParts, nameParts;
-        if (!SplitRelativeName(DecodeAnsi(pathBytes), &pathParts)
-            || !SplitRelativeName(DecodeAnsi(nameBytes), &nameParts)) {
-            // Would lead outside the destination: skipped, nothing created.
+        const bool named = SplitRelativeName(DecodeAnsi(pathBytes), &pathParts)
+                           && SplitRelativeName(DecodeAnsi(nameBytes), &nameParts);
+        const QStringList relative = relativePaths ? pathParts + nameParts : nameParts;
+        if (!named || !FitsBelow(dest, pathParts) || !FitsBelow(dest, relative)) {
+            // Would lead outside the destination, or past what the system
+            // can name there: skipped, nothing created.
             if (!stream.seek(nextRecord))
                 throw VumoError(kReadError);
             continue;
         }
         MakeFolders(dest, pathParts); // a failure shows when the file is created
-        const QStringList relative = relativePaths ? pathParts + nameParts : nameParts;
         QString outputName = dest;
         if (relativePaths && !pathParts.isEmpty())
             outputName += pathParts.join(QLatin1Char('/')) + QLatin1Char('/');
