@@ -12,9 +12,11 @@
 #include "book/bookopener.h"
 #include "book/opencommands.h"
 #include "present/presentation.h"
+#include "present/readingmenu.h"
 #include "viewer/navigation.h"
 #include "viewer/pageview.h"
 #include "viewer/pageviewer.h"
+#include "viewer/readingview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,6 +94,7 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_bookmarks = std::make_unique<BookmarkMenu>(*this);
     m_effects = std::make_unique<Effects>(*this);
     m_presentation = std::make_unique<Presentation>(*this);
+    m_readingView = std::make_unique<ReadingView>(imgPage, ScrollBox1, TrackBar1);
     wireEvents();
 
     sysScan.Recursive = false;
@@ -300,6 +303,13 @@ void TfrmReader::wireEvents()
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { ToolButton26Click(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { ToolButton26Click(); });
 
+    // The reading options: ticks in, page shown again or scaled again out.
+    ReadingMenu &readingMenu = m_presentation->reading();
+    connect(&readingMenu, &ReadingMenu::changed, m_readingView.get(), &ReadingView::setOption);
+    connect(m_readingView.get(), &ReadingView::optionsChanged, &readingMenu, &ReadingMenu::setSettings);
+    connect(m_readingView.get(), &ReadingView::reshowRequested, this, [this] { m_viewer->ShowPage(); });
+    connect(m_readingView.get(), &ReadingView::rescaleRequested, this, [this] { m_viewer->TrackBar1Change(); });
+
     // Context menu, wheel and drops on the viewing area are handled here.
     ScrollBox1->viewport()->installEventFilter(this);
     ScrollBox1->viewport()->setAcceptDrops(true);
@@ -369,6 +379,7 @@ void TfrmReader::ToolButton26Click()
 void TfrmReader::readSettings()
 {
     m_presentation->readSettings();
+    m_readingView->setOptions(m_presentation->reading().settings());
 }
 void TfrmReader::writeSettings()
 {

@@ -29,6 +29,7 @@ class ThumbnailBrowser;
 class BookmarkMenu;
 class Effects;
 class Presentation;
+class ReadingView;
 
 // The reader's main window and composition root. It owns the widgets (named
 // as the rest of the code knows them), the book state, the adjustment state
@@ -89,6 +90,7 @@ public:
     BookmarkMenu &bookmarks() { return *m_bookmarks; }
     Effects &effects() { return *m_effects; }
     Presentation &presentation() { return *m_presentation; }
+    ReadingView &readingView() { return *m_readingView; }
     const Environment &environment() const { return m_env; }
     // The run's workspace; book.FWorkDir is its path.
     Workspace &workspace() { return m_workspace; }
@@ -134,5 +136,6 @@ private:
     std::unique_ptr<BookmarkMenu> m_bookmarks;
     std::unique_ptr<Effects> m_effects;
     std::unique_ptr<Presentation> m_presentation;
+    std::unique_ptr<ReadingView> m_readingView;
     bool m_closed = false;
 };
