@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -41,9 +42,11 @@ void ReadingView::setOptions(const ReadingSettings &options)
     m_options = next;
     m_view->setSmooth(m_options.on(ReadingOption::SmoothPages));
     const auto changed = [&](ReadingOption o) { return before.on(o) != m_options.on(o); };
-    if (changed(ReadingOption::TwoPages) || (pairs() && changed(ReadingOption::RightToLeft)))
+    const bool fitChanged = changed(ReadingOption::FitPage) || changed(ReadingOption::FitWidth);
+    if (changed(ReadingOption::TwoPages) || (pairs() && changed(ReadingOption::RightToLeft)) ||
+        (m_reduced && (fitChanged || changed(ReadingOption::SmoothPages))))
         emit reshowRequested();
-    else if (changed(ReadingOption::FitPage) || changed(ReadingOption::FitWidth))
+    else if (fitChanged)
         emit rescaleRequested();
 }
 
@@ -76,9 +79,14 @@ int ReadingView::spreadStart(const PageList &pages, int index)
 
 ReadingView::Loaded ReadingView::load(const PageList &pages, int index, const AdjustmentState &adjust)
 {
+    m_reduced = false;
     const Spread spread = pairs() ? m_spreads.spreadAt(pages.items(), index) : Spread{index, 1};
-    if (spread.count == 1)
+    if (spread.count == 1) {
+        QImage reduced = decodeReduced(pages.at(index), adjust);
+        if (!reduced.isNull())
+            return {std::move(reduced), false};
         return {DecodePageFile(pages.at(index)), false};
+    }
     QImage first = DecodePageFile(pages.at(spread.first));
     QImage second = DecodePageFile(pages.at(spread.first + 1));
     // A partner that cannot be decoded leaves the other page on its own.
@@ -101,18 +109,54 @@ QString ReadingView::pageLabel(const PageList &pages, int index, int lastIndex)
     return QStringLiteral("Page %1/%2").arg(shown).arg(lastIndex + 1);
 }
 
+QSize ReadingView::fitArea(int *barExtent) const
+{
+    *barExtent = m_box->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                     ? 0
+                     : m_box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_box);
+    return m_box->maximumViewportSize();
+}
+
+QImage ReadingView::decodeReduced(const QString &path, const AdjustmentState &adjust)
+{
+    const FitMode mode = fitMode();
+    if (mode == FitMode::None || !m_options.on(ReadingOption::SmoothPages) ||
+        PageKindOf(path) != PageKind::Jpeg)
+        return {};
+    // Adjustments work on the page at its full size.
+    const AdjustmentState a = adjust;
+    if (a.FDarknessOn || a.FLightnessOn || a.FContrastOn || a.FSaturationOn || a.FAntiAlias ||
+        a.FRGBOn || a.FColorizeOn)
+        return {};
+    int bar = 0;
+    const QSize area = fitArea(&bar);
+    QSize full;
+    QImage page = DecodeJpegFileScaled(path, [&](QSize size) {
+        const float scale = FitScale(size, area, mode, bar);
+        if (scale <= 0.0f || scale >= 0.5f)
+            return size;
+        return QSize(PageView::ScaledLength(size.width(), scale),
+                     PageView::ScaledLength(size.height(), scale));
+    }, &full);
+    m_reduced = !page.isNull() && page.size() != full;
+    return page;
+}
+
 bool ReadingView::placeFitted()
 {
     const FitMode mode = fitMode();
     if (mode == FitMode::None || m_view->picture().isNull())
         return false;
-    const QSize area = m_box->maximumViewportSize();
-    const int bar = m_box->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
-                        ? 0
-                        : m_box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_box);
+    int bar = 0;
+    const QSize area = fitArea(&bar);
     const float scale = FitScale(m_view->picture().size(), area, mode, bar);
     if (scale <= 0.0f)
         return false;
+    // A reduced page would be enlarged: decode it again for the larger area.
+    if (m_reduced && scale > 1.01f) {
+        m_reduced = false;
+        QTimer::singleShot(0, this, &ReadingView::reshowRequested);
+    }
     m_view->setScale(scale);
     // Centred in the viewing area itself: the window's width would push a
     // fitted page under the scroll bar or beside the strip.

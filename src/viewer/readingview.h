@@ -66,10 +66,17 @@ protected:
 private:
     bool pairs() const { return m_options.on(ReadingOption::TwoPages); }
     void dropFit();
+    // The page decoded just large enough for the fit when that is less than
+    // half its size (a JPEG, drawn smoothly, no adjustment on); null otherwise.
+    QImage decodeReduced(const QString &path, const AdjustmentState &adjust);
+    QSize fitArea(int *barExtent) const;
 
     PageView *m_view;
     QScrollArea *m_box;
     QSlider *m_trackBar;
     ReadingSettings m_options;
     SpreadLayout m_spreads;
+    // The view holds a reduced decode: anything that needs more of the page
+    // (another scale, no fit, no smoothing, a larger area) shows it again.
+    bool m_reduced = false;
 };

@@ -277,6 +277,42 @@ private slots:
         QCOMPARE(painted(r).size(), r.imgPage->size());
     }
 
+    void smoothFitDecodesLess()
+    {
+        QTemporaryDir dir;
+        QVERIFY(WriteJpeg(dir.path() + "/big.jpg", MakeTestPicture(2000, 3000, 5)));
+        ReaderFixture f;
+        TfrmReader &r = shown(f, dir.path());
+        turnOn(r, ReadingOption::FitPage);
+        const QSize fitted = r.imgPage->size();
+        QCOMPARE(r.imgPage->picture().size(), QSize(2000, 3000));
+        // Smooth and fitted below half size: the JPEG's own reduced decode.
+        turnOn(r, ReadingOption::SmoothPages);
+        r.viewer().ShowPage();
+        const QSize held = r.imgPage->picture().size();
+        QVERIFY(held.width() < 1000 && held.width() >= fitted.width());
+        checkFitsWhole(r);
+        QVERIFY(qAbs(r.imgPage->width() - fitted.width()) <= 1);
+        QVERIFY(qAbs(r.imgPage->height() - fitted.height()) <= 1);
+        // A larger window decodes enough again.
+        r.resize(1600, 2400);
+        QTRY_VERIFY(r.imgPage->picture().width() >= r.imgPage->width());
+        QTRY_VERIFY(r.imgPage->scale() <= 1.01f);
+        checkFitsWhole(r);
+        // The track bar's scales, and any adjustment, want the whole page.
+        r.TrackBar1->setValue(4);
+        QCOMPARE(r.imgPage->picture().size(), QSize(2000, 3000));
+        QCOMPARE(r.imgPage->size(), QSize(1800, 2700));
+        r.resize(810, 572);
+        turnOn(r, ReadingOption::FitPage);
+        r.viewer().ShowPage();
+        QVERIFY(r.imgPage->picture().width() < 2000);
+        r.adjust.FDarkness = 50;
+        r.adjust.FDarknessOn = true;
+        r.viewer().ShowPage();
+        QCOMPARE(r.imgPage->picture().size(), QSize(2000, 3000));
+    }
+
     void smoothEnlarges()
     {
         const QImage two = QImage(2, 1, QImage::Format_RGB32);
