@@ -363,6 +363,29 @@ int main(int argc, char **argv)
         f.target = 1.2;
         figures.push_back(f);
     }
+    {
+        // The same turn as a new user reads: the page fitted to the window
+        // and drawn smoothly (the scaled copy is part of the turn).
+        ReadingSettings fitSmooth;
+        fitSmooth.set(ReadingOption::FitPage, true);
+        fitSmooth.set(ReadingOption::SmoothPages, true);
+        reader.setReading(fitSmooth);
+        std::vector<double> ms, floor;
+        for (int i = 0; i < 3 * o.reps; ++i) {
+            floor.push_back(DecodeFloor(books.pages.at(1)));
+            ms.push_back(reader.timePageTurn());
+        }
+        reader.setReading(ReadingSettings());
+        Figure f;
+        f.name = QStringLiteral("page_turn_fit_smooth");
+        f.label = QStringLiteral("page turn, fit page + smooth");
+        f.ms = Median(ms);
+        f.floorMs = Median(floor);
+        f.ratio = Ratio(*f.ms, *f.floorMs);
+        f.target = 1.3;
+        f.note = QStringLiteral("floor: one full decode");
+        figures.push_back(f);
+    }
     reader.clearBook();
     {
         const QImage page = DecodePageFile(books.pages.at(1));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/prompter.h"
+#include "app/readingsettings.h"
 #include "app/tfrmreader.h"
 
 #include <QApplication>
@@ -65,6 +66,8 @@ public:
     OpenTimes timeOpen(const QString &book);
     // Next page from page 1 until page 2 was painted.
     double timePageTurn();
+    // The reading options the following runs use (all off at the start).
+    void setReading(const ReadingSettings &options);
     // The strip alone, for the open book.
     double timeStrip();
     // Forgets the open book: its files, thumbnails and picture (untimed).
