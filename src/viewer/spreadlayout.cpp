@@ -29,16 +29,20 @@ bool SpreadLayout::standsAlone(const QStringList &pages, int index)
     // A page the reader cannot show gets its message on its own.
     if (PageKindOf(path) == PageKind::Unknown)
         return true;
-    auto it = m_wide.constFind(path);
-    if (it == m_wide.constEnd()) {
+    signed char &wide = m_wide[size_t(index)];
+    if (wide < 0) {
         const QSize size = m_sizeOf(path);
-        it = m_wide.insert(path, size.isValid() && size.width() > size.height());
+        wide = size.isValid() && size.width() > size.height() ? 1 : 0;
     }
-    return *it;
+    return wide == 1;
 }
 
 Spread SpreadLayout::spreadAt(const QStringList &pages, int index)
 {
+    if (pages.constData() != m_pages.constData() || pages.size() != m_pages.size()) {
+        m_pages = pages;
+        m_wide.assign(size_t(pages.size()), -1);
+    }
     if (index < 0 || index >= pages.size() || standsAlone(pages, index))
         return {index, 1};
     // Pairs count from the start of the run of pages that pair up.

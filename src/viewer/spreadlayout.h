@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QHash>
 #include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 // Which pages are shown together when two pages stand side by side: the
 // first page (the cover) alone, then pairs; a page wider than high stands
@@ -39,5 +39,9 @@ private:
     bool standsAlone(const QStringList &pages, int index);
 
     SizeOf m_sizeOf;
-    QHash<QString, bool> m_wide;   // by path: sizes are read once
+    // Page widths by index (-1 unknown) for the list held in m_pages. Holding
+    // the list makes any change of the book's list detach from it, so a new
+    // book (even with the same file names) never meets an old answer.
+    QStringList m_pages;
+    std::vector<signed char> m_wide;
 };

@@ -5,6 +5,8 @@
 #include "present/presentation.h"
 #include "present/readingmenu.h"
 #include "present/slideshow.h"
+#include "book/bookopener.h"
+#include "support/archivewriters.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
 #include "viewer/navigation.h"
@@ -412,6 +414,37 @@ private slots:
         // Page Up and Page Down keep their meaning either way.
         QTest::keyClick(r.imgPage, Qt::Key_PageDown);
         QCOMPARE(r.lblPage->text(), QString("Page 2-3/7"));
+    }
+
+    void twoPagesForgetTheLastBook()
+    {
+        // Both books unpack to the same names in the workspace; only the
+        // second's second page is wide.
+        QTemporaryDir dir;
+        const auto png = [](QSize size, int seed) {
+            QTemporaryDir t;
+            const QString path = t.path() + "/p.png";
+            return WritePng(path, MakeTestPicture(size.width(), size.height(), seed)) ? ReadAll(path) : QByteArray();
+        };
+        QList<ZipTestEntry> first, second;
+        for (int i = 1; i <= 3; ++i) {
+            const QByteArray name = QByteArray("p") + QByteArray::number(i) + ".png";
+            first << ZipTestEntry::file(name, png(QSize(40, 60), i));
+            second << ZipTestEntry::file(name, png(i == 2 ? QSize(80, 40) : QSize(40, 60), i));
+        }
+        QVERIFY(WriteZip(dir.path() + "/a.cbz", first));
+        QVERIFY(WriteZip(dir.path() + "/b.cbz", second));
+        ReaderFixture f;
+        TfrmReader &r = shown(f, dir.path() + "/a.cbz");
+        turnOn(r, ReadingOption::TwoPages);
+        r.navigation().ToolButton21Click();
+        QCOMPARE(r.lblPage->text(), QString("Page 2-3/3"));
+        r.opener().OpenBook(dir.path() + "/b.cbz");
+        QTRY_COMPARE(r.book.FPages.count(), 3);
+        r.navigation().ToolButton21Click();
+        QCOMPARE(r.lblPage->text(), QString("Page 2/3"));
+        r.navigation().ToolButton21Click();
+        QCOMPARE(r.lblPage->text(), QString("Page 3/3"));
     }
 
     void twoPagesWithAdjustmentsTurnAndFit()
