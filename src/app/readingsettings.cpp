@@ -9,7 +9,9 @@ namespace {
 const QString kReading = QStringLiteral("Reading");
 
 // One row per option of ReadingOption, each added with the behaviour it switches.
-constexpr std::array<ReadingOptionInfo, 0> kOptions {};
+constexpr std::array kOptions {
+    ReadingOptionInfo{ReadingOption::ResumeBooks, "ResumeBooks", "R&esume Books"},
+};
 
 } // namespace
 

@@ -10,6 +10,7 @@
 // Booleans ("1"/"0"). Every option is off by default, and off means the
 // reader behaves exactly as without it.
 enum class ReadingOption {
+    ResumeBooks,   // a book opens at the page last shown in it
     Count_   // keep last: the number of options
 };
 

@@ -7,11 +7,16 @@
 #include "app/apptitle.h"
 #include "app/artwork.h"
 #include "app/prompter.h"
+#include "app/readingsettings.h"
+#include "app/userfolders.h"
 #include "app/vumo_error.h"
 #include "app/workspace.h"
 #include "book/bookopener.h"
 #include "book/opencommands.h"
+#include "book/readinghistory.h"
+#include "book/recentmenu.h"
 #include "present/presentation.h"
+#include "present/readingmenu.h"
 #include "viewer/navigation.h"
 #include "viewer/pageview.h"
 #include "viewer/pageviewer.h"
@@ -84,6 +89,10 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_openCommands = std::make_unique<OpenCommands>(*this);
     m_viewer = std::make_unique<PageViewer>(*this);
     m_navigation = std::make_unique<Navigation>(*this);
+    m_history = std::make_unique<ReadingHistory>(book, UserStateRoot());
+    // Known before the command line's book opens, which is before the
+    // settings are read.
+    m_history->setResume(ReadReadingSettings(m_env.programFile).on(ReadingOption::ResumeBooks));
 
     buildToolBar();
     buildViewingArea();
@@ -92,6 +101,9 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_bookmarks = std::make_unique<BookmarkMenu>(*this);
     m_effects = std::make_unique<Effects>(*this);
     m_presentation = std::make_unique<Presentation>(*this);
+    m_recentMenu = std::make_unique<RecentMenu>(popFile, m_history->recent(), [this](const QString &path) {
+        m_openCommands->OpenFromCommandLine(path);   // as the File or Directory command opens it
+    });
     wireEvents();
 
     sysScan.Recursive = false;
@@ -300,6 +312,12 @@ void TfrmReader::wireEvents()
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { ToolButton26Click(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { ToolButton26Click(); });
 
+    // Resume Books acts from the next open or close on.
+    connect(&m_presentation->reading(), &ReadingMenu::changed, this, [this](ReadingOption option, bool on) {
+        if (option == ReadingOption::ResumeBooks)
+            m_history->setResume(on);
+    });
+
     // Context menu, wheel and drops on the viewing area are handled here.
     ScrollBox1->viewport()->installEventFilter(this);
     ScrollBox1->viewport()->setAcceptDrops(true);
@@ -352,6 +370,7 @@ void TfrmReader::FormCreate()
 
 void TfrmReader::FormClose()
 {
+    m_history->leaving();
     m_workspace.DeleteExtractedFiles(book.FExtractedFiles);
     m_workspace.RemoveWorkspaceFolder();
     writeSettings();

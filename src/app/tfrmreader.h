@@ -29,6 +29,8 @@ class ThumbnailBrowser;
 class BookmarkMenu;
 class Effects;
 class Presentation;
+class ReadingHistory;
+class RecentMenu;
 
 // The reader's main window and composition root. It owns the widgets (named
 // as the rest of the code knows them), the book state, the adjustment state
@@ -89,6 +91,7 @@ public:
     BookmarkMenu &bookmarks() { return *m_bookmarks; }
     Effects &effects() { return *m_effects; }
     Presentation &presentation() { return *m_presentation; }
+    ReadingHistory &history() { return *m_history; }
     const Environment &environment() const { return m_env; }
     // The run's workspace; book.FWorkDir is its path.
     Workspace &workspace() { return m_workspace; }
@@ -134,5 +137,7 @@ private:
     std::unique_ptr<BookmarkMenu> m_bookmarks;
     std::unique_ptr<Effects> m_effects;
     std::unique_ptr<Presentation> m_presentation;
+    std::unique_ptr<ReadingHistory> m_history;
+    std::unique_ptr<RecentMenu> m_recentMenu;
     bool m_closed = false;
 };
