@@ -15,11 +15,13 @@
 #include "book/opencommands.h"
 #include "book/readinghistory.h"
 #include "book/recentmenu.h"
+#include "present/helpmenu.h"
 #include "present/presentation.h"
 #include "present/readingmenu.h"
 #include "viewer/navigation.h"
 #include "viewer/pageview.h"
 #include "viewer/pageviewer.h"
+#include "viewer/spacereading.h"
 
 #include <QAction>
 #include <QApplication>
@@ -104,6 +106,9 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_recentMenu = std::make_unique<RecentMenu>(popFile, m_history->recent(), [this](const QString &path) {
         m_openCommands->OpenFromCommandLine(path);   // as the File or Directory command opens it
     });
+    m_spaceReading = std::make_unique<SpaceReading>(
+        ScrollBox1, book, [this] { m_navigation->ToolButton21Click(); },
+        [this] { m_navigation->ToolButton20Click(); });
     wireEvents();
 
     sysScan.Recursive = false;
@@ -311,6 +316,18 @@ void TfrmReader::wireEvents()
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_B), [this] { m_bookmarks->Add1Click(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { ToolButton26Click(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { ToolButton26Click(); });
+    // More keys for reading; none of them changes what a page key does.
+    shortcut(QKeySequence(Qt::Key_Space), [this] { m_spaceReading->forward(); });
+    shortcut(QKeySequence(Qt::SHIFT | Qt::Key_Space), [this] { m_spaceReading->backward(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { m_openCommands->File1Click(); });
+    shortcut(QKeySequence(Qt::Key_F1), [this] { m_presentation->help().Contents1Click(); });
+    // As a step of the track bar itself, so it reads as the user moving it.
+    const auto scaleStep = [this](QAbstractSlider::SliderAction step) {
+        if (TrackBar1->isEnabled())
+            TrackBar1->triggerAction(step);
+    };
+    shortcut(QKeySequence(Qt::Key_Plus), [scaleStep] { scaleStep(QSlider::SliderSingleStepAdd); });
+    shortcut(QKeySequence(Qt::Key_Minus), [scaleStep] { scaleStep(QSlider::SliderSingleStepSub); });
 
     // Resume Books acts from the next open or close on.
     connect(&m_presentation->reading(), &ReadingMenu::changed, this, [this](ReadingOption option, bool on) {

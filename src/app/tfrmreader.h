@@ -31,6 +31,7 @@ class Effects;
 class Presentation;
 class ReadingHistory;
 class RecentMenu;
+class SpaceReading;
 
 // The reader's main window and composition root. It owns the widgets (named
 // as the rest of the code knows them), the book state, the adjustment state
@@ -139,5 +140,6 @@ private:
     std::unique_ptr<Presentation> m_presentation;
     std::unique_ptr<ReadingHistory> m_history;
     std::unique_ptr<RecentMenu> m_recentMenu;
+    std::unique_ptr<SpaceReading> m_spaceReading;
     bool m_closed = false;
 };
