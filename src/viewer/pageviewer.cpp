@@ -1,5 +1,6 @@
 #include "viewer/pageviewer.h"
 
+#include "aids/thumbnailbrowser.h"
 #include "app/prompter.h"
 #include "app/tfrmreader.h"
 #include "app/vumo_error.h"
@@ -93,6 +94,7 @@ void PageViewer::ShowPage()
         }
         m_reader.lblPage->setText(
             QStringLiteral("Page %1/%2").arg(book.FPageIndex + 1).arg(book.FLastIndex + 1));
+        m_reader.thumbs().MarkShownPage(book.FPageIndex);
     } catch (const std::exception &) {
         // Errors past the load end this display without a message.
         view->show();
