@@ -28,7 +28,8 @@ void ShownPageFrame::paintEvent(QPaintEvent *)
     QPen pen(palette().color(QPalette::Highlight), kMargin);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
-    p.drawRect(QRectF(rect()).adjusted(kMargin / 2.0, kMargin / 2.0, -kMargin / 2.0, -kMargin / 2.0));
+    const qreal half = kMargin / 2.0;   // the pen straddles the path
+    p.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
 }
 
 void PaintPageNumber(QPainter &painter, const QRect &box, int number)

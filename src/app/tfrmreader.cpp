@@ -103,9 +103,10 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_bookmarks = std::make_unique<BookmarkMenu>(*this);
     m_effects = std::make_unique<Effects>(*this);
     m_presentation = std::make_unique<Presentation>(*this);
-    m_recentMenu = std::make_unique<RecentMenu>(popFile, m_history->recent(), [this](const QString &path) {
-        m_openCommands->OpenFromCommandLine(path);   // as the File or Directory command opens it
-    });
+    // An entry opens as the File or Directory command would.
+    m_recentMenu = std::make_unique<RecentMenu>(
+        popFile, m_history->recent(),
+        [this](const QString &path) { m_openCommands->OpenFromCommandLine(path); });
     m_spaceReading = std::make_unique<SpaceReading>(
         ScrollBox1, book, [this] { m_navigation->ToolButton21Click(); },
         [this] { m_navigation->ToolButton20Click(); });
@@ -330,10 +331,11 @@ void TfrmReader::wireEvents()
     shortcut(QKeySequence(Qt::Key_Minus), [scaleStep] { scaleStep(QSlider::SliderSingleStepSub); });
 
     // Resume Books acts from the next open or close on.
-    connect(&m_presentation->reading(), &ReadingMenu::changed, this, [this](ReadingOption option, bool on) {
-        if (option == ReadingOption::ResumeBooks)
-            m_history->setResume(on);
-    });
+    connect(&m_presentation->reading(), &ReadingMenu::changed, this,
+            [this](ReadingOption option, bool on) {
+                if (option == ReadingOption::ResumeBooks)
+                    m_history->setResume(on);
+            });
 
     // Context menu, wheel and drops on the viewing area are handled here.
     ScrollBox1->viewport()->installEventFilter(this);

@@ -42,6 +42,7 @@ void RecentBooks::add(const QString &path, bool folder)
     list.prepend(Entry{path, folder});
     QJsonArray out;
     for (const Entry &e : list.mid(0, kMax))
-        out.append(QJsonObject{{QStringLiteral("path"), e.path}, {QStringLiteral("folder"), e.folder}});
+        out.append(
+            QJsonObject{{QStringLiteral("path"), e.path}, {QStringLiteral("folder"), e.folder}});
     WriteStateList(m_file, out);
 }

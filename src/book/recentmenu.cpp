@@ -5,7 +5,8 @@
 #include <QFileInfo>
 #include <QMenu>
 
-RecentMenu::RecentMenu(QMenu *menu, const RecentBooks &recent, std::function<void(const QString &)> open)
+RecentMenu::RecentMenu(QMenu *menu, const RecentBooks &recent,
+                       std::function<void(const QString &)> open)
     : m_menu(menu), m_recent(recent), m_open(std::move(open))
 {
     m_menu->setToolTipsVisible(true);
@@ -21,7 +22,8 @@ QString RecentMenu::Caption(int position, const RecentBooks::Entry &entry)
         name += QLatin1Char('/');
     // 1 to 9, then 0 for the tenth.
     const QString number = QString::number((position + 1) % 10);
-    return QLatin1Char('&') + number + QLatin1Char(' ') + QString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QLatin1Char('&') + number + QLatin1Char(' ') +
+           QString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 void RecentMenu::rebuild()

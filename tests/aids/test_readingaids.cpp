@@ -65,14 +65,16 @@ private:
     QString makeFolder(const QString &name, int count) const
     {
         for (int i = 1; i <= count; ++i)
-            WriteJpeg(path(QStringLiteral("%1/p%2.jpg").arg(name).arg(i)), MakeTestPicture(60, 90, i));
+            WriteJpeg(path(QStringLiteral("%1/p%2.jpg").arg(name).arg(i)),
+                      MakeTestPicture(60, 90, i));
         return path(name);
     }
     QString makeZip(const QString &name, int count) const
     {
         QList<ZipTestEntry> entries;
         for (int i = 1; i <= count; ++i)
-            entries << ZipTestEntry::file(QStringLiteral("p%1.jpg").arg(i).toLatin1(), TestJpegBytes(i));
+            entries << ZipTestEntry::file(QStringLiteral("p%1.jpg").arg(i).toLatin1(),
+                                          TestJpegBytes(i));
         WriteZip(path(name), entries);
         return path(name);
     }
@@ -111,7 +113,7 @@ private slots:
         r->navigation().ToolButton21Click();
         r->navigation().ToolButton21Click();
         open(*r, path("other"));
-        QCOMPARE(r->book.FPageIndex, 0);   // a book never read starts at its first page
+        QCOMPARE(r->book.FPageIndex, 0); // a book never read starts at its first page
         open(*r, path(book));
         QCOMPARE(r->book.FPageIndex, 2);
         QCOMPARE(r->lblPage->text(), QStringLiteral("Page 3/5"));
@@ -151,9 +153,12 @@ private slots:
         QTest::addColumn<QStringList>("removed");
         QTest::addColumn<QString>("added");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("new first page") << 2 << QStringList() << "p0.jpg" << "p3.jpg";
-        QTest::newRow("page gone") << 2 << QStringList{"p3.jpg"} << "" << "p4.jpg";
-        QTest::newRow("index past the end") << 4 << QStringList{"p4.jpg", "p5.jpg"} << "" << "p3.jpg";
+        QTest::newRow("new first page") << 2 << QStringList() << "p0.jpg"
+                                        << "p3.jpg";
+        QTest::newRow("page gone") << 2 << QStringList{"p3.jpg"} << ""
+                                   << "p4.jpg";
+        QTest::newRow("index past the end") << 4 << QStringList{"p4.jpg", "p5.jpg"} << ""
+                                            << "p3.jpg";
     }
     void placeFollowsThePage()
     {
@@ -163,13 +168,13 @@ private slots:
         QFETCH(QString, expected);
         QTemporaryDir dir;
         for (int i = 1; i <= 5; ++i)
-            QVERIFY(WriteJpeg(dir.filePath(QStringLiteral("p%1.jpg").arg(i)), MakeTestPicture(30, 40, i)));
+            QVERIFY(WriteJpeg(dir.filePath(QStringLiteral("p%1.jpg").arg(i)),
+                              MakeTestPicture(30, 40, i)));
         ReaderFixture f;
         TfrmReader *r = &f.start();
         resumeEntry(*r)->trigger();
         open(*r, dir.path());
-        r->book.FPageIndex = leftAt;
-        r->navigation().imgPageClick(leftAt);
+        r->navigation().imgPageClick(leftAt);   // as a thumbnail's double-click
         f.close();
         for (const QString &name : removed)
             QVERIFY(QFile::remove(dir.filePath(name)));
@@ -177,8 +182,9 @@ private slots:
             QVERIFY(WriteJpeg(dir.filePath(added), MakeTestPicture(30, 40, 9)));
         r = &restart(f, {dir.path()});
         QCOMPARE(shownName(*r), expected);
-        QCOMPARE(r->lblPage->text(),
-                 QStringLiteral("Page %1/%2").arg(r->book.FPageIndex + 1).arg(r->book.FPages.count()));
+        QCOMPARE(
+            r->lblPage->text(),
+            QStringLiteral("Page %1/%2").arg(r->book.FPageIndex + 1).arg(r->book.FPages.count()));
     }
 
     // A places file edited by hand (or by another version) never takes the
@@ -197,9 +203,13 @@ private slots:
         QFETCH(int, expected);
         ReaderFixture f;
         // The book's path as a JSON string, the index as written by hand.
-        const QByteArray book = QJsonDocument(QJsonArray{path("five")}).toJson(QJsonDocument::Compact).chopped(1).mid(1);
+        const QByteArray book = QJsonDocument(QJsonArray{path("five")})
+                                    .toJson(QJsonDocument::Compact)
+                                    .chopped(1)
+                                    .mid(1);
         QVERIFY(WriteBytes(f.stateDir() + "/VumoReader/places.json",
-                           "[{\"book\": " + book + ", \"page\": \"gone.jpg\", \"index\": " + index + "}]"));
+                           "[{\"book\": " + book + ", \"page\": \"gone.jpg\", \"index\": " + index +
+                               "}]"));
         TfrmReader &r = f.start();
         resumeEntry(r)->trigger();
         open(r, path("five"));
@@ -220,7 +230,7 @@ private slots:
         resumeEntry(r)->trigger();
         open(r, path("five.cbz"));
         r.navigation().ToolButton21Click();
-        r.bookmarks().Add1Click();   // page 2
+        r.bookmarks().Add1Click(); // page 2
         r.navigation().ToolButton22Click();
         open(r, path("other"));
         r.bookmarks().OpenBookmark(BookmarkFolder(f.programDir() + "/vumo-reader") + "five.bmk");
@@ -241,7 +251,8 @@ private slots:
         r->Directory1->trigger();
         r->File1->trigger();
         r->Directory1->trigger();
-        QCOMPARE(openMenu(*r), (QStringList{"&File", "&Directory", "-", "&1 other/", "&2 five.cbz", "&3 five/"}));
+        QCOMPARE(openMenu(*r),
+                 (QStringList{"&File", "&Directory", "-", "&1 other/", "&2 five.cbz", "&3 five/"}));
         QCOMPARE(openMenuEntry(*r, 4)->toolTip(), path("five.cbz"));
 
         // Each entry opens as its command would, without a dialog.
@@ -250,7 +261,8 @@ private slots:
         QCOMPARE(r->book.FBookFile, QStringLiteral("Directory"));
         QCOMPARE(r->windowTitle(), "Vumo - Reader (" + path("five") + ")");
         QCOMPARE(r->openCommands().lastOpened(), path("five"));
-        QCOMPARE(openMenu(*r), (QStringList{"&File", "&Directory", "-", "&1 five/", "&2 other/", "&3 five.cbz"}));
+        QCOMPARE(openMenu(*r),
+                 (QStringList{"&File", "&Directory", "-", "&1 five/", "&2 other/", "&3 five.cbz"}));
         openMenuEntry(*r, 5)->trigger();
         QVERIFY(!r->book.FIsFolder);
         QCOMPARE(r->book.FBookFile, path("five.cbz"));
@@ -259,11 +271,13 @@ private slots:
 
         // Kept for the next start; what is gone is left out.
         r = &restart(f);
-        QCOMPARE(openMenu(*r), (QStringList{"&File", "&Directory", "-", "&1 five.cbz", "&2 five/", "&3 other/"}));
+        QCOMPARE(openMenu(*r),
+                 (QStringList{"&File", "&Directory", "-", "&1 five.cbz", "&2 five/", "&3 other/"}));
         QVERIFY(QFile::copy(path("five.cbz"), path("gone.cbz")));
         open(*r, path("gone.cbz"));
         QVERIFY(QFile::remove(path("gone.cbz")));
-        QCOMPARE(openMenu(*r), (QStringList{"&File", "&Directory", "-", "&1 five.cbz", "&2 five/", "&3 other/"}));
+        QCOMPARE(openMenu(*r),
+                 (QStringList{"&File", "&Directory", "-", "&1 five.cbz", "&2 five/", "&3 other/"}));
         // A book that cannot be opened is no recent book.
         QVERIFY(WriteBytes(path("notes.txt"), "text"));
         open(*r, path("notes.txt"));
@@ -283,7 +297,6 @@ private slots:
         QCOMPARE(menu.at(3), QStringLiteral("&1 f11/"));
         QCOMPARE(menu.last(), QStringLiteral("&0 f2/"));
     }
-
 };
 
 QTEST_MAIN(TestReadingAids)

@@ -50,7 +50,8 @@ private slots:
         makeFolder("tall", 3, 200, 2400);
         QList<ZipTestEntry> entries;
         for (int i = 1; i <= 5; ++i)
-            entries << ZipTestEntry::file(QStringLiteral("p%1.jpg").arg(i).toLatin1(), TestJpegBytes(i));
+            entries << ZipTestEntry::file(QStringLiteral("p%1.jpg").arg(i).toLatin1(),
+                                          TestJpegBytes(i));
         QVERIFY(WriteZip(path("five.cbz"), entries));
     }
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
@@ -125,12 +126,12 @@ private slots:
 
         urls.opened.clear();
         QTest::keyClick(&r, Qt::Key_F1);
-        QCOMPARE(urls.opened, QList<QUrl>{QUrl::fromLocalFile(f.programDir() + "/VumoReaderHelp.html")});
+        QCOMPARE(urls.opened,
+                 QList<QUrl>{QUrl::fromLocalFile(f.programDir() + "/VumoReaderHelp.html")});
         // The page keys are as they were.
         QTest::keyClick(&r, Qt::Key_End);
         QCOMPARE(r.book.FPageIndex, 4);
     }
-
 };
 
 QTEST_MAIN(TestReadingKeys)

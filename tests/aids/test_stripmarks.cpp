@@ -44,11 +44,14 @@ private slots:
         TfrmReader &r = f.start({path("forty")});
         ThumbnailBrowser &t = r.thumbs();
         const ShownPageFrame *frame = t.shownPageFrame();
-        const auto around = [](const QWidget *thumb) { return thumb->geometry().adjusted(-3, -3, 3, 3); };
+        const auto around = [](const QWidget *thumb) {
+            return thumb->geometry().adjusted(-3, -3, 3, 3);
+        };
         QVERIFY(frame->isVisibleTo(t.scThumbs->widget()));
         QCOMPARE(frame->geometry(), around(t.FThumbs()[0]));
         // It lies in the gap and takes no clicks: the thumbnails still get them.
-        QCOMPARE(t.scThumbs->widget()->childAt(t.FThumbs()[0]->geometry().center()), t.FThumbs()[0]);
+        QCOMPARE(t.scThumbs->widget()->childAt(t.FThumbs()[0]->geometry().center()),
+                 t.FThumbs()[0]);
         QCOMPARE(t.scThumbs->widget()->childAt(t.FThumbs()[0]->geometry().topLeft() - QPoint(2, 2)),
                  nullptr);
 
@@ -62,7 +65,8 @@ private slots:
         r.btnBrowser->click();
         QWidget *viewport = t.scThumbs->viewport();
         const auto inView = [viewport](const QWidget *thumb) {
-            return viewport->rect().contains(QRect(thumb->mapTo(viewport, QPoint(0, 0)), thumb->size()));
+            return viewport->rect().contains(
+                QRect(thumb->mapTo(viewport, QPoint(0, 0)), thumb->size()));
         };
         QCOMPARE(frame->geometry(), around(t.FThumbs()[39]));
         QTRY_VERIFY(inView(t.FThumbs()[39]));
@@ -101,8 +105,9 @@ private slots:
         QTemporaryDir dir;
         // Same picture, so only the numbers tell the thumbnails apart.
         for (int i = 1; i <= 12; ++i)
-            QVERIFY(WriteJpeg(dir.filePath(QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0'))),
-                              MakeTestPicture(90, 60, 3)));
+            QVERIFY(
+                WriteJpeg(dir.filePath(QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0'))),
+                          MakeTestPicture(90, 60, 3)));
         ReaderFixture f;
         TfrmReader &r = f.start({dir.path()});
         TThumbnail *first = r.thumbs().FThumbs()[0];
