@@ -1,5 +1,6 @@
 #include "aids/thumbnailbrowser.h"
 
+#include "aids/stripmarks.h"
 #include "aids/thumbnailmaker.h"
 #include "app/tfrmreader.h"
 #include "book/bookopener.h"
@@ -60,11 +61,11 @@ void TThumbnail::setPicture(const QImage &picture)
 
 void TThumbnail::paintEvent(QPaintEvent *)
 {
-    if (m_picture.isNull())
-        return;
     QPainter p(this);
-    p.drawImage(QPoint((width() - m_picture.width()) / 2, (height() - m_picture.height()) / 2),
-                m_picture);
+    if (!m_picture.isNull())
+        p.drawImage(QPoint((width() - m_picture.width()) / 2, (height() - m_picture.height()) / 2),
+                    m_picture);
+    PaintPageNumber(p, rect(), Tag + 1);
 }
 
 void TThumbnail::mouseDoubleClickEvent(QMouseEvent *event)
@@ -95,6 +96,7 @@ ThumbnailBrowser::ThumbnailBrowser(TfrmReader &reader) : m_reader(reader)
     // setWidget makes the canvas opaque; a background picture behind the
     // strip must show between the thumbnails.
     m_content->setAutoFillBackground(false);
+    m_mark = new ShownPageFrame(m_content);
 
     connect(m_reader.btnBrowser, &QToolButton::clicked, this, &ThumbnailBrowser::btnBrowserClick);
     // Closing the window ends a build that is still running.
@@ -119,6 +121,10 @@ void ThumbnailBrowser::btnBrowserClick()
     QFrame *panel = m_reader.pnlBrowser;
     panel->setVisible(!panel->isVisible());
     m_reader.btnBrowser->setChecked(panel->isVisible());
+    // A hidden strip has no height to scroll in: the shown page's thumbnail
+    // comes into view now.
+    if (panel->isVisible())
+        placeMark();
 }
 
 void ThumbnailBrowser::BuildThumbnails()
@@ -161,6 +167,8 @@ void ThumbnailBrowser::BuildThumbnails()
             thumb->show();
             m_thumbs[size_t(i)] = thumb;
             m_content->setMinimumSize(kLeft + 100, top + 100);
+            if (i == m_shown)
+                placeMark();
             top += kStep;
         }
         m_reader.pbar->setValue(i);
@@ -198,6 +206,22 @@ void ThumbnailBrowser::ClearThumbnails()
     for (TThumbnail *thumb : m_thumbs)
         delete thumb;
     m_thumbs.clear();
+    m_mark->frame(nullptr);
     m_content->setMinimumSize(0, 0);
     scThumbs->verticalScrollBar()->setValue(0);
+}
+
+void ThumbnailBrowser::MarkShownPage(int index)
+{
+    m_shown = index;
+    placeMark();
+}
+
+void ThumbnailBrowser::placeMark()
+{
+    TThumbnail *thumb =
+        m_shown >= 0 && size_t(m_shown) < m_thumbs.size() ? m_thumbs[size_t(m_shown)] : nullptr;
+    m_mark->frame(thumb);
+    if (thumb)
+        scThumbs->ensureWidgetVisible(thumb, 0, kFirstTop);   // the first one shows its top gap
 }

@@ -15,6 +15,7 @@ constexpr std::array kOptions {
     ReadingOptionInfo {ReadingOption::SmoothPages, "SmoothPages", "&Smooth Pages"},
     ReadingOptionInfo {ReadingOption::TwoPages, "TwoPages", "&Two Pages"},
     ReadingOptionInfo {ReadingOption::RightToLeft, "RightToLeft", "&Right to Left"},
+    ReadingOptionInfo {ReadingOption::ResumeBooks, "ResumeBooks", "R&esume Books"},
 };
 
 } // namespace

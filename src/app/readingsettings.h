@@ -15,6 +15,7 @@ enum class ReadingOption {
     SmoothPages,   // scaled pages filtered instead of point sampled
     TwoPages,      // the cover alone, then two pages side by side
     RightToLeft,   // pairs laid out right to left, arrow keys swapped
+    ResumeBooks,   // a book opens at the page last shown in it
     Count_   // keep last: the number of options
 };
 

@@ -7,16 +7,22 @@
 #include "app/apptitle.h"
 #include "app/artwork.h"
 #include "app/prompter.h"
+#include "app/readingsettings.h"
+#include "app/userfolders.h"
 #include "app/vumo_error.h"
 #include "app/workspace.h"
 #include "book/bookopener.h"
 #include "book/opencommands.h"
+#include "book/readinghistory.h"
+#include "book/recentmenu.h"
+#include "present/helpmenu.h"
 #include "present/presentation.h"
 #include "present/readingmenu.h"
 #include "viewer/navigation.h"
 #include "viewer/pageview.h"
 #include "viewer/pageviewer.h"
 #include "viewer/readingview.h"
+#include "viewer/spacereading.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,6 +92,10 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_openCommands = std::make_unique<OpenCommands>(*this);
     m_viewer = std::make_unique<PageViewer>(*this);
     m_navigation = std::make_unique<Navigation>(*this);
+    m_history = std::make_unique<ReadingHistory>(book, UserStateRoot());
+    // Known before the command line's book opens, which is before the
+    // settings are read.
+    m_history->setResume(ReadReadingSettings(m_env.programFile).on(ReadingOption::ResumeBooks));
 
     buildToolBar();
     buildViewingArea();
@@ -95,6 +105,13 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_effects = std::make_unique<Effects>(*this);
     m_presentation = std::make_unique<Presentation>(*this);
     m_readingView = std::make_unique<ReadingView>(imgPage, ScrollBox1, TrackBar1);
+    // An entry opens as the File or Directory command would.
+    m_recentMenu = std::make_unique<RecentMenu>(
+        popFile, m_history->recent(),
+        [this](const QString &path) { m_openCommands->OpenFromCommandLine(path); });
+    m_spaceReading = std::make_unique<SpaceReading>(
+        ScrollBox1, book, [this] { m_navigation->ToolButton21Click(); },
+        [this] { m_navigation->ToolButton20Click(); });
     wireEvents();
 
     sysScan.Recursive = false;
@@ -302,6 +319,25 @@ void TfrmReader::wireEvents()
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_B), [this] { m_bookmarks->Add1Click(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { ToolButton26Click(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { ToolButton26Click(); });
+    // More keys for reading; none of them changes what a page key does.
+    shortcut(QKeySequence(Qt::Key_Space), [this] { m_spaceReading->forward(); });
+    shortcut(QKeySequence(Qt::SHIFT | Qt::Key_Space), [this] { m_spaceReading->backward(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { m_openCommands->File1Click(); });
+    shortcut(QKeySequence(Qt::Key_F1), [this] { m_presentation->help().Contents1Click(); });
+    // As a step of the track bar itself, so it reads as the user moving it.
+    const auto scaleStep = [this](QAbstractSlider::SliderAction step) {
+        if (TrackBar1->isEnabled())
+            TrackBar1->triggerAction(step);
+    };
+    shortcut(QKeySequence(Qt::Key_Plus), [scaleStep] { scaleStep(QSlider::SliderSingleStepAdd); });
+    shortcut(QKeySequence(Qt::Key_Minus), [scaleStep] { scaleStep(QSlider::SliderSingleStepSub); });
+
+    // Resume Books acts from the next open or close on.
+    connect(&m_presentation->reading(), &ReadingMenu::changed, this,
+            [this](ReadingOption option, bool on) {
+                if (option == ReadingOption::ResumeBooks)
+                    m_history->setResume(on);
+            });
 
     // The reading options: ticks in, page shown again or scaled again out.
     ReadingMenu &readingMenu = m_presentation->reading();
@@ -362,6 +398,7 @@ void TfrmReader::FormCreate()
 
 void TfrmReader::FormClose()
 {
+    m_history->leaving();
     m_workspace.DeleteExtractedFiles(book.FExtractedFiles);
     m_workspace.RemoveWorkspaceFolder();
     writeSettings();

@@ -30,6 +30,9 @@ class BookmarkMenu;
 class Effects;
 class Presentation;
 class ReadingView;
+class ReadingHistory;
+class RecentMenu;
+class SpaceReading;
 
 // The reader's main window and composition root. It owns the widgets (named
 // as the rest of the code knows them), the book state, the adjustment state
@@ -91,6 +94,7 @@ public:
     Effects &effects() { return *m_effects; }
     Presentation &presentation() { return *m_presentation; }
     ReadingView &readingView() { return *m_readingView; }
+    ReadingHistory &history() { return *m_history; }
     const Environment &environment() const { return m_env; }
     // The run's workspace; book.FWorkDir is its path.
     Workspace &workspace() { return m_workspace; }
@@ -137,5 +141,8 @@ private:
     std::unique_ptr<Effects> m_effects;
     std::unique_ptr<Presentation> m_presentation;
     std::unique_ptr<ReadingView> m_readingView;
+    std::unique_ptr<ReadingHistory> m_history;
+    std::unique_ptr<RecentMenu> m_recentMenu;
+    std::unique_ptr<SpaceReading> m_spaceReading;
     bool m_closed = false;
 };

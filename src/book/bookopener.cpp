@@ -6,6 +6,7 @@
 #include "app/tfrmreader.h"
 #include "app/vumo_error.h"
 #include "app/workspace.h"
+#include "book/readinghistory.h"
 #include "viewer/pageviewer.h"
 
 #include <QCoreApplication>
@@ -148,9 +149,10 @@ bool BookOpener::haveWorkspace()
 
 void BookOpener::commonTail(const QString &F)
 {
+    BookState &book = m_reader.book;
+    m_reader.history().opened(F, false);
     // Page commands that ran in the open's event pumps moved over the old
     // list; a position the new book does not have starts it at its first page.
-    BookState &book = m_reader.book;
     if (book.FPageIndex < 0 || book.FPageIndex > book.FLastIndex)
         book.FPageIndex = 0;
     m_reader.viewer().ShowPage();
@@ -183,6 +185,7 @@ void BookOpener::runOpen(const QString &F, Origin origin)
         ~Reset() { flag = false; }
     } reset{m_opening};
 
+    m_reader.history().leaving();
     beginOpen(F);
     try {
         if (kind != BookKind::Zip)
@@ -223,6 +226,7 @@ void BookOpener::runFolderOpen(const QString &folder)
         ~Reset() { flag = false; }
     } reset{m_opening};
 
+    m_reader.history().leaving();
     BookState &book = m_reader.book;
     book.FIsFolder = true;
     m_reader.workspace().DeleteExtractedFiles(book.FExtractedFiles);
@@ -245,6 +249,7 @@ void BookOpener::runFolderOpen(const QString &folder)
     scan.Scan();
     book.FPageIndex = 0;
     book.FLastIndex = book.FPages.count() - 1;
+    m_reader.history().opened(folder, true);
     try {
         m_reader.viewer().ShowPage();
     } catch (const VumoError &e) {

@@ -1,5 +1,6 @@
 #include "viewer/pageviewer.h"
 
+#include "aids/thumbnailbrowser.h"
 #include "app/prompter.h"
 #include "app/tfrmreader.h"
 #include "app/vumo_error.h"
@@ -96,6 +97,7 @@ void PageViewer::ShowPage()
             }
         }
         m_reader.lblPage->setText(reading.pageLabel(book.FPages, book.FPageIndex, book.FLastIndex));
+        m_reader.thumbs().MarkShownPage(book.FPageIndex);
     } catch (const std::exception &) {
         // Errors past the load end this display without a message.
         view->show();
