@@ -61,14 +61,7 @@ private:
     QTemporaryDir pics;
     QString path(const QString &name) const { return pics.path() + QLatin1Char('/') + name; }
 
-    // A folder of `count` small pages p1.jpg, p2.jpg, ...
-    QString makeFolder(const QString &name, int count) const
-    {
-        for (int i = 1; i <= count; ++i)
-            WriteJpeg(path(QStringLiteral("%1/p%2.jpg").arg(name).arg(i)),
-                      MakeTestPicture(60, 90, i));
-        return path(name);
-    }
+    QString makeFolder(const QString &name, int count) const { return MakePageFolder(path(name), count); }
     QString makeZip(const QString &name, int count) const
     {
         QList<ZipTestEntry> entries;

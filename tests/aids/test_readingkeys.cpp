@@ -1,6 +1,7 @@
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
+#include "support/urlrecorder.h"
 #include "viewer/navigation.h"
 #include "viewer/pageview.h"
 
@@ -11,19 +12,6 @@
 #include <QSlider>
 #include <QtTest>
 
-namespace {
-
-// Stands in for the desktop's opener of files and web pages.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
-
-} // namespace
-
 // The keys beside the page keys, on the real main window.
 class TestReadingKeys : public QObject {
     Q_OBJECT
@@ -32,13 +20,9 @@ private:
     QTemporaryDir pics;
     QString path(const QString &name) const { return pics.path() + QLatin1Char('/') + name; }
 
-    // A folder of `count` pages p1.jpg, p2.jpg, ...
     QString makeFolder(const QString &name, int count, int width, int height) const
     {
-        for (int i = 1; i <= count; ++i)
-            WriteJpeg(path(QStringLiteral("%1/p%2.jpg").arg(name).arg(i)),
-                      MakeTestPicture(width, height, i));
-        return path(name);
+        return MakePageFolder(path(name), count, width, height);
     }
 
 private slots:

@@ -17,13 +17,9 @@ private:
     QTemporaryDir pics;
     QString path(const QString &name) const { return pics.path() + QLatin1Char('/') + name; }
 
-    // A folder of `count` pages p1.jpg, p2.jpg, ...
     QString makeFolder(const QString &name, int count, int width, int height) const
     {
-        for (int i = 1; i <= count; ++i)
-            WriteJpeg(path(QStringLiteral("%1/p%2.jpg").arg(name).arg(i)),
-                      MakeTestPicture(width, height, i));
-        return path(name);
+        return MakePageFolder(path(name), count, width, height);
     }
     static void open(TfrmReader &r, const QString &book)
     {

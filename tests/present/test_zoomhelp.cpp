@@ -9,6 +9,7 @@
 #include "present/zoomcontrol.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
+#include "support/urlrecorder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,15 +22,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
-
-// Stands in for the desktop: keeps every address the reader asks to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 namespace {
 
