@@ -16,23 +16,6 @@
 
 BookOpener::BookOpener(TfrmReader &reader) : m_reader(reader) {}
 
-bool BookOpener::HasBackEnd(BookKind kind)
-{
-    switch (kind) {
-    case BookKind::Zip:
-    case BookKind::Cab:
-    case BookKind::Cbv:
-    case BookKind::Zlb:
-    case BookKind::Shc:
-    case BookKind::Rar:
-    case BookKind::SevenZip:
-        return true;
-    case BookKind::Unknown:
-        return false;
-    }
-    return false;
-}
-
 void BookOpener::OpenBook(const QString &F, Origin origin, std::function<void()> then)
 {
     if (m_opening) {
@@ -168,8 +151,8 @@ void BookOpener::commonTail(const QString &F)
 
 void BookOpener::runOpen(const QString &F, Origin origin)
 {
-    const BookKind kind = BookKindOf(F);
-    if (!HasBackEnd(kind)) {
+    const BookKindRow *kind = BookKindOf(F);
+    if (!kind) {
         // Refused before anything is deleted: the open book stays as it was.
         m_reader.prompter().showMessage(&m_reader, QStringLiteral("Unknown Format for that file"));
         return;
@@ -185,9 +168,9 @@ void BookOpener::runOpen(const QString &F, Origin origin)
 
     beginOpen(F);
     try {
-        if (kind != BookKind::Zip)
+        if (kind->backEnd != BookKind::Zip)
             startBranch();
-        switch (kind) {
+        switch (kind->backEnd) {
         case BookKind::Zip: runZipBranch(F); break;
         case BookKind::Rar: runRarBranch(F); break;
         case BookKind::SevenZip: run7zBranch(F); break;
@@ -195,7 +178,6 @@ void BookOpener::runOpen(const QString &F, Origin origin)
         case BookKind::Zlb: runZlbBranch(F); break;
         case BookKind::Shc: runShcBranch(F); break;
         case BookKind::Cab: runCabBranch(F); break;
-        case BookKind::Unknown: break;
         }
     } catch (const VumoError &e) {
         // The open ends here; the loading caption and the hourglass stay.

@@ -34,8 +34,6 @@ public:
     bool isOpening() const { return m_opening; }
     // Whether another open waits for the running one to finish.
     bool hasPending() const { return m_hasPending; }
-    // Whether a back-end for this kind is built in.
-    static bool HasBackEnd(BookKind kind);
 
 private:
     void runOpen(const QString &F, Origin origin);

@@ -18,10 +18,6 @@ public:
     // folder command opens one.
     void OpenFromCommandLine(const QString &path);
 
-    // The open dialog's filter groups, in order.
-    static const QStringList &FilterDescriptions();
-    static const QStringList &FilterPatterns();
-
 private:
     TfrmReader &m_reader;
 };

@@ -93,7 +93,12 @@ int main(int argc, char **argv)
         return exitCode;
 
     // The worker beside this program, whatever the current directory.
-    switch (BookKindOf(book)) {
+    const BookKindRow *kind = BookKindOf(book);
+    if (!kind) {
+        PrintLine(stderr, QStringLiteral("Unknown Format for that file"));
+        return 1;
+    }
+    switch (kind->backEnd) {
     case BookKind::Zip:
         return RunWorkerBook(QStringLiteral("zip"), PagesFrom::Entries, book, dir);
     case BookKind::Rar:
@@ -102,8 +107,7 @@ int main(int argc, char **argv)
         return RunSevenZipBook(book, dir);
     case BookKind::Cab:
         return RunWorkerBook(QStringLiteral("cab"), PagesFrom::ScanOnSuccess, book, dir);
-    default:
-        PrintLine(stderr, QStringLiteral("Unknown Format for that file"));
+    default:   // the own formats were run above
         return 1;
     }
 }

@@ -52,9 +52,11 @@ bool Unpack(BookKind kind, const QString &book, const QString &base)
 
 bool RunOwnFormat(const QString &book, const QString &dir, int *exitCode)
 {
-    const BookKind kind = BookKindOf(book);
-    if (kind != BookKind::Cbv && kind != BookKind::Zlb && kind != BookKind::Shc)
+    const BookKindRow *row = BookKindOf(book);
+    if (!row || (row->backEnd != BookKind::Cbv && row->backEnd != BookKind::Zlb
+                 && row->backEnd != BookKind::Shc))
         return false;
+    const BookKind kind = row->backEnd;
     *exitCode = 1;
     if (!QDir().mkpath(dir)) {
         PrintLine(stderr, QStringLiteral("Cannot create folder %1").arg(dir));
