@@ -11,6 +11,7 @@
 #include "app/workspace.h"
 #include "book/bookopener.h"
 #include "book/opencommands.h"
+#include "book/windowbooksink.h"
 #include "present/presentation.h"
 #include "viewer/navigation.h"
 #include "viewer/pageview.h"
@@ -79,7 +80,6 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     setWindowIcon(ProgramIcon());
     setGeometry(246, 107, 810, 572);
 
-    m_opener = std::make_unique<BookOpener>(*this);
     m_openCommands = std::make_unique<OpenCommands>(*this);
     m_viewer = std::make_unique<PageViewer>(*this);
     m_navigation = std::make_unique<Navigation>(*this);
@@ -87,6 +87,8 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     buildToolBar();
     buildViewingArea();
     buildMenus();
+    m_bookSink = std::make_unique<WindowBookSink>(this, *m_prompter, pbar, sb);
+    m_opener = std::make_unique<BookOpener>(*this, *m_bookSink);
     m_thumbs = std::make_unique<ThumbnailBrowser>(*this);
     m_bookmarks = std::make_unique<BookmarkMenu>(*this);
     m_effects = std::make_unique<Effects>(*this);

@@ -20,6 +20,7 @@ class QStatusBar;
 class QToolBar;
 class QToolButton;
 class BookOpener;
+class BookSink;
 class OpenCommands;
 class PageView;
 class PageViewer;
@@ -124,6 +125,7 @@ private:
     Workspace m_workspace;
     std::unique_ptr<Prompter> m_ownPrompter;
     Prompter *m_prompter = nullptr;
+    std::unique_ptr<BookSink> m_bookSink;
     std::unique_ptr<BookOpener> m_opener;
     std::unique_ptr<OpenCommands> m_openCommands;
     std::unique_ptr<PageViewer> m_viewer;

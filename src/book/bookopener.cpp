@@ -6,15 +6,13 @@
 #include "app/tfrmreader.h"
 #include "app/vumo_error.h"
 #include "app/workspace.h"
+#include "book/booksink.h"
 #include "viewer/pageviewer.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QFileInfo>
-#include <QProgressBar>
 #include <QScrollArea>
 
-BookOpener::BookOpener(TfrmReader &reader) : m_reader(reader) {}
+BookOpener::BookOpener(TfrmReader &reader, BookSink &sink) : m_reader(reader), m_sink(sink) {}
 
 void BookOpener::OpenBook(const QString &F, Origin origin, std::function<void()> then)
 {
@@ -66,10 +64,10 @@ void BookOpener::runPending()
 
 void BookOpener::WaitForExtraction()
 {
-    // Blocks in the event loop between events instead of spinning: the flag
-    // is only ever set by an event handler, after which we look again.
+    // Sleeps between events instead of spinning: the flag is only ever set
+    // by an event handler, after which we look again.
     while (!m_reader.book.FExtractDone)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        m_sink.pump(true);
 }
 
 void BookOpener::CollectPages()
@@ -87,7 +85,7 @@ void BookOpener::CollectPages()
     scan.Scan();
     scan.Recursive = false;
     book.FExtractedFiles = book.FPages.items();
-    m_reader.pbar->setValue(0);
+    m_sink.progressDone();
     book.FLastIndex = book.FPages.count() - 1;
 }
 
@@ -125,7 +123,7 @@ bool BookOpener::haveWorkspace()
     const bool ok = workspace.EnsureWorkspaceFolder();
     m_reader.book.FWorkDir = workspace.path();
     if (!ok)
-        m_reader.prompter().showMessage(&m_reader, workspace.failure());
+        m_sink.message(workspace.failure());
     return ok;
 }
 
@@ -154,7 +152,7 @@ void BookOpener::runOpen(const QString &F, Origin origin)
     const BookKindRow *kind = BookKindOf(F);
     if (!kind) {
         // Refused before anything is deleted: the open book stays as it was.
-        m_reader.prompter().showMessage(&m_reader, QStringLiteral("Unknown Format for that file"));
+        m_sink.message(QStringLiteral("Unknown Format for that file"));
         return;
     }
     // Likewise refused when there is nowhere to extract to.

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+class BookSink;
 class TfrmReader;
 
 // Turns a book file into the open book: clears the previous one, runs the
@@ -12,7 +13,8 @@ class TfrmReader;
 // names the book in the caption.
 class BookOpener {
 public:
-    explicit BookOpener(TfrmReader &reader);
+    // Progress, messages and questions of every open go to `sink`.
+    BookOpener(TfrmReader &reader, BookSink &sink);
 
     enum class Origin { Command, Drop };
 
@@ -58,6 +60,7 @@ private:
     void runCabBranch(const QString &F);
 
     TfrmReader &m_reader;
+    BookSink &m_sink;
     bool m_opening = false;
     bool m_hasPending = false;
     bool m_pendingIsFolder = false;

@@ -3,21 +3,21 @@
 // wait looks at, then the workspace is scanned for pages.
 #include "book/bookopener.h"
 
-#include "app/prompter.h"
 #include "app/tfrmreader.h"
 #include "archives/sevenzipprocess.h"
+#include "book/booksink.h"
 
 namespace {
 
 // The archiver's end, on the GUI thread.
-void sysCreatePTerminate(TfrmReader &reader, SevenZipProcess &process, quint32 ExitCode)
+void sysCreatePTerminate(BookState &book, BookSink &sink, SevenZipProcess &process,
+                         quint32 ExitCode)
 {
     if (process.stoppedForSize())
-        reader.prompter().showMessage(&reader,
-                                      SevenZipProcess::SizeLimitMessage(process.sizeLimit()));
+        sink.message(SevenZipProcess::SizeLimitMessage(process.sizeLimit()));
     else if (ExitCode != 0)
-        reader.prompter().showMessage(&reader, QStringLiteral("Term %1").arg(ExitCode));
-    reader.book.FExtractDone = true;
+        sink.message(QStringLiteral("Term %1").arg(ExitCode));
+    book.FExtractDone = true;
 }
 
 } // namespace
@@ -31,10 +31,11 @@ void BookOpener::run7zBranch(const QString &F)
     if (!sysCreateP) {
         sysCreateP = new SevenZipProcess(&m_reader);
         sysCreateP->setObjectName(name);
-        TfrmReader *reader = &m_reader;
+        BookState *book = &m_reader.book;
+        BookSink *sink = &m_sink;
         QObject::connect(sysCreateP, &SevenZipProcess::terminated, sysCreateP,
-                         [reader, sysCreateP](quint32 code) {
-                             sysCreatePTerminate(*reader, *sysCreateP, code);
+                         [book, sink, sysCreateP](quint32 code) {
+                             sysCreatePTerminate(*book, *sink, *sysCreateP, code);
                          });
     }
     // Throws with the system's reason when 7zz cannot be started, which ends

@@ -3,12 +3,10 @@
 // list and the extracted-files list from those reports as they come.
 #include "book/bookopener.h"
 
-#include "app/prompter.h"
 #include "app/tfrmreader.h"
 #include "archives/extractionclient.h"
+#include "book/booksink.h"
 #include "viewer/pagedecoder.h"
-
-#include <QProgressBar>
 
 #include <climits>
 
@@ -28,15 +26,15 @@ void sysRARFileProcessing(TfrmReader &reader, const QString &FileName, bool fold
     book.FLastIndex = book.FPages.count() - 1;
 }
 
-void sysRARProgress(TfrmReader &reader, qint64 FilesProcessed, qint64 FileCount)
+void sysRARProgress(BookState &book, BookSink &sink, qint64 FilesProcessed, qint64 FileCount)
 {
     if (FileCount <= FilesProcessed)
-        reader.book.FExtractDone = true;
+        book.FExtractDone = true;
     // Continuation headers of a volume set can take the count past the
     // total; the bar then stays full instead of stopping short.
     const qint64 maximum = qMax(FileCount, FilesProcessed);
-    reader.pbar->setMaximum(int(qMin<qint64>(maximum, INT_MAX)));
-    reader.pbar->setValue(int(qMin<qint64>(FilesProcessed, INT_MAX)));
+    sink.progress(int(qMin<qint64>(FilesProcessed, INT_MAX)),
+                  int(qMin<qint64>(maximum, INT_MAX)));
 }
 
 } // namespace
@@ -51,21 +49,21 @@ void BookOpener::runRarBranch(const QString &F)
                          sysRARFileProcessing(m_reader, name, folder);
                      });
     QObject::connect(&sysRAR, &ExtractionClient::progressed, [this](qint64 done, qint64 total) {
-        sysRARProgress(m_reader, done, total);
+        sysRARProgress(m_reader.book, m_sink, done, total);
     });
     // The worker's one message: the archive cannot be opened.
     bool told = false;
     QObject::connect(&sysRAR, &ExtractionClient::messageRaised, [this, &told](const QString &text) {
         told = true;
-        m_reader.prompter().showMessage(&m_reader, text);
+        m_sink.message(text);
     });
     sysRAR.start(QStringLiteral("rar"), F, book.FWorkDir);
     sysRAR.waitForEnd();
     // A worker that crashed or hung is a library failure.
     if (sysRAR.libraryFailure() && !told)
-        m_reader.prompter().showMessage(&m_reader, CannotOpen);
+        m_sink.message(CannotOpen);
     if (!book.FExtractDone)
         book.FExtractDone = true;
     WaitForExtraction();
-    m_reader.pbar->setValue(0);
+    m_sink.progressDone();
 }

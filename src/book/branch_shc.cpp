@@ -1,9 +1,9 @@
 // The SHC branch (.wes): restored by our own reader, volume by volume.
 #include "book/bookopener.h"
 
-#include "app/prompter.h"
 #include "app/tfrmreader.h"
 #include "archives/shcarchive.h"
+#include "book/booksink.h"
 #include "book/workspacefiles.h"
 
 void BookOpener::runShcBranch(const QString &F)
@@ -12,13 +12,9 @@ void BookOpener::runShcBranch(const QString &F)
     TSHCArchive backup;
     backup.RestoreMode = TSHCArchive::rmAll;
     backup.RestoreFullPath = false;
-    backup.AskOkCancel = [this](const QString &text) {
-        return m_reader.prompter().askOkCancel(&m_reader, text);
-    };
-    backup.ShowError = [this](const QString &text) {
-        m_reader.prompter().showMessage(&m_reader, text);
-    };
-    backup.ProcessMessages = [] { TfrmReader::ProcessMessages(); };
+    backup.AskOkCancel = [this](const QString &text) { return m_sink.askOkCancel(text); };
+    backup.ShowError = [this](const QString &text) { m_sink.message(text); };
+    backup.ProcessMessages = [this] { m_sink.pump(); };
     bool restored = false;
     try {
         restored = backup.RestoreAll(F, book.FWorkDir);

@@ -3,13 +3,12 @@
 // list and the extracted-files list are built from the archive's entries.
 #include "book/bookopener.h"
 
-#include "app/prompter.h"
 #include "app/tfrmreader.h"
 #include "archives/extractionclient.h"
+#include "book/booksink.h"
 #include "viewer/pagedecoder.h"
 
 #include <QFileInfo>
-#include <QStatusBar>
 
 namespace {
 const QString LibraryMissing = QStringLiteral("UNZDLL.DLL not found!");
@@ -19,7 +18,7 @@ const QString LibraryFailed = QStringLiteral("Fatal Error in UnzDLL.DLL: abort e
 void BookOpener::runZipBranch(const QString &F)
 {
     BookState &book = m_reader.book;
-    m_reader.sb->show();
+    m_sink.showStatus(QString());
 
     QStringList entries;
     ExtractionClient sysZIP;
@@ -30,17 +29,15 @@ void BookOpener::runZipBranch(const QString &F)
                              entries << name;
                      });
     QObject::connect(&sysZIP, &ExtractionClient::entryStarted, [this](const QString &name) {
-        m_reader.sb->showMessage(QStringLiteral("Extracting ") + QFileInfo(name).fileName());
-        TfrmReader::ProcessMessages();
+        m_sink.showStatus(QStringLiteral("Extracting ") + QFileInfo(name).fileName());
+        m_sink.pump();
     });
-    QObject::connect(&sysZIP, &ExtractionClient::messageRaised, [this](const QString &text) {
-        m_reader.prompter().showMessage(&m_reader, text);
-    });
+    QObject::connect(&sysZIP, &ExtractionClient::messageRaised,
+                     [this](const QString &text) { m_sink.message(text); });
     sysZIP.start(QStringLiteral("zip"), F, book.FWorkDir);
     sysZIP.waitForEnd();
     if (sysZIP.libraryFailure())
-        m_reader.prompter().showMessage(&m_reader,
-                                        sysZIP.startFailed() ? LibraryMissing : LibraryFailed);
+        m_sink.message(sysZIP.startFailed() ? LibraryMissing : LibraryFailed);
 
     // The page list builder: every entry goes into the extracted files, the
     // .JPG and .PNG ones into the pages, each as the workspace path it was
@@ -55,7 +52,5 @@ void BookOpener::runZipBranch(const QString &F)
         book.FExtractedFiles.append(path);
     }
     book.FLastIndex = book.FPages.count() - 1;
-    // The last file's name would greet the next book when the bar shows again.
-    m_reader.sb->clearMessage();
-    m_reader.sb->hide();
+    m_sink.hideStatus();
 }
