@@ -10,6 +10,7 @@
 #include "app/vumo_error.h"
 #include "app/workspace.h"
 #include "book/bookopener.h"
+#include "book/booksession.h"
 #include "book/opencommands.h"
 #include "book/windowbooksink.h"
 #include "present/presentation.h"
@@ -88,18 +89,15 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     buildViewingArea();
     buildMenus();
     m_bookSink = std::make_unique<WindowBookSink>(this, *m_prompter, pbar, sb);
-    m_opener = std::make_unique<BookOpener>(*this, *m_bookSink);
+    m_session = std::make_unique<BookSession>(
+        book, *m_bookSink, &m_workspace,
+        BookSession::Programs{m_env.programFile, m_env.workerProgram}, this);
+    m_opener = std::make_unique<BookOpener>(*this, *m_session);
     m_thumbs = std::make_unique<ThumbnailBrowser>(*this);
     m_bookmarks = std::make_unique<BookmarkMenu>(*this);
     m_effects = std::make_unique<Effects>(*this);
     m_presentation = std::make_unique<Presentation>(*this);
     wireEvents();
-
-    sysScan.Recursive = false;
-    sysScan.OnFileFound = [this](TTreeScanner &sender) {
-        sender.ContinueScan = true;
-        book.FPages.add(sender.FileFound());
-    };
 
     FormCreate();
 }

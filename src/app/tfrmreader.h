@@ -3,7 +3,6 @@
 #include "adjust/adjustments.h"
 #include "app/workspace.h"
 #include "book/bookstate.h"
-#include "book/treescanner.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -20,6 +19,7 @@ class QStatusBar;
 class QToolBar;
 class QToolButton;
 class BookOpener;
+class BookSession;
 class BookSink;
 class OpenCommands;
 class PageView;
@@ -50,7 +50,6 @@ public:
     // --- state ---
     BookState book;
     AdjustmentState adjust;
-    TTreeScanner sysScan;
 
     // --- widgets ---
     QToolBar *ToolBar1 = nullptr;
@@ -126,6 +125,7 @@ private:
     std::unique_ptr<Prompter> m_ownPrompter;
     Prompter *m_prompter = nullptr;
     std::unique_ptr<BookSink> m_bookSink;
+    std::unique_ptr<BookSession> m_session;
     std::unique_ptr<BookOpener> m_opener;
     std::unique_ptr<OpenCommands> m_openCommands;
     std::unique_ptr<PageViewer> m_viewer;

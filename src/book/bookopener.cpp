@@ -5,14 +5,17 @@
 #include "app/prompter.h"
 #include "app/tfrmreader.h"
 #include "app/vumo_error.h"
-#include "app/workspace.h"
+#include "book/booksession.h"
 #include "book/booksink.h"
 #include "viewer/pageviewer.h"
 
 #include <QFileInfo>
 #include <QScrollArea>
 
-BookOpener::BookOpener(TfrmReader &reader, BookSink &sink) : m_reader(reader), m_sink(sink) {}
+BookOpener::BookOpener(TfrmReader &reader, BookSession &session)
+    : m_reader(reader), m_session(session), m_sink(session.sink())
+{
+}
 
 void BookOpener::OpenBook(const QString &F, Origin origin, std::function<void()> then)
 {
@@ -62,37 +65,10 @@ void BookOpener::runPending()
     }
 }
 
-void BookOpener::WaitForExtraction()
-{
-    // Sleeps between events instead of spinning: the flag is only ever set
-    // by an event handler, after which we look again.
-    while (!m_reader.book.FExtractDone)
-        m_sink.pump(true);
-}
-
-void BookOpener::CollectPages()
-{
-    BookState &book = m_reader.book;
-    TTreeScanner &scan = m_reader.sysScan;
-    // The scanner takes "" for the current folder, which is never ours.
-    if (book.FWorkDir.isEmpty())
-        return;
-    scan.InitialDirectory = book.FWorkDir;
-    scan.Recursive = true;
-    scan.FileMask = QStringLiteral("*.jpg");
-    scan.Scan();
-    scan.FileMask = QStringLiteral("*.png");
-    scan.Scan();
-    scan.Recursive = false;
-    book.FExtractedFiles = book.FPages.items();
-    m_sink.progressDone();
-    book.FLastIndex = book.FPages.count() - 1;
-}
-
 void BookOpener::beginOpen(const QString &F)
 {
     BookState &book = m_reader.book;
-    m_reader.workspace().DeleteExtractedFiles(book.FExtractedFiles);
+    m_session.DeleteExtractedFiles();
     m_reader.ScrollBox1->setCursor(Qt::WaitCursor);
     m_reader.setWindowTitle(QStringLiteral("Vumo - Reader ( -- Loading -- )"));
     book.FPageIndex = 0;
@@ -113,18 +89,6 @@ void BookOpener::startBranch()
     book.FExtractDone = false;
     book.FPages.clear();
     book.FExtractedFiles.clear();
-}
-
-bool BookOpener::haveWorkspace()
-{
-    // The folder command may have removed the workspace, or it could not be
-    // made at start; a back-end only ever gets a folder that is ours alone.
-    Workspace &workspace = m_reader.workspace();
-    const bool ok = workspace.EnsureWorkspaceFolder();
-    m_reader.book.FWorkDir = workspace.path();
-    if (!ok)
-        m_sink.message(workspace.failure());
-    return ok;
 }
 
 void BookOpener::commonTail(const QString &F)
@@ -156,7 +120,7 @@ void BookOpener::runOpen(const QString &F, Origin origin)
         return;
     }
     // Likewise refused when there is nowhere to extract to.
-    if (!haveWorkspace())
+    if (!m_session.haveWorkspace())
         return;
     m_opening = true;
     struct Reset {
@@ -205,10 +169,10 @@ void BookOpener::runFolderOpen(const QString &folder)
 
     BookState &book = m_reader.book;
     book.FIsFolder = true;
-    m_reader.workspace().DeleteExtractedFiles(book.FExtractedFiles);
+    m_session.DeleteExtractedFiles();
     // Removes the workspace only when it is empty; a book file opened later
     // makes it again.
-    m_reader.workspace().RemoveWorkspaceFolder();
+    m_session.RemoveWorkspaceFolder();
     m_reader.ScrollBox1->setCursor(Qt::WaitCursor);
     m_reader.setWindowTitle(QStringLiteral("Vumo - Reader ( --- Loading --- )"));
     book.FPageIndex = 0;
@@ -217,7 +181,7 @@ void BookOpener::runFolderOpen(const QString &folder)
     m_reader.adjust.ResetAdjustments();
     m_reader.thumbs().ClearThumbnails();
     book.FPages.clear();
-    TTreeScanner &scan = m_reader.sysScan;
+    TTreeScanner &scan = m_session.scanner();
     scan.InitialDirectory = folder;
     scan.FileMask = QStringLiteral("*.jpg");
     scan.Scan();

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+class BookSession;
 class BookSink;
 class TfrmReader;
 
@@ -13,8 +14,8 @@ class TfrmReader;
 // names the book in the caption.
 class BookOpener {
 public:
-    // Progress, messages and questions of every open go to `sink`.
-    BookOpener(TfrmReader &reader, BookSink &sink);
+    // Opens into `session`'s book state, reporting through its sink.
+    BookOpener(TfrmReader &reader, BookSession &session);
 
     enum class Origin { Command, Drop };
 
@@ -28,11 +29,6 @@ public:
     // Opens a folder of pictures as the folder command does (after its dialog).
     void OpenFolder(const QString &folder);
 
-    // Pumps events (blocking between them) until FExtractDone is set.
-    void WaitForExtraction();
-    // Fills the page list from the workspace folder.
-    void CollectPages();
-
     bool isOpening() const { return m_opening; }
     // Whether another open waits for the running one to finish.
     bool hasPending() const { return m_hasPending; }
@@ -45,9 +41,6 @@ private:
     void beginOpen(const QString &F);
     void commonTail(const QString &F);
     void startBranch();   // FLastIndex 0, FExtractDone false, lists cleared
-    // Makes sure FWorkDir is our private workspace; tells why not and gives
-    // false when there can be none.
-    bool haveWorkspace();
 
     // One branch per back-end, each in its own branch_<kind>.cpp. They may
     // throw VumoError to end the open with the application's error report.
@@ -60,6 +53,7 @@ private:
     void runCabBranch(const QString &F);
 
     TfrmReader &m_reader;
+    BookSession &m_session;
     BookSink &m_sink;
     bool m_opening = false;
     bool m_hasPending = false;

@@ -5,6 +5,7 @@
 
 #include "app/tfrmreader.h"
 #include "archives/sevenzipprocess.h"
+#include "book/booksession.h"
 #include "book/booksink.h"
 
 namespace {
@@ -42,6 +43,6 @@ void BookOpener::run7zBranch(const QString &F)
     // the open before the wait.
     sysCreateP->Execute(SevenZipProcess::ArchiverPath(m_reader.environment().programFile), F,
                         m_reader.book.FWorkDir);
-    WaitForExtraction();
-    CollectPages();
+    m_session.WaitForExtraction();
+    m_session.CollectPages();
 }

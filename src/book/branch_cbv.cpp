@@ -3,6 +3,7 @@
 
 #include "app/tfrmreader.h"
 #include "archives/zlibmultiple.h"
+#include "book/booksession.h"
 #include "book/booksink.h"
 #include "book/workspacefiles.h"
 
@@ -27,6 +28,6 @@ void BookOpener::runCbvBranch(const QString &F)
         book.FExtractedFiles = FilesBelow(book.FWorkDir);
         throw;
     }
-    WaitForExtraction();
-    CollectPages();
+    m_session.WaitForExtraction();
+    m_session.CollectPages();
 }

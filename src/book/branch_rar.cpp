@@ -5,6 +5,7 @@
 
 #include "app/tfrmreader.h"
 #include "archives/extractionclient.h"
+#include "book/booksession.h"
 #include "book/booksink.h"
 #include "viewer/pagedecoder.h"
 
@@ -43,7 +44,7 @@ void BookOpener::runRarBranch(const QString &F)
 {
     BookState &book = m_reader.book;
     ExtractionClient sysRAR;
-    sysRAR.setWorkerProgram(m_reader.environment().workerProgram);
+    sysRAR.setWorkerProgram(m_session.programs().workerProgram);
     QObject::connect(&sysRAR, &ExtractionClient::entryListed,
                      [this](const QString &name, bool folder) {
                          sysRARFileProcessing(m_reader, name, folder);
@@ -64,6 +65,6 @@ void BookOpener::runRarBranch(const QString &F)
         m_sink.message(CannotOpen);
     if (!book.FExtractDone)
         book.FExtractDone = true;
-    WaitForExtraction();
+    m_session.WaitForExtraction();
     m_sink.progressDone();
 }

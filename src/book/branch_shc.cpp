@@ -3,6 +3,7 @@
 
 #include "app/tfrmreader.h"
 #include "archives/shcarchive.h"
+#include "book/booksession.h"
 #include "book/booksink.h"
 #include "book/workspacefiles.h"
 
@@ -23,7 +24,7 @@ void BookOpener::runShcBranch(const QString &F)
         throw;
     }
     if (restored)
-        CollectPages();
+        m_session.CollectPages();
     else
         book.FExtractedFiles = FilesBelow(book.FWorkDir);
 }

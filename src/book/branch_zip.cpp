@@ -5,6 +5,7 @@
 
 #include "app/tfrmreader.h"
 #include "archives/extractionclient.h"
+#include "book/booksession.h"
 #include "book/booksink.h"
 #include "viewer/pagedecoder.h"
 
@@ -22,7 +23,7 @@ void BookOpener::runZipBranch(const QString &F)
 
     QStringList entries;
     ExtractionClient sysZIP;
-    sysZIP.setWorkerProgram(m_reader.environment().workerProgram);
+    sysZIP.setWorkerProgram(m_session.programs().workerProgram);
     QObject::connect(&sysZIP, &ExtractionClient::entryListed,
                      [&entries](const QString &name, bool folder) {
                          if (!folder)

@@ -3,6 +3,7 @@
 
 #include "app/tfrmreader.h"
 #include "archives/zlbarchive.h"
+#include "book/booksession.h"
 #include "book/workspacefiles.h"
 
 void BookOpener::runZlbBranch(const QString &F)
@@ -24,7 +25,7 @@ void BookOpener::runZlbBranch(const QString &F)
     // No report reaches 100 when no entry holds data.
     if (!book.FExtractDone)
         book.FExtractDone = true;
-    WaitForExtraction();
+    m_session.WaitForExtraction();
     sysZLB.Close();
-    CollectPages();
+    m_session.CollectPages();
 }
