@@ -3,7 +3,6 @@
 // list and the extracted-files list are built from the archive's entries.
 #include "book/bookopener.h"
 
-#include "app/tfrmreader.h"
 #include "archives/extractionclient.h"
 #include "book/booksession.h"
 #include "book/booksink.h"
@@ -18,7 +17,7 @@ const QString LibraryFailed = QStringLiteral("Fatal Error in UnzDLL.DLL: abort e
 
 void BookOpener::runZipBranch(const QString &F)
 {
-    BookState &book = m_reader.book;
+    BookState &book = m_session.book();
     m_sink.showStatus(QString());
 
     QStringList entries;
