@@ -2,13 +2,12 @@
 // folders; on success the workspace is scanned for pages.
 #include "book/bookopener.h"
 
-#include "app/tfrmreader.h"
 #include "archives/extractionclient.h"
 #include "book/booksession.h"
 
 void BookOpener::runCabBranch(const QString &F)
 {
-    BookState &book = m_reader.book;
+    BookState &book = m_session.book();
     QStringList written;
     ExtractionClient sysCAB;
     sysCAB.setWorkerProgram(m_session.programs().workerProgram);
