@@ -1,7 +1,6 @@
 // The own archive branch (.cbv, .VUMO): unpacked by our own reader.
 #include "book/bookopener.h"
 
-#include "app/tfrmreader.h"
 #include "archives/zlibmultiple.h"
 #include "book/booksession.h"
 #include "book/booksink.h"
@@ -13,7 +12,7 @@
 
 void BookOpener::runCbvBranch(const QString &F)
 {
-    BookState &book = m_reader.book;
+    BookState &book = m_session.book();
     TJvZlibMultiple sysZLIB;
     sysZLIB.OnProgress = [this](TJvZlibMultiple &, qint64 Position, qint64 Total) {
         // sysZLIBProgress. A maximum of at least 1 keeps a bar from turning
