@@ -1,14 +1,13 @@
 // The ZLB branch (.ilib): opened and extracted by our own reader.
 #include "book/bookopener.h"
 
-#include "app/tfrmreader.h"
 #include "archives/zlbarchive.h"
 #include "book/booksession.h"
 #include "book/workspacefiles.h"
 
 void BookOpener::runZlbBranch(const QString &F)
 {
-    BookState &book = m_reader.book;
+    BookState &book = m_session.book();
     TZLBArchive sysZLB;
     // sysZLBProgress: a report of exactly 100 per cent ends the wait.
     sysZLB.OnProgress = [&book](const QString &, int Percentage) {
