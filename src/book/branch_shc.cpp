@@ -1,7 +1,6 @@
 // The SHC branch (.wes): restored by our own reader, volume by volume.
 #include "book/bookopener.h"
 
-#include "app/tfrmreader.h"
 #include "archives/shcarchive.h"
 #include "book/booksession.h"
 #include "book/booksink.h"
@@ -9,7 +8,7 @@
 
 void BookOpener::runShcBranch(const QString &F)
 {
-    BookState &book = m_reader.book;
+    BookState &book = m_session.book();
     TSHCArchive backup;
     backup.RestoreMode = TSHCArchive::rmAll;
     backup.RestoreFullPath = false;
