@@ -3,7 +3,6 @@
 // list and the extracted-files list from those reports as they come.
 #include "book/bookopener.h"
 
-#include "app/tfrmreader.h"
 #include "archives/extractionclient.h"
 #include "book/booksession.h"
 #include "book/booksink.h"
@@ -16,9 +15,8 @@ namespace {
 const QString CannotOpen = QStringLiteral("Unable to open that file");
 
 // One entry reported, folders included, before it is extracted.
-void sysRARFileProcessing(TfrmReader &reader, const QString &FileName, bool folder)
+void sysRARFileProcessing(BookState &book, const QString &FileName, bool folder)
 {
-    BookState &book = reader.book;
     const QString P = book.FWorkDir + FileName;
     book.FExtractedFiles.append(P);
     const QString ext = UpperExtension(FileName);
@@ -42,16 +40,17 @@ void sysRARProgress(BookState &book, BookSink &sink, qint64 FilesProcessed, qint
 
 void BookOpener::runRarBranch(const QString &F)
 {
-    BookState &book = m_reader.book;
+    BookState &book = m_session.book();
     ExtractionClient sysRAR;
     sysRAR.setWorkerProgram(m_session.programs().workerProgram);
     QObject::connect(&sysRAR, &ExtractionClient::entryListed,
-                     [this](const QString &name, bool folder) {
-                         sysRARFileProcessing(m_reader, name, folder);
+                     [&book](const QString &name, bool folder) {
+                         sysRARFileProcessing(book, name, folder);
                      });
-    QObject::connect(&sysRAR, &ExtractionClient::progressed, [this](qint64 done, qint64 total) {
-        sysRARProgress(m_reader.book, m_sink, done, total);
-    });
+    QObject::connect(&sysRAR, &ExtractionClient::progressed,
+                     [this, &book](qint64 done, qint64 total) {
+                         sysRARProgress(book, m_sink, done, total);
+                     });
     // The worker's one message: the archive cannot be opened.
     bool told = false;
     QObject::connect(&sysRAR, &ExtractionClient::messageRaised, [this, &told](const QString &text) {
