@@ -1,6 +1,7 @@
 #include "book/booksession.h"
 
 #include "app/workspace.h"
+#include "archives/sevenzipprocess.h"
 #include "book/booksink.h"
 
 BookSession::BookSession(BookState &book, BookSink &sink, Workspace *workspace,
@@ -16,6 +17,15 @@ BookSession::BookSession(BookState &book, BookSink &sink, Workspace *workspace,
 }
 
 BookSession::~BookSession() = default;
+
+SevenZipProcess &BookSession::archiver()
+{
+    if (!m_archiver) {
+        m_archiver = new SevenZipProcess(this);
+        m_archiver->setObjectName(QStringLiteral("sysCreateP"));
+    }
+    return *m_archiver;
+}
 
 void BookSession::WaitForExtraction()
 {

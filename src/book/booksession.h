@@ -7,6 +7,7 @@
 #include <QString>
 
 class BookSink;
+class SevenZipProcess;
 class Workspace;
 
 // The open book and everything an open of a book works with: the book state,
@@ -34,6 +35,9 @@ public:
     const Programs &programs() const { return m_programs; }
     // sysScan: adds every file it reports to the page list.
     TTreeScanner &scanner() { return m_scan; }
+    // sysCreateP, the 7z back-end's process. It lives as long as the session,
+    // so a run still going is known to the next open.
+    SevenZipProcess &archiver();
 
     // Pumps events (sleeping between them) until FExtractDone is set.
     void WaitForExtraction();
@@ -54,4 +58,5 @@ private:
     Workspace *m_workspace;
     Programs m_programs;
     TTreeScanner m_scan;
+    SevenZipProcess *m_archiver = nullptr;   // a child, made when first needed
 };
