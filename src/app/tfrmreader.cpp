@@ -9,7 +9,7 @@
 #include "app/prompter.h"
 #include "app/vumo_error.h"
 #include "app/workspace.h"
-#include "book/bookopener.h"
+#include "book/bookopenview.h"
 #include "book/booksession.h"
 #include "book/opencommands.h"
 #include "book/windowbooksink.h"
@@ -92,8 +92,12 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_session = std::make_unique<BookSession>(
         book, *m_bookSink, &m_workspace,
         BookSession::Programs{m_env.programFile, m_env.workerProgram}, this);
-    m_opener = std::make_unique<BookOpener>(*this, *m_session);
     m_thumbs = std::make_unique<ThumbnailBrowser>(*this);
+    m_openView = std::make_unique<BookOpenView>(
+        *m_session, BookOpenView::Parts{this, ScrollBox1,
+                                        {ToolButton19, ToolButton20, ToolButton21, ToolButton22,
+                                         ToolButton4, ToolButton7, btnBrowser, TrackBar1},
+                                        &adjust, m_viewer.get(), m_thumbs.get(), m_prompter});
     m_bookmarks = std::make_unique<BookmarkMenu>(*this);
     m_effects = std::make_unique<Effects>(*this);
     m_presentation = std::make_unique<Presentation>(*this);
@@ -302,15 +306,6 @@ void TfrmReader::showMenuBelow(QToolButton *button, QMenu *menu)
 {
     const QPoint corner = button->mapTo(this, QPoint(0, 0)) + QPoint(0, 32);
     menu->popup(mapToGlobal(corner));
-}
-
-void TfrmReader::enablePageControls()
-{
-    for (QWidget *w : {static_cast<QWidget *>(ToolButton19), static_cast<QWidget *>(ToolButton20),
-                       static_cast<QWidget *>(ToolButton21), static_cast<QWidget *>(ToolButton22),
-                       static_cast<QWidget *>(ToolButton4), static_cast<QWidget *>(ToolButton7),
-                       static_cast<QWidget *>(btnBrowser), static_cast<QWidget *>(TrackBar1)})
-        w->setEnabled(true);
 }
 
 void TfrmReader::ProcessMessages()

@@ -18,7 +18,7 @@ class QSlider;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
-class BookOpener;
+class BookOpenView;
 class BookSession;
 class BookSink;
 class OpenCommands;
@@ -81,7 +81,7 @@ public:
 
     // --- parts ---
     Prompter &prompter() { return *m_prompter; }
-    BookOpener &opener() { return *m_opener; }
+    BookSession &opener() { return *m_session; }
     OpenCommands &openCommands() { return *m_openCommands; }
     PageViewer &viewer() { return *m_viewer; }
     Navigation &navigation() { return *m_navigation; }
@@ -96,8 +96,6 @@ public:
     // Opens `menu` with its top-left corner at the button's left edge and its
     // top + 32, as every tool button that drops a menu does.
     void showMenuBelow(QToolButton *button, QMenu *menu);
-    // Enables the page controls once a book or folder was opened.
-    void enablePageControls();
     // Pumps pending events once (the open, scanner and thumbnail loops use it).
     static void ProcessMessages();
 
@@ -126,7 +124,6 @@ private:
     Prompter *m_prompter = nullptr;
     std::unique_ptr<BookSink> m_bookSink;
     std::unique_ptr<BookSession> m_session;
-    std::unique_ptr<BookOpener> m_opener;
     std::unique_ptr<OpenCommands> m_openCommands;
     std::unique_ptr<PageViewer> m_viewer;
     std::unique_ptr<Navigation> m_navigation;
@@ -134,5 +131,6 @@ private:
     std::unique_ptr<BookmarkMenu> m_bookmarks;
     std::unique_ptr<Effects> m_effects;
     std::unique_ptr<Presentation> m_presentation;
+    std::unique_ptr<BookOpenView> m_openView;   // listens to m_session
     bool m_closed = false;
 };

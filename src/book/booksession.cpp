@@ -1,7 +1,10 @@
 #include "book/booksession.h"
 
+#include "app/vumo_error.h"
 #include "app/workspace.h"
 #include "archives/sevenzipprocess.h"
+#include "book/bookkind.h"
+#include "book/bookopener.h"
 #include "book/booksink.h"
 
 BookSession::BookSession(BookState &book, BookSink &sink, Workspace *workspace,
@@ -17,6 +20,124 @@ BookSession::BookSession(BookState &book, BookSink &sink, Workspace *workspace,
 }
 
 BookSession::~BookSession() = default;
+
+void BookSession::OpenBook(const QString &F, Origin origin, std::function<void()> then)
+{
+    const Request request{F, origin, false};
+    if (m_opening) {
+        // We are inside the running open's event pump: remember the request
+        // and let the running open finish first, so two books never mix.
+        m_hasPending = true;
+        m_pending = request;
+        m_pendingThen = std::move(then);
+        return;
+    }
+    runOpen(request);
+    if (then)
+        then();
+    runPending();
+}
+
+void BookSession::OpenFolder(const QString &folder)
+{
+    const Request request{folder, Origin::Command, true};
+    if (m_opening) {
+        m_hasPending = true;
+        m_pending = request;
+        m_pendingThen = nullptr;
+        return;
+    }
+    runFolderOpen(request);
+    runPending();
+}
+
+void BookSession::runPending()
+{
+    while (m_hasPending) {
+        m_hasPending = false;
+        const Request request = m_pending;
+        const std::function<void()> then = std::move(m_pendingThen);
+        m_pendingThen = nullptr;
+        if (request.folder) {
+            runFolderOpen(request);
+        } else {
+            runOpen(request);
+            if (then)
+                then();
+        }
+    }
+}
+
+namespace {
+// Marks an open as running for as long as it lives.
+struct Running {
+    bool &flag;
+    explicit Running(bool &f) : flag(f) { flag = true; }
+    ~Running() { flag = false; }
+};
+} // namespace
+
+void BookSession::runOpen(const Request &request)
+{
+    const QString &F = request.path;
+    const BookKindRow *kind = BookKindOf(F);
+    if (!kind) {
+        // Refused before anything is deleted: the open book stays as it was.
+        m_sink.message(QStringLiteral("Unknown Format for that file"));
+        emit refused(request);
+        return;
+    }
+    // Likewise refused when there is nowhere to extract to.
+    if (!haveWorkspace()) {
+        emit refused(request);
+        return;
+    }
+    const Running running(m_opening);
+    DeleteExtractedFiles();
+    m_book.FPageIndex = 0;
+    m_book.FBookFile = F;
+    m_book.FIsFolder = false;
+    emit opening(request);
+    try {
+        BookOpener(*this).run(*kind, F);
+    } catch (const VumoError &e) {
+        emit failed(request, e.text());
+        return;
+    } catch (const std::exception &e) {
+        emit failed(request, QString::fromLocal8Bit(e.what()));
+        return;
+    }
+    // Page commands that ran in the open's event pumps moved over the old
+    // list; a position the new book does not have starts it at its first page.
+    if (m_book.FPageIndex < 0 || m_book.FPageIndex > m_book.FLastIndex)
+        m_book.FPageIndex = 0;
+    emit opened(request);
+}
+
+void BookSession::runFolderOpen(const Request &request)
+{
+    const Running running(m_opening);
+    m_book.FIsFolder = true;
+    DeleteExtractedFiles();
+    // Removes the workspace only when it is empty; a book file opened later
+    // makes it again.
+    RemoveWorkspaceFolder();
+    m_book.FPageIndex = 0;
+    m_book.FLastIndex = 0;
+    m_book.FBookFile = QStringLiteral("Directory");
+    emit opening(request);
+    m_book.FPages.clear();
+    // Only the folder's own pictures: the scanner is not recursive outside
+    // CollectPages.
+    m_scan.InitialDirectory = request.path;
+    m_scan.FileMask = QStringLiteral("*.jpg");
+    m_scan.Scan();
+    m_scan.FileMask = QStringLiteral("*.png");
+    m_scan.Scan();
+    m_book.FPageIndex = 0;
+    m_book.FLastIndex = m_book.FPages.count() - 1;
+    emit opened(request);
+}
 
 SevenZipProcess &BookSession::archiver()
 {

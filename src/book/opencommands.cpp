@@ -3,7 +3,7 @@
 #include "app/prompter.h"
 #include "app/tfrmreader.h"
 #include "book/bookkind.h"
-#include "book/bookopener.h"
+#include "book/booksession.h"
 
 #include <QFileInfo>
 
@@ -39,7 +39,7 @@ void OpenCommands::sysDropDrop(const QStringList &paths)
     if (first.isDir())
         m_reader.opener().OpenFolder(first.absoluteFilePath());
     else
-        m_reader.opener().OpenBook(first.absoluteFilePath(), BookOpener::Origin::Drop);
+        m_reader.opener().OpenBook(first.absoluteFilePath(), BookSession::Origin::Drop);
 }
 
 void OpenCommands::OpenFromCommandLine(const QString &path)
