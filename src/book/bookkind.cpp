@@ -1,5 +1,6 @@
 #include "book/bookkind.h"
 
+#include "book/bookopener.h"
 #include "viewer/pagedecoder.h"
 
 namespace {
@@ -20,20 +21,21 @@ const QList<BookKindRow> &BookKinds()
     // .VUMO opens as .cbv does but is not offered by the dialog; .CAB is
     // offered in the cabinet group and so opens as .cbc does.
     static const QList<BookKindRow> kinds = {
-        {BookKind::Zip, {QStringLiteral(".CBZ"), QStringLiteral(".ZIP")},
-         QStringLiteral("Comic Book Zip (*.cbz)"), QStringLiteral("*.cbz;*.zip")},
-        {BookKind::Rar, {QStringLiteral(".CBR"), QStringLiteral(".RAR")},
-         QStringLiteral("Comic Book Rar (*.cbr)"), QStringLiteral("*.cbr;*.rar")},
-        {BookKind::SevenZip, {QStringLiteral(".CB7"), QStringLiteral(".7Z")},
-         QStringLiteral("Comic Book 7z (*.cb7)"), QStringLiteral("*.cb7;*.7z")},
-        {BookKind::Cbv, {QStringLiteral(".CBV"), QStringLiteral(".VUMO")},
-         QStringLiteral("Comic Book Vumo (*.cbv)"), QStringLiteral("*.cbv")},
-        {BookKind::Cab, {QStringLiteral(".CBC"), QStringLiteral(".CAB")},
-         QStringLiteral("Comic Book CAB (*.cbc)"), QStringLiteral("*.cbc;*.cab")},
-        {BookKind::Shc, {QStringLiteral(".WES")}, QStringLiteral("WES Image Library (*.wes)"),
-         QStringLiteral("*.wes")},
-        {BookKind::Zlb, {QStringLiteral(".ILIB")},
-         QStringLiteral("qViewer Image Library (*.iLib)"), QStringLiteral("*.ilib")},
+        {{QStringLiteral(".CBZ"), QStringLiteral(".ZIP")}, QStringLiteral("Comic Book Zip (*.cbz)"),
+         QStringLiteral("*.cbz;*.zip"), &BookOpener::runZipBranch},
+        {{QStringLiteral(".CBR"), QStringLiteral(".RAR")}, QStringLiteral("Comic Book Rar (*.cbr)"),
+         QStringLiteral("*.cbr;*.rar"), &BookOpener::runRarBranch},
+        {{QStringLiteral(".CB7"), QStringLiteral(".7Z")}, QStringLiteral("Comic Book 7z (*.cb7)"),
+         QStringLiteral("*.cb7;*.7z"), &BookOpener::run7zBranch},
+        {{QStringLiteral(".CBV"), QStringLiteral(".VUMO")},
+         QStringLiteral("Comic Book Vumo (*.cbv)"), QStringLiteral("*.cbv"),
+         &BookOpener::runCbvBranch},
+        {{QStringLiteral(".CBC"), QStringLiteral(".CAB")}, QStringLiteral("Comic Book CAB (*.cbc)"),
+         QStringLiteral("*.cbc;*.cab"), &BookOpener::runCabBranch},
+        {{QStringLiteral(".WES")}, QStringLiteral("WES Image Library (*.wes)"),
+         QStringLiteral("*.wes"), &BookOpener::runShcBranch},
+        {{QStringLiteral(".ILIB")}, QStringLiteral("qViewer Image Library (*.iLib)"),
+         QStringLiteral("*.ilib"), &BookOpener::runZlbBranch},
     };
     return kinds;
 }

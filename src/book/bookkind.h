@@ -4,17 +4,17 @@
 #include <QString>
 #include <QStringList>
 
-// The kinds of book file the reader opens, each told by the upper-cased
-// extension of the file's name.
-enum class BookKind { Zip, Rar, SevenZip, Cbv, Cab, Shc, Zlb };
+class BookOpener;
 
-// One kind: what selects it, how the open dialog offers it, and its back-end.
-// Adding a kind is adding a row to BookKinds().
+// A kind of book file the reader opens, told by the upper-cased extension of
+// the file's name: what selects it, how the open dialog offers it, and the
+// branch of the opener that runs its back-end. Adding a kind is adding a row
+// to BookKinds() and a branch to BookOpener.
 struct BookKindRow {
-    BookKind backEnd;
     QStringList extensions;      // upper-cased with the dot (".CBZ"); the first names the kind
     QString filterDescription;   // its group in the open dialog
     QString filterPatterns;      // that group's "*.a;*.b"
+    void (BookOpener::*branch)(const QString &F);
 };
 
 // Every kind, in the order the open dialog offers them.

@@ -24,6 +24,7 @@ void sysCreatePTerminate(BookState &book, BookSink &sink, SevenZipProcess &proce
 
 void BookOpener::run7zBranch(const QString &F)
 {
+    startBranch();
     BookState &book = m_session.book();
     SevenZipProcess &sysCreateP = m_session.archiver();
     // Connected for this run only: the process outlives the open.

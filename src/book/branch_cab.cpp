@@ -7,6 +7,7 @@
 
 void BookOpener::runCabBranch(const QString &F)
 {
+    startBranch();
     BookState &book = m_session.book();
     QStringList written;
     ExtractionClient sysCAB;

@@ -12,6 +12,7 @@
 
 void BookOpener::runCbvBranch(const QString &F)
 {
+    startBranch();
     BookState &book = m_session.book();
     TJvZlibMultiple sysZLIB;
     sysZLIB.OnProgress = [this](TJvZlibMultiple &, qint64 Position, qint64 Total) {

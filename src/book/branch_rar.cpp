@@ -40,6 +40,7 @@ void sysRARProgress(BookState &book, BookSink &sink, qint64 FilesProcessed, qint
 
 void BookOpener::runRarBranch(const QString &F)
 {
+    startBranch();
     BookState &book = m_session.book();
     ExtractionClient sysRAR;
     sysRAR.setWorkerProgram(m_session.programs().workerProgram);

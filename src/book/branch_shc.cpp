@@ -8,6 +8,7 @@
 
 void BookOpener::runShcBranch(const QString &F)
 {
+    startBranch();
     BookState &book = m_session.book();
     TSHCArchive backup;
     backup.RestoreMode = TSHCArchive::rmAll;

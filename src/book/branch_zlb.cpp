@@ -7,6 +7,7 @@
 
 void BookOpener::runZlbBranch(const QString &F)
 {
+    startBranch();
     BookState &book = m_session.book();
     TZLBArchive sysZLB;
     // sysZLBProgress: a report of exactly 100 per cent ends the wait.
