@@ -1,7 +1,7 @@
 #include "book/bookkind.h"
 
 #include "book/bookopener.h"
-#include "viewer/pagedecoder.h"
+#include "book/pagekind.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "book/bookkind.h"
 #include "book/bookopener.h"
 #include "book/booksink.h"
+#include "book/pagekind.h"
 
 BookSession::BookSession(BookState &book, BookSink &sink, Workspace *workspace,
                          Programs programs, QObject *parent)
@@ -130,10 +131,7 @@ void BookSession::runFolderOpen(const Request &request)
     // Only the folder's own pictures: the scanner is not recursive outside
     // CollectPages.
     m_scan.InitialDirectory = request.path;
-    m_scan.FileMask = QStringLiteral("*.jpg");
-    m_scan.Scan();
-    m_scan.FileMask = QStringLiteral("*.png");
-    m_scan.Scan();
+    scanForPages();
     m_book.FPageIndex = 0;
     m_book.FLastIndex = m_book.FPages.count() - 1;
     emit opened(request);
@@ -163,14 +161,19 @@ void BookSession::CollectPages()
         return;
     m_scan.InitialDirectory = m_book.FWorkDir;
     m_scan.Recursive = true;
-    m_scan.FileMask = QStringLiteral("*.jpg");
-    m_scan.Scan();
-    m_scan.FileMask = QStringLiteral("*.png");
-    m_scan.Scan();
+    scanForPages();
     m_scan.Recursive = false;
     m_book.FExtractedFiles = m_book.FPages.items();
     m_sink.progressDone();
     m_book.FLastIndex = m_book.FPages.count() - 1;
+}
+
+void BookSession::scanForPages()
+{
+    for (const QString &mask : PageMasks()) {
+        m_scan.FileMask = mask;
+        m_scan.Scan();
+    }
 }
 
 bool BookSession::haveWorkspace()

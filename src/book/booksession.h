@@ -93,6 +93,8 @@ private:
     void runOpen(const Request &request);
     void runFolderOpen(const Request &request);
     void runPending();
+    // Runs the scanner over InitialDirectory once per page mask.
+    void scanForPages();
 
     BookState &m_book;
     BookSink &m_sink;

@@ -6,7 +6,7 @@
 #include "archives/extractionclient.h"
 #include "book/booksession.h"
 #include "book/booksink.h"
-#include "viewer/pagedecoder.h"
+#include "book/pagekind.h"
 
 #include <climits>
 
@@ -19,8 +19,7 @@ void sysRARFileProcessing(BookState &book, const QString &FileName, bool folder)
 {
     const QString P = book.FWorkDir + FileName;
     book.FExtractedFiles.append(P);
-    const QString ext = UpperExtension(FileName);
-    if (!folder && (ext == QLatin1String(".PNG") || ext == QLatin1String(".JPG")))
+    if (!folder && IsPageName(FileName))
         book.FPages.add(P);
     book.FLastIndex = book.FPages.count() - 1;
 }

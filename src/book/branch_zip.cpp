@@ -6,7 +6,7 @@
 #include "archives/extractionclient.h"
 #include "book/booksession.h"
 #include "book/booksink.h"
-#include "viewer/pagedecoder.h"
+#include "book/pagekind.h"
 
 #include <QFileInfo>
 
@@ -46,8 +46,7 @@ void BookOpener::runZipBranch(const QString &F)
     book.FExtractedFiles.clear();
     for (const QString &name : std::as_const(entries)) {
         const QString path = book.FWorkDir + name;
-        const QString ext = UpperExtension(name);
-        if (ext == QLatin1String(".JPG") || ext == QLatin1String(".PNG"))
+        if (IsPageName(name))
             book.FPages.add(path);
         book.FExtractedFiles.append(path);
     }

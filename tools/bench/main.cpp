@@ -11,6 +11,7 @@
 
 #include "adjust/adjustments.h"
 #include "book/bookkind.h"
+#include "book/pagekind.h"
 #include "viewer/pagedecoder.h"
 
 #include <QCollator>
@@ -122,8 +123,7 @@ QString KindOfPath(const QString &path)
 QStringList PagesIn(const QString &folder)
 {
     QStringList pages;
-    QDirIterator it(folder, {QStringLiteral("*.jpg"), QStringLiteral("*.png")}, QDir::Files,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(folder, PageMasks(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         pages << it.next();
     QCollator c;
