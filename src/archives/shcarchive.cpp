@@ -3,6 +3,7 @@
 #include "app/vumo_error.h"
 #include "archives/dostime.h"
 #include "archives/ownnames.h"
+#include "archives/storednames.h"
 #include "archives/safeoutput.h"
 
 #include <QFile>
@@ -194,7 +195,7 @@ void TSHCArchive::restoreRecords()
         // marks a damaged record and is never read into memory.
         if (nameLength > MaxStoredName)
             throw VumoError(kReadError);
-        const QString storedName = DecodeAnsi(readBytes(nameLength));
+        const QString storedName = DecodeWindows1252(readBytes(nameLength));
         if (storedName.startsWith(kNextDisk)) {
             changeVolume(storedName, restore);
             continue;

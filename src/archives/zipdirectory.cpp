@@ -1,6 +1,6 @@
 #include "archives/zipdirectory.h"
 
-#include "archives/zipnames.h"
+#include "archives/storednames.h"
 
 #include <QFile>
 #include <QFileInfo>

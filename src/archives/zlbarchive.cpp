@@ -2,6 +2,7 @@
 
 #include "app/vumo_error.h"
 #include "archives/ownnames.h"
+#include "archives/storednames.h"
 #include "archives/safeoutput.h"
 
 #include <QFile>
@@ -236,9 +237,9 @@ void TZLBArchive::ExtractAll(const QString &destination)
 void TZLBArchive::extractEntry(QFile &file, qint64 fileSize, int index, const QString &destination)
 {
     const TZLBEntry &e = m_entries.at(index);
-    const QString name = DecodeAnsi(e.entryName);
+    const QString name = DecodeWindows1252(e.entryName);
     QStringList folderParts, nameParts;
-    if ((ExtractWithPath && !SplitRelativeName(DecodeAnsi(e.entryFolder), &folderParts))
+    if ((ExtractWithPath && !SplitRelativeName(DecodeWindows1252(e.entryFolder), &folderParts))
         || !SplitRelativeName(name, &nameParts))
         return; // would lead outside the destination: skipped, nothing created
     if (!MakeFolders(destination, folderParts))

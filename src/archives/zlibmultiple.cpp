@@ -2,6 +2,7 @@
 
 #include "app/vumo_error.h"
 #include "archives/ownnames.h"
+#include "archives/storednames.h"
 #include "archives/safeoutput.h"
 
 #include <QFile>
@@ -99,8 +100,8 @@ void TJvZlibMultiple::UnpackStream(QIODevice &stream, const QString &destination
         const qint64 nextRecord = dataStart + compressedSize;
 
         QStringList pathParts, nameParts;
-        if (!SplitRelativeName(DecodeAnsi(pathBytes), &pathParts)
-            || !SplitRelativeName(DecodeAnsi(nameBytes), &nameParts)) {
+        if (!SplitRelativeName(DecodeWindows1252(pathBytes), &pathParts)
+            || !SplitRelativeName(DecodeWindows1252(nameBytes), &nameParts)) {
             // Would lead outside the destination: skipped, nothing created.
             if (!stream.seek(nextRecord))
                 throw VumoError(kReadError);
