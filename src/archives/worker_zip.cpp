@@ -3,6 +3,8 @@
 // messages; libarchive's seekable ZIP reader extracts the data. Entries are
 // written without their folders, straight into DIR, replacing what is there.
 #include "archives/extractsafety.h"
+
+#include "archives/failuretexts.h"
 #include "archives/worker.h"
 #include "archives/workercommon.h"
 #include "archives/zipdirectory.h"
@@ -17,8 +19,6 @@
 
 namespace {
 const QString MsgNoFile = QStringLiteral("Error - no zip file specified!");
-const QString MsgCannotOpen = QStringLiteral("Input file does not exist");
-const QString MsgLibrary = QStringLiteral("Fatal Error in UnzDLL.DLL: abort exception");
 const QString MsgEncrypted =
     QStringLiteral("This book holds pages that are encrypted. They were left out.");
 
@@ -131,7 +131,7 @@ WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, WorkerRepor
     outcome.ok = true;
     QFile file(book);
     if (!file.open(QIODevice::ReadOnly)) {
-        report.message(MsgCannotOpen);
+        report.message(FailureText::ZipInputMissing);
         return outcome;
     }
     ZipDirectory zd = ReadZipDirectory(file);
@@ -172,7 +172,7 @@ WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, WorkerRepor
         if (vanished)
             report.message(MsgNoFile);
         else if (!ok && zd.complete)
-            report.message(MsgLibrary);
+            report.message(FailureText::ZipLibraryFailed);
     }
     if (plan.encrypted)
         report.message(MsgEncrypted);

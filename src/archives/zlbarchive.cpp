@@ -1,9 +1,10 @@
 #include "archives/zlbarchive.h"
 
 #include "app/vumo_error.h"
+#include "archives/failuretexts.h"
 #include "archives/ownnames.h"
-#include "archives/storednames.h"
 #include "archives/safeoutput.h"
+#include "archives/storednames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -284,7 +285,7 @@ void TZLBArchive::extractEntry(QFile &file, qint64 fileSize, int index, const QS
         done += got;
         progress(msg, Percentage(done, total));
         if (!out.write(chunk, got))
-            throw VumoError(QStringLiteral("Stream write error"));
+            throw VumoError(FailureText::StreamWriteError);
         crc = crc32(crc, reinterpret_cast<const Bytef *>(chunk), uInt(got));
     }
     if (CheckCRC && quint32(crc) != e.dataCrc)

@@ -1,9 +1,10 @@
 #include "archives/zlibmultiple.h"
 
 #include "app/vumo_error.h"
+#include "archives/failuretexts.h"
 #include "archives/ownnames.h"
-#include "archives/storednames.h"
 #include "archives/safeoutput.h"
+#include "archives/storednames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,13 +14,12 @@
 
 namespace {
 
-const QString kReadError = QStringLiteral("Stream read error");
 
 QByteArray ReadExact(QIODevice &stream, qint64 count)
 {
     QByteArray bytes = stream.read(count);
     if (bytes.size() != count)
-        throw VumoError(kReadError);
+        throw VumoError(FailureText::StreamReadError);
     return bytes;
 }
 
@@ -96,7 +96,7 @@ void TJvZlibMultiple::UnpackStream(QIODevice &stream, const QString &destination
         // size of 0 or less cannot hold a zlib stream and marks a damaged file.
         const qint64 dataStart = stream.pos();
         if (compressedSize <= 0 || compressedSize > size - dataStart)
-            throw VumoError(kReadError);
+            throw VumoError(FailureText::StreamReadError);
         const qint64 nextRecord = dataStart + compressedSize;
 
         QStringList pathParts, nameParts;
@@ -104,7 +104,7 @@ void TJvZlibMultiple::UnpackStream(QIODevice &stream, const QString &destination
             || !SplitRelativeName(DecodeWindows1252(nameBytes), &nameParts)) {
             // Would lead outside the destination: skipped, nothing created.
             if (!stream.seek(nextRecord))
-                throw VumoError(kReadError);
+                throw VumoError(FailureText::StreamReadError);
             continue;
         }
         MakeFolders(dest, pathParts); // a failure shows when the file is created
@@ -116,7 +116,7 @@ void TJvZlibMultiple::UnpackStream(QIODevice &stream, const QString &destination
 
         if (!overwrite && EntryExists(dest, relative)) {
             if (!stream.seek(nextRecord))
-                throw VumoError(kReadError);
+                throw VumoError(FailureText::StreamReadError);
             continue;
         }
         bool writeFile = true;
@@ -145,7 +145,7 @@ void TJvZlibMultiple::UnpackStream(QIODevice &stream, const QString &destination
                         break; // the data is used up: decoding simply ends
                     const qint64 n = qMin<qint64>(inputLeft, sizeof(in));
                     if (stream.read(in, n) != n)
-                        throw VumoError(kReadError);
+                        throw VumoError(FailureText::StreamReadError);
                     inputLeft -= n;
                     inf.zs.next_in = reinterpret_cast<Bytef *>(in);
                     inf.zs.avail_in = uInt(n);
@@ -162,7 +162,7 @@ void TJvZlibMultiple::UnpackStream(QIODevice &stream, const QString &destination
             decoded += produced;
             if (out.isOpen()) {
                 if (!out.write(chunk, produced))
-                    throw VumoError(QStringLiteral("Stream write error"));
+                    throw VumoError(FailureText::StreamWriteError);
                 if (OnProgress)
                     OnProgress(*this, out.size(), unpackedSize);
             }
@@ -171,7 +171,7 @@ void TJvZlibMultiple::UnpackStream(QIODevice &stream, const QString &destination
         }
         // Bytes after the end of the zlib stream belong to no one.
         if (!stream.seek(nextRecord))
-            throw VumoError(kReadError);
+            throw VumoError(FailureText::StreamReadError);
         out.close();
         if (OnDecompressedFile)
             OnDecompressedFile(*this, outputName, decoded);

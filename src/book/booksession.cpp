@@ -2,6 +2,7 @@
 
 #include "app/vumo_error.h"
 #include "app/workspace.h"
+#include "archives/failuretexts.h"
 #include "archives/sevenzipprocess.h"
 #include "book/bookkind.h"
 #include "book/bookopener.h"
@@ -84,7 +85,7 @@ void BookSession::runOpen(const Request &request)
     const BookKindRow *kind = BookKindOf(F);
     if (!kind) {
         // Refused before anything is deleted: the open book stays as it was.
-        m_sink.message(QStringLiteral("Unknown Format for that file"));
+        m_sink.message(FailureText::UnknownFormat);
         emit refused(request);
         return;
     }

@@ -4,6 +4,7 @@
 #include "book/bookopener.h"
 
 #include "archives/extractionclient.h"
+#include "archives/failuretexts.h"
 #include "book/booksession.h"
 #include "book/booksink.h"
 #include "book/pagekind.h"
@@ -11,8 +12,6 @@
 #include <climits>
 
 namespace {
-
-const QString CannotOpen = QStringLiteral("Unable to open that file");
 
 // One entry reported, folders included, before it is extracted.
 void sysRARFileProcessing(BookState &book, const QString &FileName, bool folder)
@@ -61,7 +60,7 @@ void BookOpener::runRarBranch(const QString &F)
     sysRAR.waitForEnd();
     // A worker that crashed or hung is a library failure.
     if (sysRAR.libraryFailure() && !told)
-        m_sink.message(CannotOpen);
+        m_sink.message(FailureText::RarCannotOpen);
     if (!book.FExtractDone)
         book.FExtractDone = true;
     m_session.WaitForExtraction();

@@ -4,16 +4,12 @@
 #include "book/bookopener.h"
 
 #include "archives/extractionclient.h"
+#include "archives/failuretexts.h"
 #include "book/booksession.h"
 #include "book/booksink.h"
 #include "book/pagekind.h"
 
 #include <QFileInfo>
-
-namespace {
-const QString LibraryMissing = QStringLiteral("UNZDLL.DLL not found!");
-const QString LibraryFailed = QStringLiteral("Fatal Error in UnzDLL.DLL: abort exception");
-}
 
 void BookOpener::runZipBranch(const QString &F)
 {
@@ -37,7 +33,8 @@ void BookOpener::runZipBranch(const QString &F)
     sysZIP.start(QStringLiteral("zip"), F, book.FWorkDir);
     sysZIP.waitForEnd();
     if (sysZIP.libraryFailure())
-        m_sink.message(sysZIP.startFailed() ? LibraryMissing : LibraryFailed);
+        m_sink.message(sysZIP.startFailed() ? FailureText::ZipLibraryMissing
+                                               : FailureText::ZipLibraryFailed);
 
     // The page list builder: every entry goes into the extracted files, the
     // .JPG and .PNG ones into the pages, each as the workspace path it was
