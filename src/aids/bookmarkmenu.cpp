@@ -5,7 +5,7 @@
 #include "app/prompter.h"
 #include "app/tfrmreader.h"
 #include "app/vumo_error.h"
-#include "book/bookopener.h"
+#include "book/booksession.h"
 #include "viewer/pageviewer.h"
 
 #include <QFileInfo>
@@ -89,7 +89,7 @@ void BookmarkMenu::OpenBookmark(const QString &bookmarkPath)
     // wait for an open that was running.
     const QString file = mark.Filename;
     const int index = mark.Index;
-    m_reader.opener().OpenBook(file, BookOpener::Origin::Command, [this, file, index] {
+    m_reader.opener().OpenBook(file, BookSession::Origin::Command, [this, file, index] {
         BookState &book = m_reader.book;
         if (book.FBookFile != file || book.FLastIndex < 0)
             return;

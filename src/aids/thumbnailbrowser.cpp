@@ -3,7 +3,7 @@
 #include "aids/stripmarks.h"
 #include "aids/thumbnailmaker.h"
 #include "app/tfrmreader.h"
-#include "book/bookopener.h"
+#include "book/booksession.h"
 #include "viewer/navigation.h"
 
 #include <QEvent>
@@ -132,7 +132,7 @@ void ThumbnailBrowser::BuildThumbnails()
     // Taken once: the build works on the list as it was when it started.
     // With another open already waiting, this book is about to go: no strip.
     const QStringList pages =
-        m_reader.opener().hasPending() ? QStringList() : m_reader.book.FPages.items();
+        m_reader.opener().isCurrentOpen() ? m_reader.book.FPages.items() : QStringList();
     const std::uint64_t build = ++m_build;
     const std::weak_ptr<int> alive = m_alive;
     m_building = true;
@@ -147,7 +147,7 @@ void ThumbnailBrowser::BuildThumbnails()
     TfrmReader::ProcessMessages();
     if (alive.expired() || build != m_build)
         return;
-    if (m_reader.opener().hasPending()) {
+    if (!m_reader.opener().isCurrentOpen()) {
         finishBuild();
         return;
     }
@@ -177,7 +177,7 @@ void ThumbnailBrowser::BuildThumbnails()
             return;   // stopped; whoever stopped it has tidied up
         // An open asked for during the pump replaces this book as soon as
         // the running open is done: its strip is not worth finishing.
-        if (m_reader.opener().hasPending())
+        if (!m_reader.opener().isCurrentOpen())
             break;
     }
     finishBuild();

@@ -11,10 +11,12 @@
 #include "app/userfolders.h"
 #include "app/vumo_error.h"
 #include "app/workspace.h"
-#include "book/bookopener.h"
+#include "book/bookopenview.h"
+#include "book/booksession.h"
 #include "book/opencommands.h"
 #include "book/readinghistory.h"
 #include "book/recentmenu.h"
+#include "book/windowbooksink.h"
 #include "present/helpmenu.h"
 #include "present/presentation.h"
 #include "present/readingmenu.h"
@@ -88,7 +90,6 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     setWindowIcon(ProgramIcon());
     setGeometry(246, 107, 810, 572);
 
-    m_opener = std::make_unique<BookOpener>(*this);
     m_openCommands = std::make_unique<OpenCommands>(*this);
     m_viewer = std::make_unique<PageViewer>(*this);
     m_navigation = std::make_unique<Navigation>(*this);
@@ -100,7 +101,21 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     buildToolBar();
     buildViewingArea();
     buildMenus();
+    m_bookSink = std::make_unique<WindowBookSink>(this, *m_prompter, pbar, sb);
+    m_session = std::make_unique<BookSession>(
+        book, *m_bookSink, &m_workspace,
+        BookSession::Programs{m_env.programFile, m_env.workerProgram}, this);
     m_thumbs = std::make_unique<ThumbnailBrowser>(*this);
+    // The history hears of an open before the view shows its first page, so
+    // a book resumed at its place is shown there at once.
+    connect(m_session.get(), &BookSession::leaving, this, [this] { m_history->leaving(); });
+    connect(m_session.get(), &BookSession::opened, this,
+            [this](const BookSession::Request &r) { m_history->opened(r.path, r.folder); });
+    m_openView = std::make_unique<BookOpenView>(
+        *m_session, BookOpenView::Parts{this, ScrollBox1,
+                                        {ToolButton19, ToolButton20, ToolButton21, ToolButton22,
+                                         ToolButton4, ToolButton7, btnBrowser, TrackBar1},
+                                        &adjust, m_viewer.get(), m_thumbs.get(), m_prompter});
     m_bookmarks = std::make_unique<BookmarkMenu>(*this);
     m_effects = std::make_unique<Effects>(*this);
     m_presentation = std::make_unique<Presentation>(*this);
@@ -113,12 +128,6 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
         ScrollBox1, book, [this] { m_navigation->ToolButton21Click(); },
         [this] { m_navigation->ToolButton20Click(); });
     wireEvents();
-
-    sysScan.Recursive = false;
-    sysScan.OnFileFound = [this](TTreeScanner &sender) {
-        sender.ContinueScan = true;
-        book.FPages.add(sender.FileFound());
-    };
 
     FormCreate();
 }
@@ -356,15 +365,6 @@ void TfrmReader::showMenuBelow(QToolButton *button, QMenu *menu)
 {
     const QPoint corner = button->mapTo(this, QPoint(0, 0)) + QPoint(0, 32);
     menu->popup(mapToGlobal(corner));
-}
-
-void TfrmReader::enablePageControls()
-{
-    for (QWidget *w : {static_cast<QWidget *>(ToolButton19), static_cast<QWidget *>(ToolButton20),
-                       static_cast<QWidget *>(ToolButton21), static_cast<QWidget *>(ToolButton22),
-                       static_cast<QWidget *>(ToolButton4), static_cast<QWidget *>(ToolButton7),
-                       static_cast<QWidget *>(btnBrowser), static_cast<QWidget *>(TrackBar1)})
-        w->setEnabled(true);
 }
 
 void TfrmReader::ProcessMessages()

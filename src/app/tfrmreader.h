@@ -3,7 +3,6 @@
 #include "adjust/adjustments.h"
 #include "app/workspace.h"
 #include "book/bookstate.h"
-#include "book/treescanner.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -19,7 +18,9 @@ class QSlider;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
-class BookOpener;
+class BookOpenView;
+class BookSession;
+class BookSink;
 class OpenCommands;
 class PageView;
 class PageViewer;
@@ -53,7 +54,6 @@ public:
     // --- state ---
     BookState book;
     AdjustmentState adjust;
-    TTreeScanner sysScan;
 
     // --- widgets ---
     QToolBar *ToolBar1 = nullptr;
@@ -85,7 +85,7 @@ public:
 
     // --- parts ---
     Prompter &prompter() { return *m_prompter; }
-    BookOpener &opener() { return *m_opener; }
+    BookSession &opener() { return *m_session; }
     OpenCommands &openCommands() { return *m_openCommands; }
     PageViewer &viewer() { return *m_viewer; }
     Navigation &navigation() { return *m_navigation; }
@@ -102,8 +102,6 @@ public:
     // Opens `menu` with its top-left corner at the button's left edge and its
     // top + 32, as every tool button that drops a menu does.
     void showMenuBelow(QToolButton *button, QMenu *menu);
-    // Enables the page controls once a book or folder was opened.
-    void enablePageControls();
     // Pumps pending events once (the open, scanner and thumbnail loops use it).
     static void ProcessMessages();
 
@@ -132,7 +130,8 @@ private:
     Workspace m_workspace;
     std::unique_ptr<Prompter> m_ownPrompter;
     Prompter *m_prompter = nullptr;
-    std::unique_ptr<BookOpener> m_opener;
+    std::unique_ptr<BookSink> m_bookSink;
+    std::unique_ptr<BookSession> m_session;
     std::unique_ptr<OpenCommands> m_openCommands;
     std::unique_ptr<PageViewer> m_viewer;
     std::unique_ptr<Navigation> m_navigation;
@@ -144,5 +143,6 @@ private:
     std::unique_ptr<ReadingHistory> m_history;
     std::unique_ptr<RecentMenu> m_recentMenu;
     std::unique_ptr<SpaceReading> m_spaceReading;
+    std::unique_ptr<BookOpenView> m_openView;   // listens to m_session
     bool m_closed = false;
 };

@@ -1,16 +1,12 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 // Names stored in the reader's own formats (.cbv, .ilib, .wes) are
-// Windows-1252 bytes with '\' between folders. These helpers turn them into
-// something that can only ever name a place inside a destination folder.
-
-// Decodes Windows-1252 bytes. The five bytes the code page leaves undefined
-// map to the C1 control of the same value, as Windows itself does.
-QString DecodeAnsi(const QByteArray &bytes);
+// Windows-1252 bytes (DecodeWindows1252, storednames.h) with '\' between
+// folders. These helpers turn them into something that can only ever name a
+// place inside a destination folder.
 
 // Splits a stored relative name at '\' and '/' into its parts, dropping empty
 // and "." parts. Returns false for a name that could lead outside the folder

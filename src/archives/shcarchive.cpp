@@ -2,8 +2,10 @@
 
 #include "app/vumo_error.h"
 #include "archives/dostime.h"
+#include "archives/failuretexts.h"
 #include "archives/ownnames.h"
 #include "archives/safeoutput.h"
+#include "archives/storednames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +15,6 @@
 
 namespace {
 
-const QString kReadError = QStringLiteral("Stream read error");
 const QString kNextDisk = QStringLiteral("NEXT:DISK");
 const QString kFileList = QStringLiteral("FILE:LIST");
 
@@ -83,7 +84,7 @@ qint32 TSHCArchive::readInt32()
 {
     char b[4];
     if (m_volume->read(b, 4) != 4)
-        throw VumoError(kReadError);
+        throw VumoError(FailureText::StreamReadError);
     return qFromLittleEndian<qint32>(b);
 }
 
@@ -91,10 +92,10 @@ QByteArray TSHCArchive::readBytes(qint64 count)
 {
     // Checked against what is left, so a forged length allocates nothing.
     if (count < 0 || count > m_volume->size() - m_volume->pos())
-        throw VumoError(kReadError);
+        throw VumoError(FailureText::StreamReadError);
     QByteArray bytes = m_volume->read(count);
     if (bytes.size() != count)
-        throw VumoError(kReadError);
+        throw VumoError(FailureText::StreamReadError);
     return bytes;
 }
 
@@ -102,7 +103,7 @@ void TSHCArchive::skipBytes(qint64 count)
 {
     const qint64 to = m_volume->pos() + count;
     if (to > m_volume->size() || !m_volume->seek(to))
-        throw VumoError(kReadError);
+        throw VumoError(FailureText::StreamReadError);
 }
 
 void TSHCArchive::stop(int code)
@@ -193,8 +194,8 @@ void TSHCArchive::restoreRecords()
         // No path is longer than Windows' 32767 characters; a longer name
         // marks a damaged record and is never read into memory.
         if (nameLength > MaxStoredName)
-            throw VumoError(kReadError);
-        const QString storedName = DecodeAnsi(readBytes(nameLength));
+            throw VumoError(FailureText::StreamReadError);
+        const QString storedName = DecodeWindows1252(readBytes(nameLength));
         if (storedName.startsWith(kNextDisk)) {
             changeVolume(storedName, restore);
             continue;
@@ -366,7 +367,7 @@ void TSHCArchive::readBlockStream(OutputFile *out)
         qint64 written = 0;
         if (out) {
             if (m_volume->read(m_in.get(), size) != size)
-                throw VumoError(kReadError);
+                throw VumoError(FailureText::StreamReadError);
             const char *data = m_in.get();
             written = size;
             if (blockLength > 0) {
@@ -388,7 +389,7 @@ void TSHCArchive::readBlockStream(OutputFile *out)
                 data = m_out.get();
             }
             if (!out->write(data, written))
-                throw VumoError(QStringLiteral("Stream write error"));
+                throw VumoError(FailureText::StreamWriteError);
         } else {
             skipBytes(size);
         }

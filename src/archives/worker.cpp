@@ -1,5 +1,6 @@
 #include "archives/worker.h"
 
+#include "archives/failuretexts.h"
 #include "archives/workerprotocol.h"
 
 #include <QByteArray>
@@ -122,7 +123,7 @@ int RunWorker(const QString &kind, const QString &book, const QString &dir)
     RunTestHook(report);
     const WorkerBackEnd run = FindBackEnd(kind);
     if (!run) {
-        report.end(false, QStringLiteral("Unknown Format for that file"));
+        report.end(false, FailureText::UnknownFormat);
         return 2;
     }
     QDir().mkpath(dir);

@@ -5,6 +5,8 @@
 // the count the headers give; entries keep their stored folders, and a file
 // that is already there stays as it is.
 #include "archives/extractsafety.h"
+
+#include "archives/failuretexts.h"
 #include "archives/rarheaders.h"
 #include "archives/worker.h"
 #include "archives/workercommon.h"
@@ -19,8 +21,6 @@
 #include <vector>
 
 namespace {
-
-const QString MsgCannotOpen = QStringLiteral("Unable to open that file");
 
 bool TargetExists(const QString &dir, const QString &relative)
 {
@@ -121,7 +121,7 @@ WorkerOutcome RunRarBackEnd(const QString &book, const QString &dir, WorkerRepor
         Reader reader;
         if (!count.opened || !reader.open(volumes.mid(from, to - from))) {
             if (i == 0)
-                report.message(MsgCannotOpen);
+                report.message(FailureText::RarCannotOpen);
             return outcome;
         }
         if (!ExtractStretch(reader, dir, count.files, processed, report))

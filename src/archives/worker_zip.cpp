@@ -7,6 +7,8 @@
 // directory has. Entries are written without their folders, straight into
 // DIR, replacing what is there.
 #include "archives/extractsafety.h"
+
+#include "archives/failuretexts.h"
 #include "archives/worker.h"
 #include "archives/workercommon.h"
 #include "archives/zipdirectory.h"
@@ -22,8 +24,6 @@
 #include <vector>
 
 namespace {
-const QString MsgCannotOpen = QStringLiteral("Input file does not exist");
-const QString MsgLibrary = QStringLiteral("Fatal Error in UnzDLL.DLL: abort exception");
 const QString MsgEncrypted =
     QStringLiteral("This book holds pages that are encrypted. They were left out.");
 const QString MsgUnpaired =
@@ -203,7 +203,7 @@ WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, WorkerRepor
     outcome.ok = true;
     QFile file(book);
     if (!file.open(QIODevice::ReadOnly)) {
-        report.message(MsgCannotOpen);
+        report.message(FailureText::ZipInputMissing);
         return outcome;
     }
     ZipDirectory zd = ReadZipDirectory(file);
@@ -241,7 +241,7 @@ WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, WorkerRepor
     }
     // A directory we could not read fully was reported already.
     if (any && !Extract(archive, dir, zd, plan, report) && zd.complete)
-        report.message(MsgLibrary);
+        report.message(FailureText::ZipLibraryFailed);
     if (plan.encrypted)
         report.message(MsgEncrypted);
     if (!joined.isEmpty()) {

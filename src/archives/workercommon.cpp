@@ -1,7 +1,7 @@
 #include "archives/workercommon.h"
 
 #include "archives/worker.h"
-#include "archives/zipnames.h"
+#include "archives/storednames.h"
 
 #include <QElapsedTimer>
 

@@ -1,6 +1,7 @@
 #include "archives/zipdirectory.h"
 
-#include "archives/zipnames.h"
+#include "archives/failuretexts.h"
+#include "archives/storednames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -335,7 +336,7 @@ QString JoinSpannedSet(const QString &zipPath, quint32 lastDisk, const QString &
     for (const QString &part : parts) {
         QFile in(part);
         if (!in.open(QIODevice::ReadOnly))
-            return failJoin(QStringLiteral("Input file does not exist"));
+            return failJoin(FailureText::ZipInputMissing);
         bases << out.pos();
         while (!in.atEnd()) {
             const QByteArray chunk = in.read(1 << 20);

@@ -13,7 +13,7 @@ class QFile;
 // not tell the version-made-by or the directory order.
 struct ZipDirEntry {
     QByteArray rawName;
-    QString name;                 // decoded (zipnames.h), separators as stored
+    QString name;                 // decoded (storednames.h), separators as stored
     quint16 versionMadeBy = 0;
     quint16 flags = 0;
     quint16 method = 0;

@@ -1,8 +1,10 @@
 #include "archives/zlbarchive.h"
 
 #include "app/vumo_error.h"
+#include "archives/failuretexts.h"
 #include "archives/ownnames.h"
 #include "archives/safeoutput.h"
+#include "archives/storednames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -236,9 +238,9 @@ void TZLBArchive::ExtractAll(const QString &destination)
 void TZLBArchive::extractEntry(QFile &file, qint64 fileSize, int index, const QString &destination)
 {
     const TZLBEntry &e = m_entries.at(index);
-    const QString name = DecodeAnsi(e.entryName);
+    const QString name = DecodeWindows1252(e.entryName);
     QStringList folderParts, nameParts;
-    if ((ExtractWithPath && !SplitRelativeName(DecodeAnsi(e.entryFolder), &folderParts))
+    if ((ExtractWithPath && !SplitRelativeName(DecodeWindows1252(e.entryFolder), &folderParts))
         || !SplitRelativeName(name, &nameParts) || !FitsBelow(destination, folderParts + nameParts))
         return; // outside the destination or too long there: skipped, nothing created
     if (!MakeFolders(destination, folderParts))
@@ -283,7 +285,7 @@ void TZLBArchive::extractEntry(QFile &file, qint64 fileSize, int index, const QS
         done += got;
         progress(msg, Percentage(done, total));
         if (!out.write(chunk, got))
-            throw VumoError(QStringLiteral("Stream write error"));
+            throw VumoError(FailureText::StreamWriteError);
         crc = crc32(crc, reinterpret_cast<const Bytef *>(chunk), uInt(got));
     }
     if (CheckCRC && quint32(crc) != e.dataCrc)

@@ -1,8 +1,10 @@
 #include "archives/zlibmultiple.h"
 
 #include "app/vumo_error.h"
+#include "archives/failuretexts.h"
 #include "archives/ownnames.h"
 #include "archives/safeoutput.h"
+#include "archives/storednames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,13 +14,12 @@
 
 namespace {
 
-const QString kReadError = QStringLiteral("Stream read error");
 
 QByteArray ReadExact(QIODevice &stream, qint64 count)
 {
     QByteArray bytes = stream.read(count);
     if (bytes.size() != count)
-        throw VumoError(kReadError);
+        throw VumoError(FailureText::StreamReadError);
     return bytes;
 }
 
@@ -95,18 +96,18 @@ void TJvZlibMultiple::UnpackStream(QIODevice &stream, const QString &destination
         // size of 0 or less cannot hold a zlib stream and marks a damaged file.
         const qint64 dataStart = stream.pos();
         if (compressedSize <= 0 || compressedSize > size - dataStart)
-            throw VumoError(kReadError);
+            throw VumoError(FailureText::StreamReadError);
         const qint64 nextRecord = dataStart + compressedSize;
 
         QStringList pathParts, nameParts;
-        const bool named = SplitRelativeName(DecodeAnsi(pathBytes), &pathParts)
-                           && SplitRelativeName(DecodeAnsi(nameBytes), &nameParts);
+        const bool named = SplitRelativeName(DecodeWindows1252(pathBytes), &pathParts)
+                           && SplitRelativeName(DecodeWindows1252(nameBytes), &nameParts);
         const QStringList relative = relativePaths ? pathParts + nameParts : nameParts;
         if (!named || !FitsBelow(dest, pathParts) || !FitsBelow(dest, relative)) {
             // Would lead outside the destination, or past what the system
             // can name there: skipped, nothing created.
             if (!stream.seek(nextRecord))
-                throw VumoError(kReadError);
+                throw VumoError(FailureText::StreamReadError);
             continue;
         }
         MakeFolders(dest, pathParts); // a failure shows when the file is created
@@ -117,7 +118,7 @@ void TJvZlibMultiple::UnpackStream(QIODevice &stream, const QString &destination
 
         if (!overwrite && EntryExists(dest, relative)) {
             if (!stream.seek(nextRecord))
-                throw VumoError(kReadError);
+                throw VumoError(FailureText::StreamReadError);
             continue;
         }
         bool writeFile = true;
@@ -146,7 +147,7 @@ void TJvZlibMultiple::UnpackStream(QIODevice &stream, const QString &destination
                         break; // the data is used up: decoding simply ends
                     const qint64 n = qMin<qint64>(inputLeft, sizeof(in));
                     if (stream.read(in, n) != n)
-                        throw VumoError(kReadError);
+                        throw VumoError(FailureText::StreamReadError);
                     inputLeft -= n;
                     inf.zs.next_in = reinterpret_cast<Bytef *>(in);
                     inf.zs.avail_in = uInt(n);
@@ -163,7 +164,7 @@ void TJvZlibMultiple::UnpackStream(QIODevice &stream, const QString &destination
             decoded += produced;
             if (out.isOpen()) {
                 if (!out.write(chunk, produced))
-                    throw VumoError(QStringLiteral("Stream write error"));
+                    throw VumoError(FailureText::StreamWriteError);
                 if (OnProgress)
                     OnProgress(*this, out.size(), unpackedSize);
             }
@@ -172,7 +173,7 @@ void TJvZlibMultiple::UnpackStream(QIODevice &stream, const QString &destination
         }
         // Bytes after the end of the zlib stream belong to no one.
         if (!stream.seek(nextRecord))
-            throw VumoError(kReadError);
+            throw VumoError(FailureText::StreamReadError);
         out.close();
         if (OnDecompressedFile)
             OnDecompressedFile(*this, outputName, decoded);

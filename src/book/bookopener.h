@@ -3,54 +3,20 @@
 #include "book/bookkind.h"
 
 #include <QString>
-#include <functional>
 
-class TfrmReader;
+class BookSession;
+class BookSink;
 
-// Turns a book file into the open book: clears the previous one, runs the
-// back-end its extension selects, collects the pages, shows the first one and
-// names the book in the caption.
+// Runs the back-end that a book file's kind selects and leaves the book's
+// pages in the session's book state. One branch per back-end, each in its own
+// branch_<kind>.cpp and named by its row of BookKinds(). A branch may throw
+// VumoError, which ends the open with the application's error report.
 class BookOpener {
 public:
-    explicit BookOpener(TfrmReader &reader);
+    explicit BookOpener(BookSession &session);
 
-    enum class Origin { Command, Drop };
+    void run(const BookKindRow &kind, const QString &F);
 
-    // Opens F. A request that arrives while an open is running (from inside
-    // its event pumps) is run once the running open has finished; the latest
-    // request wins.
-    // `then` runs once this very request has been opened (a bookmark uses it
-    // to go to its page), not when a later request replaced it.
-    void OpenBook(const QString &F, Origin origin = Origin::Command,
-                  std::function<void()> then = {});
-    // Opens a folder of pictures as the folder command does (after its dialog).
-    void OpenFolder(const QString &folder);
-
-    // Pumps events (blocking between them) until FExtractDone is set.
-    void WaitForExtraction();
-    // Fills the page list from the workspace folder.
-    void CollectPages();
-
-    bool isOpening() const { return m_opening; }
-    // Whether another open waits for the running one to finish.
-    bool hasPending() const { return m_hasPending; }
-    // Whether a back-end for this kind is built in.
-    static bool HasBackEnd(BookKind kind);
-
-private:
-    void runOpen(const QString &F, Origin origin);
-    void runFolderOpen(const QString &folder);
-    void runPending();
-    // Steps 1 to 5: clear the previous book, loading caption, reset state.
-    void beginOpen(const QString &F);
-    void commonTail(const QString &F);
-    void startBranch();   // FLastIndex 0, FExtractDone false, lists cleared
-    // Makes sure FWorkDir is our private workspace; tells why not and gives
-    // false when there can be none.
-    bool haveWorkspace();
-
-    // One branch per back-end, each in its own branch_<kind>.cpp. They may
-    // throw VumoError to end the open with the application's error report.
     void runZipBranch(const QString &F);
     void runRarBranch(const QString &F);
     void run7zBranch(const QString &F);
@@ -59,11 +25,11 @@ private:
     void runShcBranch(const QString &F);
     void runCabBranch(const QString &F);
 
-    TfrmReader &m_reader;
-    bool m_opening = false;
-    bool m_hasPending = false;
-    bool m_pendingIsFolder = false;
-    QString m_pendingPath;
-    Origin m_pendingOrigin = Origin::Command;
-    std::function<void()> m_pendingThen;
+private:
+    // How every branch but ZIP starts: FLastIndex 0, FExtractDone false,
+    // both lists cleared (the ZIP page-list builder clears them itself).
+    void startBranch();
+
+    BookSession &m_session;
+    BookSink &m_sink;
 };

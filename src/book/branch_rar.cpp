@@ -3,69 +3,66 @@
 // list and the extracted-files list from those reports as they come.
 #include "book/bookopener.h"
 
-#include "app/prompter.h"
-#include "app/tfrmreader.h"
 #include "archives/extractionclient.h"
-#include "viewer/pagedecoder.h"
-
-#include <QProgressBar>
+#include "archives/failuretexts.h"
+#include "book/booksession.h"
+#include "book/booksink.h"
+#include "book/pagekind.h"
 
 #include <climits>
 
 namespace {
 
-const QString CannotOpen = QStringLiteral("Unable to open that file");
-
 // One entry reported, folders included, before it is extracted.
-void sysRARFileProcessing(TfrmReader &reader, const QString &FileName, bool folder)
+void sysRARFileProcessing(BookState &book, const QString &FileName, bool folder)
 {
-    BookState &book = reader.book;
     const QString P = book.FWorkDir + FileName;
     book.FExtractedFiles.append(P);
-    const QString ext = UpperExtension(FileName);
-    if (!folder && (ext == QLatin1String(".PNG") || ext == QLatin1String(".JPG")))
+    if (!folder && IsPageName(FileName))
         book.FPages.add(P);
     book.FLastIndex = book.FPages.count() - 1;
 }
 
-void sysRARProgress(TfrmReader &reader, qint64 FilesProcessed, qint64 FileCount)
+void sysRARProgress(BookState &book, BookSink &sink, qint64 FilesProcessed, qint64 FileCount)
 {
     if (FileCount <= FilesProcessed)
-        reader.book.FExtractDone = true;
+        book.FExtractDone = true;
     // Continuation headers of a volume set can take the count past the
     // total; the bar then stays full instead of stopping short.
     const qint64 maximum = qMax(FileCount, FilesProcessed);
-    reader.pbar->setMaximum(int(qMin<qint64>(maximum, INT_MAX)));
-    reader.pbar->setValue(int(qMin<qint64>(FilesProcessed, INT_MAX)));
+    sink.progress(int(qMin<qint64>(FilesProcessed, INT_MAX)),
+                  int(qMin<qint64>(maximum, INT_MAX)));
 }
 
 } // namespace
 
 void BookOpener::runRarBranch(const QString &F)
 {
-    BookState &book = m_reader.book;
+    startBranch();
+    BookState &book = m_session.book();
     ExtractionClient sysRAR;
-    sysRAR.setWorkerProgram(m_reader.environment().workerProgram);
+    sysRAR.setWorkerProgram(m_session.programs().workerProgram);
     QObject::connect(&sysRAR, &ExtractionClient::entryListed,
-                     [this](const QString &name, bool folder) {
-                         sysRARFileProcessing(m_reader, name, folder);
+                     [&book](const QString &name, bool folder) {
+                         sysRARFileProcessing(book, name, folder);
                      });
-    QObject::connect(&sysRAR, &ExtractionClient::progressed, [this](qint64 done, qint64 total) {
-        sysRARProgress(m_reader, done, total);
-    });
+    QObject::connect(&sysRAR, &ExtractionClient::progressed,
+                     [this, &book](qint64 done, qint64 total) {
+                         sysRARProgress(book, m_sink, done, total);
+                     });
     // The worker's one message: the archive cannot be opened.
     bool told = false;
     QObject::connect(&sysRAR, &ExtractionClient::messageRaised, [this, &told](const QString &text) {
         told = true;
-        m_reader.prompter().showMessage(&m_reader, text);
+        m_sink.message(text);
     });
     sysRAR.start(QStringLiteral("rar"), F, book.FWorkDir);
     sysRAR.waitForEnd();
     // A worker that crashed or hung is a library failure.
     if (sysRAR.libraryFailure() && !told)
-        m_reader.prompter().showMessage(&m_reader, CannotOpen);
+        m_sink.message(FailureText::RarCannotOpen);
     if (!book.FExtractDone)
         book.FExtractDone = true;
-    WaitForExtraction();
-    m_reader.pbar->setValue(0);
+    m_session.WaitForExtraction();
+    m_sink.progressDone();
 }

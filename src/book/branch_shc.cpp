@@ -1,24 +1,21 @@
 // The SHC branch (.wes): restored by our own reader, volume by volume.
 #include "book/bookopener.h"
 
-#include "app/prompter.h"
-#include "app/tfrmreader.h"
 #include "archives/shcarchive.h"
+#include "book/booksession.h"
+#include "book/booksink.h"
 #include "book/workspacefiles.h"
 
 void BookOpener::runShcBranch(const QString &F)
 {
-    BookState &book = m_reader.book;
+    startBranch();
+    BookState &book = m_session.book();
     TSHCArchive backup;
     backup.RestoreMode = TSHCArchive::rmAll;
     backup.RestoreFullPath = false;
-    backup.AskOkCancel = [this](const QString &text) {
-        return m_reader.prompter().askOkCancel(&m_reader, text);
-    };
-    backup.ShowError = [this](const QString &text) {
-        m_reader.prompter().showMessage(&m_reader, text);
-    };
-    backup.ProcessMessages = [] { TfrmReader::ProcessMessages(); };
+    backup.AskOkCancel = [this](const QString &text) { return m_sink.askOkCancel(text); };
+    backup.ShowError = [this](const QString &text) { m_sink.message(text); };
+    backup.ProcessMessages = [this] { m_sink.pump(); };
     bool restored = false;
     try {
         restored = backup.RestoreAll(F, book.FWorkDir);
@@ -27,7 +24,7 @@ void BookOpener::runShcBranch(const QString &F)
         throw;
     }
     if (restored)
-        CollectPages();
+        m_session.CollectPages();
     else
         book.FExtractedFiles = FilesBelow(book.FWorkDir);
 }

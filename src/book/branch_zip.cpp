@@ -3,48 +3,42 @@
 // list and the extracted-files list are built from the archive's entries.
 #include "book/bookopener.h"
 
-#include "app/prompter.h"
-#include "app/tfrmreader.h"
 #include "archives/extractionclient.h"
-#include "viewer/pagedecoder.h"
+#include "archives/failuretexts.h"
+#include "book/booksession.h"
+#include "book/booksink.h"
+#include "book/pagekind.h"
 
 #include <QFileInfo>
-#include <QStatusBar>
-
-namespace {
-const QString LibraryMissing = QStringLiteral("UNZDLL.DLL not found!");
-const QString LibraryFailed = QStringLiteral("Fatal Error in UnzDLL.DLL: abort exception");
-}
 
 void BookOpener::runZipBranch(const QString &F)
 {
-    BookState &book = m_reader.book;
-    m_reader.sb->show();
+    BookState &book = m_session.book();
+    m_sink.showStatus(QString());
 
     QStringList entries;
     ExtractionClient sysZIP;
-    sysZIP.setWorkerProgram(m_reader.environment().workerProgram);
+    sysZIP.setWorkerProgram(m_session.programs().workerProgram);
     QObject::connect(&sysZIP, &ExtractionClient::entryListed,
                      [&entries](const QString &name, bool folder) {
                          if (!folder)
                              entries << name;
                      });
     auto report = [this](const QString &name) {
-        m_reader.sb->showMessage(QStringLiteral("Extracting ") + QFileInfo(name).fileName());
-        TfrmReader::ProcessMessages();
+        m_sink.showStatus(QStringLiteral("Extracting ") + QFileInfo(name).fileName());
+        m_sink.pump();
     };
     QObject::connect(&sysZIP, &ExtractionClient::entryStarted, report);
     // Reports without a name (progress, the end of the batch) show "Extracting " alone.
     QObject::connect(&sysZIP, &ExtractionClient::progressed, [report] { report(QString()); });
     QObject::connect(&sysZIP, &ExtractionClient::ended, [report] { report(QString()); });
-    QObject::connect(&sysZIP, &ExtractionClient::messageRaised, [this](const QString &text) {
-        m_reader.prompter().showMessage(&m_reader, text);
-    });
+    QObject::connect(&sysZIP, &ExtractionClient::messageRaised,
+                     [this](const QString &text) { m_sink.message(text); });
     sysZIP.start(QStringLiteral("zip"), F, book.FWorkDir);
     sysZIP.waitForEnd();
     if (sysZIP.libraryFailure())
-        m_reader.prompter().showMessage(&m_reader,
-                                        sysZIP.startFailed() ? LibraryMissing : LibraryFailed);
+        m_sink.message(sysZIP.startFailed() ? FailureText::ZipLibraryMissing
+                                               : FailureText::ZipLibraryFailed);
 
     // The page list builder: every entry goes into the extracted files, the
     // .JPG and .PNG ones into the pages, each as the workspace path it was
@@ -53,13 +47,10 @@ void BookOpener::runZipBranch(const QString &F)
     book.FExtractedFiles.clear();
     for (const QString &name : std::as_const(entries)) {
         const QString path = book.FWorkDir + name;
-        const QString ext = UpperExtension(name);
-        if (ext == QLatin1String(".JPG") || ext == QLatin1String(".PNG"))
+        if (IsPageName(name))
             book.FPages.add(path);
         book.FExtractedFiles.append(path);
     }
     book.FLastIndex = book.FPages.count() - 1;
-    // The last file's name would greet the next book when the bar shows again.
-    m_reader.sb->clearMessage();
-    m_reader.sb->hide();
+    m_sink.hideStatus();
 }

@@ -1,13 +1,14 @@
 // The ZLB branch (.ilib): opened and extracted by our own reader.
 #include "book/bookopener.h"
 
-#include "app/tfrmreader.h"
 #include "archives/zlbarchive.h"
+#include "book/booksession.h"
 #include "book/workspacefiles.h"
 
 void BookOpener::runZlbBranch(const QString &F)
 {
-    BookState &book = m_reader.book;
+    startBranch();
+    BookState &book = m_session.book();
     TZLBArchive sysZLB;
     // sysZLBProgress: a report of exactly 100 per cent ends the wait.
     sysZLB.OnProgress = [&book](const QString &, int Percentage) {
@@ -24,7 +25,7 @@ void BookOpener::runZlbBranch(const QString &F)
     // No report reaches 100 when no entry holds data.
     if (!book.FExtractDone)
         book.FExtractDone = true;
-    WaitForExtraction();
+    m_session.WaitForExtraction();
     sysZLB.Close();
-    CollectPages();
+    m_session.CollectPages();
 }

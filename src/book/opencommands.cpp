@@ -2,43 +2,12 @@
 
 #include "app/prompter.h"
 #include "app/tfrmreader.h"
-#include "book/bookopener.h"
+#include "book/bookkind.h"
+#include "book/booksession.h"
 
 #include <QFileInfo>
 
 OpenCommands::OpenCommands(TfrmReader &reader) : m_reader(reader) {}
-
-const QStringList &OpenCommands::FilterDescriptions()
-{
-    static const QStringList descriptions = {
-        QStringLiteral("All Known Files (*.cbz, *.cbr, *.zip, *.rar,*.cb7,*.7z,*.cbv,*.ilib,*.wes,*.cbc)"),
-        QStringLiteral("Comic Book Zip (*.cbz)"),
-        QStringLiteral("Comic Book Rar (*.cbr)"),
-        QStringLiteral("Comic Book 7z (*.cb7)"),
-        QStringLiteral("Comic Book Vumo (*.cbv)"),
-        QStringLiteral("Comic Book CAB (*.cbc)"),
-        QStringLiteral("WES Image Library (*.wes)"),
-        QStringLiteral("qViewer Image Library (*.iLib)"),
-        QStringLiteral("All Files (*.*)"),
-    };
-    return descriptions;
-}
-
-const QStringList &OpenCommands::FilterPatterns()
-{
-    static const QStringList patterns = {
-        QStringLiteral("*.cbz;*.cbr;*.zip;*.rar;*.cb7;*.7z;*.cbv;*.ilib;*.wes;*.cbc"),
-        QStringLiteral("*.cbz;*.zip"),
-        QStringLiteral("*.cbr;*.rar"),
-        QStringLiteral("*.cb7;*.7z"),
-        QStringLiteral("*.cbv"),
-        QStringLiteral("*.cbc;*.cab"),
-        QStringLiteral("*.wes"),
-        QStringLiteral("*.ilib"),
-        QStringLiteral("*.*"),
-    };
-    return patterns;
-}
 
 void OpenCommands::ToolButton25Click()
 {
@@ -48,7 +17,7 @@ void OpenCommands::ToolButton25Click()
 void OpenCommands::File1Click()
 {
     const QString path = m_reader.prompter().chooseOpenFile(&m_reader, lastOpened(),
-                                                            FilterDescriptions(), FilterPatterns());
+                                                            OpenDialogDescriptions(), OpenDialogPatterns());
     if (path.isEmpty())
         return;
     m_reader.opener().OpenBook(QFileInfo(path).absoluteFilePath());
@@ -84,7 +53,7 @@ void OpenCommands::sysDropDrop(const QStringList &paths)
     if (first.isDir())
         openFolder(first.absoluteFilePath());
     else
-        m_reader.opener().OpenBook(first.absoluteFilePath(), BookOpener::Origin::Drop);
+        m_reader.opener().OpenBook(first.absoluteFilePath(), BookSession::Origin::Drop);
 }
 
 void OpenCommands::OpenFromCommandLine(const QString &path)

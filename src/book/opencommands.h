@@ -19,10 +19,6 @@ public:
     // folder command opens one.
     void OpenFromCommandLine(const QString &path);
 
-    // The open dialog's filter groups, in order.
-    static const QStringList &FilterDescriptions();
-    static const QStringList &FilterPatterns();
-
     // The book or folder last opened in this run ("" before the first),
     // where the open dialogs start.
     QString lastOpened() const;

@@ -1,7 +1,6 @@
 #include "viewer/pagedecoder.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
 #include <csetjmp>
@@ -10,25 +9,6 @@
 #include <jpeglib.h>
 #include <jerror.h>
 #include <png.h>
-
-QString UpperExtension(const QString &path)
-{
-    const QString name = QFileInfo(path).fileName();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return QString();
-    return name.mid(dot).toUpper();
-}
-
-PageKind PageKindOf(const QString &path)
-{
-    const QString ext = UpperExtension(path);
-    if (ext == QLatin1String(".JPG"))
-        return PageKind::Jpeg;
-    if (ext == QLatin1String(".PNG"))
-        return PageKind::Png;
-    return PageKind::Unknown;
-}
 
 namespace {
 

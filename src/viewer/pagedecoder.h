@@ -1,5 +1,7 @@
 #pragma once
 
+#include "book/pagekind.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -7,15 +9,7 @@
 #include <functional>
 
 // Decoding of page pictures with libjpeg-turbo and libpng into QImage
-// Format_RGB32. The kind is told by the extension alone.
-
-enum class PageKind { Jpeg, Png, Unknown };
-
-// The upper-cased extension from the last dot of the file name on, dot
-// included (".JPG"); "" when the name has no dot.
-QString UpperExtension(const QString &path);
-
-PageKind PageKindOf(const QString &path);
+// Format_RGB32. The kind is told by the extension alone (book/pagekind.h).
 
 // Pictures larger than this (in pixels) are refused rather than decoded: a
 // forged header must not make the reader allocate gigabytes.

@@ -6,7 +6,7 @@
 #include "adjust/tfrmeffect.h"
 #include "adjust/tfrmrgb.h"
 #include "adjust/tone.h"
-#include "book/bookopener.h"
+#include "book/booksession.h"
 #include "support/fixtures.h"
 #include "support/modalanswer.h"
 #include "support/pixels.h"

@@ -1,7 +1,7 @@
 #include "aids/bookmarkmenu.h"
 #include "aids/tfrmselect.h"
 #include "aids/bookmarkfile.h"
-#include "book/bookopener.h"
+#include "book/booksession.h"
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
 #include "support/modalanswer.h"

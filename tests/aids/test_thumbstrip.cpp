@@ -1,7 +1,7 @@
 #include "aids/thumbnailbrowser.h"
 #include "aids/thumbnailfit.h"
 #include "aids/thumbnailmaker.h"
-#include "book/bookopener.h"
+#include "book/booksession.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
 #include "viewer/pageview.h"

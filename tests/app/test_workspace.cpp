@@ -1,5 +1,5 @@
 #include "app/workspace.h"
-#include "book/bookopener.h"
+#include "book/booksession.h"
 #include "book/opencommands.h"
 #include "support/archivewriters.h"
 #include "support/fixtures.h"

@@ -11,7 +11,7 @@
 #include "support/readerfixture.h"
 #include "support/sevenzipbooks.h"
 
-#include "book/bookopener.h"
+#include "book/booksession.h"
 
 #include <QDir>
 #include <QFile>

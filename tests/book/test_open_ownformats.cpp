@@ -1,7 +1,7 @@
 // Opening the reader's own formats (.cbv/.VUMO, .ilib, .wes) on the real main
 // window: pages, captions, the progress bar, the .wes disk question, and how
 // broken books end.
-#include "book/bookopener.h"
+#include "book/booksession.h"
 #include "support/fixtures.h"
 #include "support/ownformat_writers.h"
 #include "support/readerfixture.h"

@@ -2,7 +2,7 @@
 // progress bar, captions, the messages of each branch and what a broken,
 // locked or endless book does to the window.
 #include "archives/sevenzipprocess.h"
-#include "book/bookopener.h"
+#include "book/booksession.h"
 #include "book/opencommands.h"
 #include "support/archivewriters.h"
 #include "support/fixtures.h"

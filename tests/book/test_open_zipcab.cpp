@@ -2,7 +2,7 @@
 // captions and the application title, the status bar, the messages, a second
 // open asked for from inside the first one's pump, and a worker that fails.
 #include "app/apptitle.h"
-#include "book/bookopener.h"
+#include "book/booksession.h"
 #include "book/opencommands.h"
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
@@ -122,7 +122,7 @@ private slots:
             if (!asked && text.startsWith("Extracting")) {
                 asked = true;
                 r.opener().OpenBook(second);
-                QVERIFY(r.opener().hasPending());
+                QVERIFY(!r.opener().isCurrentOpen());
             }
         });
         r.opener().OpenBook(first);

@@ -1,4 +1,4 @@
-#include "book/bookopener.h"
+#include "book/booksession.h"
 #include "book/opencommands.h"
 #include "support/archivewriters.h"
 #include "support/fixtures.h"

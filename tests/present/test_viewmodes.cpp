@@ -1,6 +1,6 @@
 // View modes, slideshow, backgrounds and the settings they keep, on the real main window.
 #include "app/settingsstore.h"
-#include "book/bookopener.h"
+#include "book/booksession.h"
 #include "present/backgroundart.h"
 #include "present/backgrounds.h"
 #include "present/presentation.h"

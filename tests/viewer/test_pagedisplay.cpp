@@ -1,4 +1,4 @@
-#include "book/bookopener.h"
+#include "book/booksession.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
 #include "viewer/navigation.h"

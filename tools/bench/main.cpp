@@ -11,6 +11,7 @@
 
 #include "adjust/adjustments.h"
 #include "book/bookkind.h"
+#include "book/pagekind.h"
 #include "viewer/pagedecoder.h"
 
 #include <QCollator>
@@ -112,16 +113,9 @@ QString KindOfPath(const QString &path)
 {
     if (QFileInfo(path).isDir())
         return QStringLiteral("folder");
-    switch (BookKindOf(path)) {
-    case BookKind::Zip: return QStringLiteral("cbz");
-    case BookKind::Rar: return QStringLiteral("cbr");
-    case BookKind::SevenZip: return QStringLiteral("cb7");
-    case BookKind::Cab: return QStringLiteral("cbc");
-    case BookKind::Cbv: return QStringLiteral("cbv");
-    case BookKind::Zlb: return QStringLiteral("ilib");
-    case BookKind::Shc: return QStringLiteral("wes");
-    case BookKind::Unknown: break;
-    }
+    // A kind is named by its first extension: cbz, cbr, cb7, ...
+    if (const BookKindRow *kind = BookKindOf(path))
+        return kind->extensions.first().mid(1).toLower();
     return {};
 }
 
@@ -129,8 +123,7 @@ QString KindOfPath(const QString &path)
 QStringList PagesIn(const QString &folder)
 {
     QStringList pages;
-    QDirIterator it(folder, {QStringLiteral("*.jpg"), QStringLiteral("*.png")}, QDir::Files,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(folder, PageMasks(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         pages << it.next();
     QCollator c;

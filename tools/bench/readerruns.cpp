@@ -4,7 +4,7 @@
 
 #include "aids/thumbnailbrowser.h"
 #include "app/workspace.h"
-#include "book/bookopener.h"
+#include "book/booksession.h"
 #include "present/presentation.h"
 #include "present/readingmenu.h"
 #include "viewer/navigation.h"

@@ -10,7 +10,7 @@
 #include "aids/thumbnailmaker.h"
 #include "app/prompter.h"
 #include "app/tfrmreader.h"
-#include "book/bookopener.h"
+#include "book/booksession.h"
 #include "viewer/pagedecoder.h"
 
 #include <QApplication>

@@ -3,11 +3,14 @@
 #include <QByteArray>
 #include <QString>
 
-// Decoding of stored file names into Unicode (file names on disk are UTF-8).
+// Decoding of file names stored in archives into Unicode (file names on disk
+// are UTF-8): ZIP, RAR and cabinet names, and the Windows-1252 names of the
+// reader's own formats (.cbv, .ilib, .wes).
 
 // IBM PC code page 437, the OEM code page of DOS-family zippers.
 QString DecodeCp437(const QByteArray &raw);
-// Windows-1252; the five unassigned bytes become the C1 controls of the same value.
+// Windows-1252; the five bytes the code page leaves undefined become the C1
+// controls of the same value, as Windows itself does.
 QString DecodeWindows1252(const QByteArray &raw);
 // Valid UTF-8 as UTF-8, anything else as Windows-1252.
 QString DecodeAsStored(const QByteArray &raw);

@@ -1,4 +1,4 @@
-#include "archives/zipnames.h"
+#include "archives/storednames.h"
 
 #include <QStringDecoder>
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// The texts of failures that more than one part of the reader reports: the
+// worker for what it notices itself, the opener's branches for a worker that
+// could not start or died, the own-format readers for their streams. Each
+// text has its home here, word for word as the reader has always shown it.
+namespace FailureText {
+
+// The ZIP back-end's unzip library.
+inline const QString ZipLibraryMissing = QStringLiteral("UNZDLL.DLL not found!");
+inline const QString ZipLibraryFailed =
+    QStringLiteral("Fatal Error in UnzDLL.DLL: abort exception");
+inline const QString ZipInputMissing = QStringLiteral("Input file does not exist");
+
+// The RAR back-end's library, for an archive it cannot open or read.
+inline const QString RarCannotOpen = QStringLiteral("Unable to open that file");
+
+// A book file of no kind the reader knows.
+inline const QString UnknownFormat = QStringLiteral("Unknown Format for that file");
+
+// The streams of the own-format readers (.cbv, .ilib, .wes).
+inline const QString StreamReadError = QStringLiteral("Stream read error");
+inline const QString StreamWriteError = QStringLiteral("Stream write error");
+
+} // namespace FailureText

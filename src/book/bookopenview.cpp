@@ -1,0 +1,92 @@
+#include "book/bookopenview.h"
+
+#include "adjust/adjustments.h"
+#include "aids/thumbnailbrowser.h"
+#include "app/apptitle.h"
+#include "app/prompter.h"
+#include "app/vumo_error.h"
+#include "viewer/pageviewer.h"
+
+#include <QFileInfo>
+#include <QMainWindow>
+
+BookOpenView::BookOpenView(BookSession &session, Parts parts)
+    : m_session(session), m_parts(std::move(parts))
+{
+    connect(&session, &BookSession::opening, this, &BookOpenView::bookOpening);
+    connect(&session, &BookSession::opened, this, &BookOpenView::bookOpened);
+    connect(&session, &BookSession::failed, this, &BookOpenView::bookFailed);
+}
+
+void BookOpenView::bookOpening(const BookSession::Request &request)
+{
+    m_parts.viewingArea->setCursor(Qt::WaitCursor);
+    m_parts.window->setWindowTitle(request.folder
+                                       ? QStringLiteral("Vumo - Reader ( --- Loading --- )")
+                                       : QStringLiteral("Vumo - Reader ( -- Loading -- )"));
+    m_parts.adjust->ResetAdjustments();
+    try {
+        m_parts.thumbs->ClearThumbnails();
+    } catch (...) {
+        // A failure to clear the strip does not stop the open.
+    }
+}
+
+void BookOpenView::bookOpened(const BookSession::Request &request)
+{
+    if (request.folder) {
+        folderTail(request.path);
+        return;
+    }
+    try {
+        commonTail(request.path);
+    } catch (const VumoError &e) {
+        if (request.origin != BookSession::Origin::Drop)
+            m_parts.prompter->showError(m_parts.window, e.text());
+    }
+}
+
+void BookOpenView::bookFailed(const BookSession::Request &request, const QString &error)
+{
+    // The open ends here; the loading caption and the hourglass stay. Errors
+    // of a dropped file are not reported.
+    if (request.origin != BookSession::Origin::Drop)
+        m_parts.prompter->showError(m_parts.window, error);
+}
+
+void BookOpenView::commonTail(const QString &F)
+{
+    m_parts.viewer->ShowPage();
+    // A book without pages shows none, not the previous book's under its name.
+    if (m_session.book().FPages.isEmpty())
+        m_parts.viewer->ClearPage();
+    m_parts.viewingArea->unsetCursor();
+    enablePageControls();
+    m_parts.window->setWindowTitle(QStringLiteral("Vumo - Reader ( ---Creating Thumbs --- )"));
+    m_parts.thumbs->BuildThumbnails();
+    const QString name = QFileInfo(F).fileName();
+    m_parts.window->setWindowTitle(QStringLiteral("Vumo - Reader (") + name + QLatin1Char(')'));
+    SetApplicationTitle(name);
+}
+
+void BookOpenView::folderTail(const QString &folder)
+{
+    try {
+        m_parts.viewer->ShowPage();
+    } catch (const VumoError &e) {
+        m_parts.prompter->showError(m_parts.window, e.text());
+    }
+    if (m_session.book().FPages.isEmpty())
+        m_parts.viewer->ClearPage();
+    m_parts.window->setWindowTitle(QStringLiteral("Vumo - Reader ( --- Creating Thumbs --- )"));
+    m_parts.thumbs->BuildThumbnails();
+    m_parts.window->setWindowTitle(QStringLiteral("Vumo - Reader (") + folder + QLatin1Char(')'));
+    enablePageControls();
+    m_parts.viewingArea->unsetCursor();
+}
+
+void BookOpenView::enablePageControls()
+{
+    for (QWidget *control : std::as_const(m_parts.pageControls))
+        control->setEnabled(true);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "book/booksession.h"
+
+#include <QList>
+#include <QObject>
+
+struct AdjustmentState;
+class PageViewer;
+class Prompter;
+class QMainWindow;
+class QWidget;
+class ThumbnailBrowser;
+
+// The window's side of every open the session runs: the hourglass and the
+// loading caption while it runs, then the first page, the page controls, the
+// thumbnail strip and the book's name; the application's error report when
+// an error ends it.
+class BookOpenView : public QObject {
+    Q_OBJECT
+public:
+    struct Parts {
+        QMainWindow *window;          // its caption; the parent of the error report
+        QWidget *viewingArea;         // shows the hourglass
+        QList<QWidget *> pageControls;   // enabled once something was opened
+        AdjustmentState *adjust;
+        PageViewer *viewer;
+        ThumbnailBrowser *thumbs;
+        Prompter *prompter;
+    };
+    BookOpenView(BookSession &session, Parts parts);
+
+private:
+    void bookOpening(const BookSession::Request &request);
+    void bookOpened(const BookSession::Request &request);
+    void bookFailed(const BookSession::Request &request, const QString &error);
+    // The common tail of a book file's open.
+    void commonTail(const QString &F);
+    void folderTail(const QString &folder);
+    void enablePageControls();
+
+    BookSession &m_session;
+    Parts m_parts;
+};

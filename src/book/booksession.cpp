@@ -1,0 +1,205 @@
+#include "book/booksession.h"
+
+#include "app/vumo_error.h"
+#include "app/workspace.h"
+#include "archives/failuretexts.h"
+#include "archives/sevenzipprocess.h"
+#include "book/bookkind.h"
+#include "book/bookopener.h"
+#include "book/booksink.h"
+#include "book/pagekind.h"
+
+BookSession::BookSession(BookState &book, BookSink &sink, Workspace *workspace,
+                         Programs programs, QObject *parent)
+    : QObject(parent), m_book(book), m_sink(sink), m_workspace(workspace),
+      m_programs(std::move(programs))
+{
+    m_scan.Recursive = false;
+    m_scan.OnFileFound = [this](TTreeScanner &sender) {
+        sender.ContinueScan = true;
+        m_book.FPages.add(sender.FileFound());
+    };
+}
+
+BookSession::~BookSession() = default;
+
+void BookSession::OpenBook(const QString &F, Origin origin, std::function<void()> then)
+{
+    const Request request{F, origin, false};
+    if (m_opening) {
+        // We are inside the running open's event pump: remember the request
+        // and let the running open finish first, so two books never mix.
+        m_hasPending = true;
+        m_pending = request;
+        m_pendingThen = std::move(then);
+        return;
+    }
+    runOpen(request);
+    if (then)
+        then();
+    runPending();
+}
+
+void BookSession::OpenFolder(const QString &folder)
+{
+    const Request request{folder, Origin::Command, true};
+    if (m_opening) {
+        m_hasPending = true;
+        m_pending = request;
+        m_pendingThen = nullptr;
+        return;
+    }
+    runFolderOpen(request);
+    runPending();
+}
+
+void BookSession::runPending()
+{
+    while (m_hasPending) {
+        m_hasPending = false;
+        const Request request = m_pending;
+        const std::function<void()> then = std::move(m_pendingThen);
+        m_pendingThen = nullptr;
+        if (request.folder) {
+            runFolderOpen(request);
+        } else {
+            runOpen(request);
+            if (then)
+                then();
+        }
+    }
+}
+
+namespace {
+// Marks an open as running for as long as it lives.
+struct Running {
+    bool &flag;
+    explicit Running(bool &f) : flag(f) { flag = true; }
+    ~Running() { flag = false; }
+};
+} // namespace
+
+void BookSession::runOpen(const Request &request)
+{
+    const QString &F = request.path;
+    const BookKindRow *kind = BookKindOf(F);
+    if (!kind) {
+        // Refused before anything is deleted: the open book stays as it was.
+        m_sink.message(FailureText::UnknownFormat);
+        emit refused(request);
+        return;
+    }
+    // Likewise refused when there is nowhere to extract to.
+    if (!haveWorkspace()) {
+        emit refused(request);
+        return;
+    }
+    const Running running(m_opening);
+    emit leaving(request);
+    DeleteExtractedFiles();
+    m_book.FPageIndex = 0;
+    m_book.FBookFile = F;
+    m_book.FIsFolder = false;
+    emit opening(request);
+    try {
+        BookOpener(*this).run(*kind, F);
+    } catch (const VumoError &e) {
+        emit failed(request, e.text());
+        return;
+    } catch (const std::exception &e) {
+        emit failed(request, QString::fromLocal8Bit(e.what()));
+        return;
+    }
+    // Page commands that ran in the open's event pumps moved over the old
+    // list; a position the new book does not have starts it at its first page.
+    if (m_book.FPageIndex < 0 || m_book.FPageIndex > m_book.FLastIndex)
+        m_book.FPageIndex = 0;
+    emit opened(request);
+}
+
+void BookSession::runFolderOpen(const Request &request)
+{
+    const Running running(m_opening);
+    emit leaving(request);
+    m_book.FIsFolder = true;
+    DeleteExtractedFiles();
+    // Removes the workspace only when it is empty; a book file opened later
+    // makes it again.
+    RemoveWorkspaceFolder();
+    m_book.FPageIndex = 0;
+    m_book.FLastIndex = 0;
+    m_book.FBookFile = QStringLiteral("Directory");
+    emit opening(request);
+    m_book.FPages.clear();
+    // Only the folder's own pictures: the scanner is not recursive outside
+    // CollectPages.
+    m_scan.InitialDirectory = request.path;
+    scanForPages();
+    m_book.FPageIndex = 0;
+    m_book.FLastIndex = m_book.FPages.count() - 1;
+    emit opened(request);
+}
+
+SevenZipProcess &BookSession::archiver()
+{
+    if (!m_archiver) {
+        m_archiver = new SevenZipProcess(this);
+        m_archiver->setObjectName(QStringLiteral("sysCreateP"));
+    }
+    return *m_archiver;
+}
+
+void BookSession::WaitForExtraction()
+{
+    // Sleeps between events instead of spinning: the flag is only ever set
+    // by an event handler, after which we look again.
+    while (!m_book.FExtractDone)
+        m_sink.pump(true);
+}
+
+void BookSession::CollectPages()
+{
+    // The scanner takes "" for the current folder, which is never ours.
+    if (m_book.FWorkDir.isEmpty())
+        return;
+    m_scan.InitialDirectory = m_book.FWorkDir;
+    m_scan.Recursive = true;
+    scanForPages();
+    m_scan.Recursive = false;
+    m_book.FExtractedFiles = m_book.FPages.items();
+    m_sink.progressDone();
+    m_book.FLastIndex = m_book.FPages.count() - 1;
+}
+
+void BookSession::scanForPages()
+{
+    for (const QString &mask : PageMasks()) {
+        m_scan.FileMask = mask;
+        m_scan.Scan();
+    }
+}
+
+bool BookSession::haveWorkspace()
+{
+    if (!m_workspace)
+        return !m_book.FWorkDir.isEmpty();
+    // The folder command may have removed the workspace, or it could not be
+    // made at start; a back-end only ever gets a folder that is ours alone.
+    const bool ok = m_workspace->EnsureWorkspaceFolder();
+    m_book.FWorkDir = m_workspace->path();
+    if (!ok)
+        m_sink.message(m_workspace->failure());
+    return ok;
+}
+
+void BookSession::DeleteExtractedFiles()
+{
+    if (m_workspace)
+        m_workspace->DeleteExtractedFiles(m_book.FExtractedFiles);
+}
+
+void BookSession::RemoveWorkspaceFolder()
+{
+    if (m_workspace)
+        m_workspace->RemoveWorkspaceFolder();
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "book/bookstate.h"
+#include "book/treescanner.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class BookSink;
+class SevenZipProcess;
+class Workspace;
+
+// Opens books and folders of pictures into the book state: OpenBook and the
+// folder command's open, one at a time, with what they work with (the page
+// scanner, the workspace, the programs the back-ends run). It reports while
+// it runs through a BookSink and tells its listeners, by its signals, when an
+// open begins and how it ended. The reader's window and vumo-extract each
+// hold one.
+class BookSession : public QObject {
+    Q_OBJECT
+public:
+    struct Programs {
+        QString programFile;     // 7zz is looked for beside it first
+        QString workerProgram;   // "": vumo-extract beside the running program
+    };
+
+    enum class Origin { Command, Drop };
+    struct Request {
+        QString path;            // the book file, or the folder
+        Origin origin = Origin::Command;
+        bool folder = false;     // the folder command's open
+    };
+
+    // With a workspace, every book file goes into the workspace's folder
+    // (made again when it is missing) and the previous book's files are
+    // deleted from it first. Without one, books go into book.FWorkDir as the
+    // caller set it and nothing is ever deleted.
+    BookSession(BookState &book, BookSink &sink, Workspace *workspace, Programs programs,
+                QObject *parent = nullptr);
+    ~BookSession() override;
+
+    // Opens F. A request that arrives while an open is running (from inside
+    // its event pumps) is run once the running open has finished; the latest
+    // request wins. `then` runs once this very request has been opened (a
+    // bookmark uses it to go to its page), not when a later one replaced it.
+    void OpenBook(const QString &F, Origin origin = Origin::Command,
+                  std::function<void()> then = {});
+    // Opens a folder of pictures as the folder command does (after its dialog).
+    void OpenFolder(const QString &folder);
+
+    bool isOpening() const { return m_opening; }
+    // Whether the open running now is still the latest one asked for: false
+    // once another waits to replace it, whose work is then wasted on this one.
+    bool isCurrentOpen() const { return !m_hasPending; }
+
+    BookState &book() { return m_book; }
+    BookSink &sink() { return m_sink; }
+    const Programs &programs() const { return m_programs; }
+    // sysScan: adds every file it reports to the page list.
+    TTreeScanner &scanner() { return m_scan; }
+    // sysCreateP, the 7z back-end's process. It lives as long as the session,
+    // so a run still going is known to the next open.
+    SevenZipProcess &archiver();
+
+    // Pumps events (sleeping between them) until FExtractDone is set.
+    void WaitForExtraction();
+    // Fills the page list from the workspace folder.
+    void CollectPages();
+
+    // Makes sure FWorkDir is a folder the back-ends may write to; tells why
+    // not and gives false when there is none.
+    bool haveWorkspace();
+    // Deletes the open book's extracted files from the workspace.
+    void DeleteExtractedFiles();
+    // Removes the workspace folder when it is empty (the folder command).
+    void RemoveWorkspaceFolder();
+
+signals:
+    // An open is about to leave the book shown (nothing changed yet): the
+    // last moment to note where the reader was in it.
+    void leaving(const BookSession::Request &request);
+    // The previous book's files are gone and the state is reset; the open's
+    // work begins.
+    void opening(const BookSession::Request &request);
+    // The pages are in the book state (possibly none); FPageIndex is a page
+    // of the new book, or 0.
+    void opened(const BookSession::Request &request);
+    // An error ended the open before its end: `error` is its text.
+    void failed(const BookSession::Request &request, const QString &error);
+    // The book file was refused before anything changed (its kind is
+    // unknown, or there is no workspace); the sink was told why.
+    void refused(const BookSession::Request &request);
+
+private:
+    void runOpen(const Request &request);
+    void runFolderOpen(const Request &request);
+    void runPending();
+    // Runs the scanner over InitialDirectory once per page mask.
+    void scanForPages();
+
+    BookState &m_book;
+    BookSink &m_sink;
+    Workspace *m_workspace;
+    Programs m_programs;
+    TTreeScanner m_scan;
+    SevenZipProcess *m_archiver = nullptr;   // a child, made when first needed
+    bool m_opening = false;
+    bool m_hasPending = false;
+    Request m_pending;
+    std::function<void()> m_pendingThen;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "book/booksink.h"
+
+#include <QSet>
+
+// vumo-extract's side of an open: messages and questions on standard error,
+// one a line; progress and the status line are not shown. A question is
+// answered OK the first time it is asked and Cancel when the same one comes
+// again (a .wes volume that is still missing).
+class ConsoleSink : public BookSink {
+public:
+    void progress(int, int) override {}
+    void progressDone() override {}
+    void showStatus(const QString &) override {}
+    void hideStatus() override {}
+    void message(const QString &text) override;
+    bool askOkCancel(const QString &text) override;
+    void pump(bool wait) override;
+
+private:
+    QSet<QString> m_asked;
+};
