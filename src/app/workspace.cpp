@@ -1,5 +1,7 @@
 #include "app/workspace.h"
 
+#include "app/uniquefd.h"
+
 #include <QDir>
 #include <QRandomGenerator>
 
@@ -36,31 +38,6 @@ namespace {
 
 constexpr int kSuffixLength = 8;
 const char kSuffixAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-
-// Closes its descriptor when it goes.
-class UniqueFd {
-public:
-    explicit UniqueFd(int fd = -1) : m_fd(fd) {}
-    ~UniqueFd() { reset(); }
-    UniqueFd(const UniqueFd &) = delete;
-    UniqueFd &operator=(const UniqueFd &) = delete;
-    int get() const { return m_fd; }
-    int release()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-    void reset(int fd = -1)
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = fd;
-    }
-
-private:
-    int m_fd;
-};
 
 QString RandomSuffix()
 {

@@ -1,5 +1,7 @@
 #include "archives/safeoutput.h"
 
+#include "app/uniquefd.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -9,31 +11,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Owns a folder descriptor while walking down.
-class Fd {
-public:
-    explicit Fd(int fd = -1) : m_fd(fd) {}
-    ~Fd() { reset(); }
-    Fd(const Fd &) = delete;
-    Fd &operator=(const Fd &) = delete;
-    int get() const { return m_fd; }
-    int release()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-    void reset(int fd = -1)
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = fd;
-    }
-
-private:
-    int m_fd;
-};
 
 QByteArray Native(const QString &s) { return QFile::encodeName(s); }
 
@@ -47,7 +24,7 @@ int OpenRoot(const QString &root)
 // asked. Returns the last folder's descriptor or -1.
 int WalkFolders(const QString &root, const QStringList &parts, qsizetype count, bool create)
 {
-    Fd dir(OpenRoot(root));
+    UniqueFd dir(OpenRoot(root));
     if (dir.get() < 0)
         return -1;
     for (qsizetype i = 0; i < count; ++i) {
@@ -82,7 +59,7 @@ bool EntryExists(const QString &root, const QStringList &parts, qint64 *mtime)
 {
     if (parts.isEmpty())
         return false;
-    Fd dir(WalkFolders(root, parts, parts.size() - 1, false));
+    UniqueFd dir(WalkFolders(root, parts, parts.size() - 1, false));
     if (dir.get() < 0)
         return false;
     struct stat st {};
@@ -106,7 +83,7 @@ bool OutputFile::open(const QString &root, const QStringList &parts, Mode mode)
     const QByteArray name = Native(parts.last());
     if (name.isEmpty() || name == "." || name == ".." || name.contains('/'))
         return false;
-    Fd dir(WalkFolders(root, parts, parts.size() - 1, false));
+    UniqueFd dir(WalkFolders(root, parts, parts.size() - 1, false));
     if (dir.get() < 0)
         return false;
     // O_NONBLOCK keeps a fifo from blocking the open; it is refused below.
