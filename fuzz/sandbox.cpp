@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QStringList>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,27 +40,94 @@ int ListOne(const char *path, const struct stat *st, int type, struct FTW *)
     return 0;
 }
 
-// Only folders and single-link regular files may be made by an extraction.
-int CheckOne(const char *path, const struct stat *st, int type, struct FTW *)
+// Only folders and single-link regular files may be made by an extraction,
+// each at a path the system can still name (and the reader remove).
+void CheckOne(const QByteArray &path, const struct stat &st)
 {
-    if (type == FTW_SL || type == FTW_SLN)
-        Violation("a symbolic link was created", path);
-    if (type == FTW_DNR)
-        Violation("a folder that cannot be read was created", path);
-    if (type == FTW_F) {
-        if (!S_ISREG(st->st_mode))
-            Violation("something other than a regular file was created", path);
-        if (st->st_nlink != 1)
-            Violation("a hard link was created", path);
-    }
-    return 0;
+    if (S_ISLNK(st.st_mode))
+        Violation("a symbolic link was created", path.constData());
+    if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode))
+        Violation("something other than a regular file was created", path.constData());
+    if (S_ISREG(st.st_mode) && st.st_nlink != 1)
+        Violation("a hard link was created", path.constData());
+    if (path.size() >= PATH_MAX)
+        Violation("a path too long to open or remove by name was created", path.left(200).constData());
 }
 
-int RemoveOne(const char *path, const struct stat *, int, struct FTW *)
+// Everything in the open folder `fd`: each entry is shown to `visit` (path
+// is `at` + "/" + name); files are removed when asked; the folders come back.
+QList<QByteArray> ListFolder(int fd, const QByteArray &at, void (*visit)(const QByteArray &, const struct stat &),
+                             bool remove)
 {
-    if (::remove(path) != 0)
-        Violation("cannot clean up", path);
-    return 0;
+    QList<QByteArray> folders;
+    DIR *dir = ::fdopendir(::dup(fd));
+    if (!dir)
+        Violation("cannot read", at.left(200).constData());
+    while (const dirent *de = ::readdir(dir)) {
+        const QByteArray name(de->d_name);
+        if (name == "." || name == "..")
+            continue;
+        struct stat st {};
+        if (::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            Violation("cannot look at", (at + '/' + name).left(200).constData());
+        if (visit)
+            visit(at + '/' + name, st);
+        if (S_ISDIR(st.st_mode))
+            folders.append(name);
+        else if (remove && ::unlinkat(fd, name.constData(), 0) != 0)
+            Violation("cannot clean up", (at + '/' + name).left(200).constData());
+    }
+    ::closedir(dir);
+    return folders;
+}
+
+// Walks everything below `root` folder by folder, each opened relative to the
+// one above and left through "..", never by its full path: no depth or length
+// of names can stop it, so what an input made is always seen and removed and
+// cannot hide the next finding. With `remove`, `root` goes too.
+void WalkBelow(const QByteArray &root, void (*visit)(const QByteArray &, const struct stat &),
+               bool remove)
+{
+    int fd = ::open(root.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        Violation("cannot open", root.constData());
+    struct Level {
+        QByteArray name;            // of this folder in the one above
+        QList<QByteArray> folders;  // its folders, entered one after the other
+        qsizetype next = 0;
+    };
+    QList<Level> levels{{QByteArray(), ListFolder(fd, root, visit, remove), 0}};
+    QByteArray at = root;
+    for (;;) {
+        Level &level = levels.last();
+        if (level.next < level.folders.size()) {
+            const QByteArray name = level.folders.at(level.next++);
+            // A folder left without search permission is opened all the same.
+            ::fchmodat(fd, name.constData(), 0700, 0);
+            const int child = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (child < 0)
+                Violation("cannot enter", (at + '/' + name).left(200).constData());
+            ::close(fd);
+            fd = child;
+            at += '/' + name;
+            levels.append({name, ListFolder(fd, at, visit, remove), 0});
+            continue;
+        }
+        if (levels.size() == 1)
+            break;
+        const int parent = ::openat(fd, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (parent < 0)
+            Violation("cannot go back up from", at.left(200).constData());
+        ::close(fd);
+        fd = parent;
+        const QByteArray name = levels.takeLast().name;
+        at.chop(name.size() + 1);
+        if (remove && ::unlinkat(fd, name.constData(), AT_REMOVEDIR) != 0)
+            Violation("cannot clean up", (at + '/' + name).left(200).constData());
+    }
+    ::close(fd);
+    if (remove && ::rmdir(root.constData()) != 0)
+        Violation("cannot clean up", root.constData());
 }
 
 void MakeFile(const QString &path, const QByteArray &bytes)
@@ -89,7 +159,7 @@ Sandbox::Sandbox()
 Sandbox::~Sandbox()
 {
     ::chdir("/");
-    nftw(QFile::encodeName(m_root).constData(), RemoveOne, 16, FTW_DEPTH | FTW_PHYS);
+    WalkBelow(QFile::encodeName(m_root), nullptr, true);
 }
 
 QString Sandbox::put(const QString &name, const QByteArray &bytes)
@@ -128,14 +198,13 @@ void Sandbox::end()
     const QByteArray work = QFile::encodeName(m_work);
     // Folders left without search permission could hide what is inside.
     ::chmod(work.constData(), 0700);
-    nftw(work.constData(), CheckOne, 16, FTW_PHYS);
     const QByteArray after = listing();
     if (after != m_before) {
         std::fprintf(stderr, "before:\n%s\nafter:\n%s\n", m_before.constData(),
                      after.constData());
         Violation("the folders around the destination changed", QFile::encodeName(m_root).constData());
     }
-    nftw(work.constData(), RemoveOne, 16, FTW_DEPTH | FTW_PHYS);
+    WalkBelow(work, CheckOne, true);
     for (const QString &path : std::as_const(m_put))
         ::unlink(QFile::encodeName(path).constData());
     m_put.clear();

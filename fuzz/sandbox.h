@@ -19,8 +19,10 @@
 // The current folder is ROOT/a, so a write relative to it shows up too.
 // After the input ROOT must list exactly what it listed before (names, kinds,
 // sizes and times, work/ aside), and work/ may hold only real folders and
-// regular files with a single link. Any difference aborts with the reason,
-// which makes libFuzzer keep the input as a crash.
+// regular files with a single link, each at a path shorter than PATH_MAX. Any
+// difference aborts with the reason, which makes libFuzzer keep the input as
+// a crash. work/ is checked and removed folder by folder relative to the one
+// above, so nothing an input made can stop the clean-up and hide the next.
 class Sandbox {
 public:
     Sandbox();

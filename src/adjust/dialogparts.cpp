@@ -1,8 +1,17 @@
 #include "adjust/dialogparts.h"
 
+#include "app/prompter.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+
+int FixDialogSize(QDialog *dialog, QSize design)
+{
+    const int width = qMax(design.width(), TitleRoom(*dialog));
+    dialog->setFixedSize(width, design.height());
+    return (width - design.width()) / 2;
+}
 
 QSlider *MakeTrackBar(QWidget *parent, const QRect &geometry, int maximum,
                       QSlider::TickPosition ticks)
@@ -25,10 +34,24 @@ QLabel *MakeLabel(QWidget *parent, const QString &caption, const QPoint &at)
     return l;
 }
 
-QPushButton *MakeOkButton(QDialog *dialog, const QString &caption, const QRect &geometry)
+namespace {
+
+QPushButton *MakePlainButton(QDialog *dialog, const QString &caption, const QRect &geometry)
 {
+    // Plain buttons: a dialog would make the first one its default, and
+    // Enter on a slider would then press it.
     auto *b = new QPushButton(caption, dialog);
     b->setGeometry(geometry);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+} // namespace
+
+QPushButton *MakeOkButton(QDialog *dialog, const QString &caption, const QRect &geometry)
+{
+    QPushButton *b = MakePlainButton(dialog, caption, geometry);
     QObject::connect(b, &QPushButton::clicked, dialog, &QDialog::accept);
     return b;
 }
@@ -36,8 +59,7 @@ QPushButton *MakeOkButton(QDialog *dialog, const QString &caption, const QRect &
 QPushButton *MakeCancelButton(QDialog *dialog, const QString &caption, const QRect &geometry)
 {
     // Escape and the close box reject a QDialog too, so all three give Cancel.
-    auto *b = new QPushButton(caption, dialog);
-    b->setGeometry(geometry);
+    QPushButton *b = MakePlainButton(dialog, caption, geometry);
     QObject::connect(b, &QPushButton::clicked, dialog, &QDialog::reject);
     return b;
 }

@@ -1,5 +1,6 @@
 #include "aids/thumbnailbrowser.h"
 
+#include "aids/stripmarks.h"
 #include "aids/thumbnailmaker.h"
 #include "app/tfrmreader.h"
 #include "book/booksession.h"
@@ -23,8 +24,8 @@ constexpr int kFirstTop = 10;
 constexpr int kStep = 105;   // 100 high, 5 between
 constexpr int kWheelStep = 50;
 
-// The strip's scroll box. A wheel notch scrolls it 50 pixels and then goes
-// on to the window (not marked handled), which scrolls the page as well.
+// The strip's scroll box. A wheel notch over it scrolls it 50 pixels, and
+// only it: the page beside it stays where the reader left it.
 class ThumbScrollBox : public QScrollArea {
 public:
     explicit ThumbScrollBox(QWidget *parent) : QScrollArea(parent) {}
@@ -38,7 +39,7 @@ protected:
         // Turning away from the user (positive) scrolls up.
         QScrollBar *bar = verticalScrollBar();
         bar->setValue(bar->value() - notches * kWheelStep);
-        event->ignore();
+        event->accept();
     }
 
 private:
@@ -60,11 +61,11 @@ void TThumbnail::setPicture(const QImage &picture)
 
 void TThumbnail::paintEvent(QPaintEvent *)
 {
-    if (m_picture.isNull())
-        return;
     QPainter p(this);
-    p.drawImage(QPoint((width() - m_picture.width()) / 2, (height() - m_picture.height()) / 2),
-                m_picture);
+    if (!m_picture.isNull())
+        p.drawImage(QPoint((width() - m_picture.width()) / 2, (height() - m_picture.height()) / 2),
+                    m_picture);
+    PaintPageNumber(p, rect(), Tag + 1);
 }
 
 void TThumbnail::mouseDoubleClickEvent(QMouseEvent *event)
@@ -95,6 +96,7 @@ ThumbnailBrowser::ThumbnailBrowser(TfrmReader &reader) : m_reader(reader)
     // setWidget makes the canvas opaque; a background picture behind the
     // strip must show between the thumbnails.
     m_content->setAutoFillBackground(false);
+    m_mark = new ShownPageFrame(m_content);
 
     connect(m_reader.btnBrowser, &QToolButton::clicked, this, &ThumbnailBrowser::btnBrowserClick);
     // Closing the window ends a build that is still running.
@@ -119,6 +121,10 @@ void ThumbnailBrowser::btnBrowserClick()
     QFrame *panel = m_reader.pnlBrowser;
     panel->setVisible(!panel->isVisible());
     m_reader.btnBrowser->setChecked(panel->isVisible());
+    // A hidden strip has no height to scroll in: the shown page's thumbnail
+    // comes into view now.
+    if (panel->isVisible())
+        placeMark();
 }
 
 void ThumbnailBrowser::BuildThumbnails()
@@ -161,6 +167,8 @@ void ThumbnailBrowser::BuildThumbnails()
             thumb->show();
             m_thumbs[size_t(i)] = thumb;
             m_content->setMinimumSize(kLeft + 100, top + 100);
+            if (i == m_shown)
+                placeMark();
             top += kStep;
         }
         m_reader.pbar->setValue(i);
@@ -198,6 +206,22 @@ void ThumbnailBrowser::ClearThumbnails()
     for (TThumbnail *thumb : m_thumbs)
         delete thumb;
     m_thumbs.clear();
+    m_mark->frame(nullptr);
     m_content->setMinimumSize(0, 0);
     scThumbs->verticalScrollBar()->setValue(0);
+}
+
+void ThumbnailBrowser::MarkShownPage(int index)
+{
+    m_shown = index;
+    placeMark();
+}
+
+void ThumbnailBrowser::placeMark()
+{
+    TThumbnail *thumb =
+        m_shown >= 0 && size_t(m_shown) < m_thumbs.size() ? m_thumbs[size_t(m_shown)] : nullptr;
+    m_mark->frame(thumb);
+    if (thumb)
+        scThumbs->ensureWidgetVisible(thumb, 0, kFirstTop);   // the first one shows its top gap
 }

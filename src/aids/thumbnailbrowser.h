@@ -9,10 +9,12 @@
 #include <vector>
 
 class QScrollArea;
+class ShownPageFrame;
 class TfrmReader;
 
 // One thumbnail: a 100 x 100 control that draws its picture centred and
-// unscaled, and reports a double-click with its page index.
+// unscaled with its page number at the bottom, and reports a double-click
+// with its page index.
 class TThumbnail : public QWidget {
     Q_OBJECT
 public:
@@ -56,16 +58,23 @@ public:
     // Stops a running build at its next page; what it made so far stays.
     void StopBuild();
     bool isBuilding() const { return m_building; }
+    // Frames the thumbnail of the page shown (now, or once it is made) and
+    // scrolls it into view.
+    void MarkShownPage(int index);
+    const ShownPageFrame *shownPageFrame() const { return m_mark; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void finishBuild();
+    void placeMark();
 
     TfrmReader &m_reader;
     QWidget *m_content = nullptr;
     std::vector<TThumbnail *> m_thumbs;
+    ShownPageFrame *m_mark = nullptr;
+    int m_shown = -1;
     bool m_building = false;
     // Changes whenever a build starts or is stopped; a build whose number is
     // no longer current stops at its next page.

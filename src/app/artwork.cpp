@@ -63,3 +63,8 @@ QPixmap SplashPixmap()
 {
     return QPixmap::fromImage(Render(QStringLiteral(":/splash.svg"), QSize(250, 150)));
 }
+
+QPixmap AboutPixmap()
+{
+    return QPixmap::fromImage(Render(QStringLiteral(":/about.svg"), QSize(250, 150)));
+}

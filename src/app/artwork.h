@@ -10,3 +10,5 @@ QIcon ToolbarIcon(int index);
 QIcon ProgramIcon();
 // The 250 x 150 splash picture.
 QPixmap SplashPixmap();
+// The About box's 250 x 150 picture (the splash says it is loading).
+QPixmap AboutPixmap();

@@ -17,11 +17,14 @@ public:
     // OK / Cancel; true for OK.
     virtual bool askOkCancel(QWidget *parent, const QString &text) = 0;
     // The open dialog with its filter groups (description and "*.a;*.b"
-    // patterns), the first selected; "" when cancelled.
-    virtual QString chooseOpenFile(QWidget *parent, const QStringList &descriptions,
+    // patterns), the first selected; "" when cancelled. Both dialogs start
+    // at `lastOpened`, the book or folder last opened in this run ("" for
+    // none yet).
+    virtual QString chooseOpenFile(QWidget *parent, const QString &lastOpened,
+                                   const QStringList &descriptions,
                                    const QStringList &patterns) = 0;
     // The folder dialog; "" when cancelled.
-    virtual QString chooseFolder(QWidget *parent) = 0;
+    virtual QString chooseFolder(QWidget *parent, const QString &lastOpened) = 0;
 };
 
 // The real dialogs.
@@ -30,7 +33,13 @@ public:
     void showMessage(QWidget *parent, const QString &text) override;
     void showError(QWidget *parent, const QString &text) override;
     bool askOkCancel(QWidget *parent, const QString &text) override;
-    QString chooseOpenFile(QWidget *parent, const QStringList &descriptions,
-                           const QStringList &patterns) override;
-    QString chooseFolder(QWidget *parent) override;
+    // The dialogs open in the folder of `lastOpened` with it selected (the
+    // home folder when it is ""), with columns that can be read.
+    QString chooseOpenFile(QWidget *parent, const QString &lastOpened,
+                           const QStringList &descriptions, const QStringList &patterns) override;
+    QString chooseFolder(QWidget *parent, const QString &lastOpened) override;
 };
+
+// The width a window needs for the window manager to show `window`'s title
+// whole (its title bar also holds an icon and buttons).
+int TitleRoom(const QWidget &window);

@@ -9,7 +9,14 @@ namespace {
 const QString kReading = QStringLiteral("Reading");
 
 // One row per option of ReadingOption, each added with the behaviour it switches.
-constexpr std::array<ReadingOptionInfo, 0> kOptions {};
+constexpr std::array kOptions {
+    ReadingOptionInfo {ReadingOption::FitPage, "FitPage", "Fit &Page"},
+    ReadingOptionInfo {ReadingOption::FitWidth, "FitWidth", "Fit &Width"},
+    ReadingOptionInfo {ReadingOption::SmoothPages, "SmoothPages", "&Smooth Pages"},
+    ReadingOptionInfo {ReadingOption::TwoPages, "TwoPages", "&Two Pages"},
+    ReadingOptionInfo {ReadingOption::RightToLeft, "RightToLeft", "&Right to Left"},
+    ReadingOptionInfo {ReadingOption::ResumeBooks, "ResumeBooks", "R&esume Books"},
+};
 
 } // namespace
 

@@ -10,6 +10,12 @@
 // Booleans ("1"/"0"). Every option is off by default, and off means the
 // reader behaves exactly as without it.
 enum class ReadingOption {
+    FitPage,       // each page at the scale that fits it whole into the viewing area
+    FitWidth,      // ... that fits its width (excludes FitPage)
+    SmoothPages,   // scaled pages filtered instead of point sampled
+    TwoPages,      // the cover alone, then two pages side by side
+    RightToLeft,   // pairs laid out right to left, arrow keys swapped
+    ResumeBooks,   // a book opens at the page last shown in it
     Count_   // keep last: the number of options
 };
 

@@ -7,20 +7,29 @@
 #include "app/apptitle.h"
 #include "app/artwork.h"
 #include "app/prompter.h"
+#include "app/readingsettings.h"
+#include "app/userfolders.h"
 #include "app/vumo_error.h"
 #include "app/workspace.h"
 #include "book/bookopenview.h"
 #include "book/booksession.h"
 #include "book/opencommands.h"
+#include "book/readinghistory.h"
+#include "book/recentmenu.h"
 #include "book/windowbooksink.h"
+#include "present/helpmenu.h"
 #include "present/presentation.h"
+#include "present/readingmenu.h"
 #include "viewer/navigation.h"
 #include "viewer/pageview.h"
 #include "viewer/pageviewer.h"
+#include "viewer/readingview.h"
+#include "viewer/spacereading.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
 #include <QFrame>
@@ -84,6 +93,10 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_openCommands = std::make_unique<OpenCommands>(*this);
     m_viewer = std::make_unique<PageViewer>(*this);
     m_navigation = std::make_unique<Navigation>(*this);
+    m_history = std::make_unique<ReadingHistory>(book, UserStateRoot());
+    // Known before the command line's book opens, which is before the
+    // settings are read.
+    m_history->setResume(ReadReadingSettings(m_env.programFile).on(ReadingOption::ResumeBooks));
 
     buildToolBar();
     buildViewingArea();
@@ -97,10 +110,19 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
         *m_session, BookOpenView::Parts{this, ScrollBox1,
                                         {ToolButton19, ToolButton20, ToolButton21, ToolButton22,
                                          ToolButton4, ToolButton7, btnBrowser, TrackBar1},
-                                        &adjust, m_viewer.get(), m_thumbs.get(), m_prompter});
+                                        &adjust, m_viewer.get(), m_thumbs.get(), m_history.get(),
+                                        m_prompter});
     m_bookmarks = std::make_unique<BookmarkMenu>(*this);
     m_effects = std::make_unique<Effects>(*this);
     m_presentation = std::make_unique<Presentation>(*this);
+    m_readingView = std::make_unique<ReadingView>(imgPage, ScrollBox1, TrackBar1);
+    // An entry opens as the File or Directory command would.
+    m_recentMenu = std::make_unique<RecentMenu>(
+        popFile, m_history->recent(),
+        [this](const QString &path) { m_openCommands->OpenFromCommandLine(path); });
+    m_spaceReading = std::make_unique<SpaceReading>(
+        ScrollBox1, book, [this] { m_navigation->ToolButton21Click(); },
+        [this] { m_navigation->ToolButton20Click(); });
     wireEvents();
 
     FormCreate();
@@ -227,6 +249,10 @@ void TfrmReader::buildViewingArea()
     imgPage->move(0, 0);
     canvas->track(imgPage);
     ScrollBox1->setWidget(canvas);
+    // setWidget makes the canvas opaque, and it reaches from the viewing
+    // area's left edge to the page: only the page itself may cover the
+    // viewing area's grey or its background picture.
+    canvas->setAutoFillBackground(false);
     setCentralWidget(central);
 
     sb = new QStatusBar(this);
@@ -234,6 +260,8 @@ void TfrmReader::buildViewingArea()
     sb->setSizeGripEnabled(false);
     setStatusBar(sb);
     sb->hide();
+    // Whoever hides the bar, its text goes with it.
+    sb->installEventFilter(this);
 }
 
 void TfrmReader::buildMenus()
@@ -279,12 +307,12 @@ void TfrmReader::wireEvents()
     connect(imgPage, &PageView::doubleClicked, this, [&nav] { nav.imgPageDblClick(); });
     connect(imgPage, &PageView::keyPressed, this, [&nav](int key) { nav.FormKeyDown(key); });
 
-    // The page's context menu, on the page and on the grey area around it.
-    for (QWidget *w : {static_cast<QWidget *>(imgPage), ScrollBox1->viewport()}) {
-        w->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(w, &QWidget::customContextMenuRequested, this,
-                [this, w](const QPoint &pos) { popSystem->popup(w->mapToGlobal(pos)); });
-    }
+    // The page's context menu: on the page here, anywhere else in the
+    // viewing area by the event filter (the scroll area swallows the
+    // viewport's own request), so fullscreen without controls is never a trap.
+    imgPage->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(imgPage, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { popSystem->popup(imgPage->mapToGlobal(pos)); });
     // Keys beside the page keys: Ctrl+B bookmarks the page shown; Ctrl+W and
     // Ctrl+Q close the window as the Close button does.
     auto shortcut = [this](QKeySequence keys, auto handler) {
@@ -296,10 +324,37 @@ void TfrmReader::wireEvents()
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_B), [this] { m_bookmarks->Add1Click(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { ToolButton26Click(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { ToolButton26Click(); });
+    // More keys for reading; none of them changes what a page key does.
+    shortcut(QKeySequence(Qt::Key_Space), [this] { m_spaceReading->forward(); });
+    shortcut(QKeySequence(Qt::SHIFT | Qt::Key_Space), [this] { m_spaceReading->backward(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { m_openCommands->File1Click(); });
+    shortcut(QKeySequence(Qt::Key_F1), [this] { m_presentation->help().Contents1Click(); });
+    // As a step of the track bar itself, so it reads as the user moving it.
+    const auto scaleStep = [this](QAbstractSlider::SliderAction step) {
+        if (TrackBar1->isEnabled())
+            TrackBar1->triggerAction(step);
+    };
+    shortcut(QKeySequence(Qt::Key_Plus), [scaleStep] { scaleStep(QSlider::SliderSingleStepAdd); });
+    shortcut(QKeySequence(Qt::Key_Minus), [scaleStep] { scaleStep(QSlider::SliderSingleStepSub); });
 
-    // Wheel and drops on the viewing area are handled here.
+    // Resume Books acts from the next open or close on.
+    connect(&m_presentation->reading(), &ReadingMenu::changed, this,
+            [this](ReadingOption option, bool on) {
+                if (option == ReadingOption::ResumeBooks)
+                    m_history->setResume(on);
+            });
+
+    // The reading options: ticks in, page shown again or scaled again out.
+    ReadingMenu &readingMenu = m_presentation->reading();
+    connect(&readingMenu, &ReadingMenu::changed, m_readingView.get(), &ReadingView::setOption);
+    connect(m_readingView.get(), &ReadingView::optionsChanged, &readingMenu, &ReadingMenu::setSettings);
+    connect(m_readingView.get(), &ReadingView::reshowRequested, this, [this] { m_viewer->ShowPage(); });
+    connect(m_readingView.get(), &ReadingView::rescaleRequested, this, [this] { m_viewer->TrackBar1Change(); });
+
+    // Context menu, wheel and drops on the viewing area are handled here.
     ScrollBox1->viewport()->installEventFilter(this);
     ScrollBox1->viewport()->setAcceptDrops(true);
+    TrackBar1->installEventFilter(this);
 }
 
 void TfrmReader::showMenuBelow(QToolButton *button, QMenu *menu)
@@ -339,6 +394,7 @@ void TfrmReader::FormCreate()
 
 void TfrmReader::FormClose()
 {
+    m_history->leaving();
     m_workspace.DeleteExtractedFiles(book.FExtractedFiles);
     m_workspace.RemoveWorkspaceFolder();
     writeSettings();
@@ -356,6 +412,7 @@ void TfrmReader::ToolButton26Click()
 void TfrmReader::readSettings()
 {
     m_presentation->readSettings();
+    m_readingView->setOptions(m_presentation->reading().settings());
 }
 void TfrmReader::writeSettings()
 {
@@ -386,17 +443,33 @@ void TfrmReader::wheelEvent(QWheelEvent *event)
     m_navigation->wheel(event, 1);
 }
 
+void TfrmReader::focusedWheel(QWheelEvent *event)
+{
+    // A notch goes to the focused control and up to the window: through the
+    // viewing area twice while the page has the focus, once when the window
+    // holds it.
+    const bool pageFocused = imgPage->hasFocus();
+    m_navigation->wheel(event, pageFocused ? 2 : 1);
+}
+
 bool TfrmReader::eventFilter(QObject *watched, QEvent *event)
 {
+    // The scale track bar takes no focus, so a notch over it is not its own:
+    // it scrolls the page as a notch elsewhere does, and leaves the scale.
+    if (watched == TrackBar1 && event->type() == QEvent::Wheel) {
+        focusedWheel(static_cast<QWheelEvent *>(event));
+        return true;
+    }
+    if (watched == sb && event->type() == QEvent::HideToParent)
+        sb->clearMessage();
     if (watched == ScrollBox1->viewport()) {
         switch (event->type()) {
-        case QEvent::Wheel: {
-            // A notch reaches the viewing area and then the window: twice
-            // while the page has the focus, once when the window holds it.
-            const bool pageFocused = imgPage->hasFocus();
-            m_navigation->wheel(static_cast<QWheelEvent *>(event), pageFocused ? 2 : 1);
+        case QEvent::ContextMenu:
+            popSystem->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
             return true;
-        }
+        case QEvent::Wheel:
+            focusedWheel(static_cast<QWheelEvent *>(event));
+            return true;
         case QEvent::DragEnter: {
             auto *e = static_cast<QDragEnterEvent *>(event);
             if (e->mimeData()->hasUrls())

@@ -30,6 +30,10 @@ class ThumbnailBrowser;
 class BookmarkMenu;
 class Effects;
 class Presentation;
+class ReadingView;
+class ReadingHistory;
+class RecentMenu;
+class SpaceReading;
 
 // The reader's main window and composition root. It owns the widgets (named
 // as the rest of the code knows them), the book state, the adjustment state
@@ -89,6 +93,8 @@ public:
     BookmarkMenu &bookmarks() { return *m_bookmarks; }
     Effects &effects() { return *m_effects; }
     Presentation &presentation() { return *m_presentation; }
+    ReadingView &readingView() { return *m_readingView; }
+    ReadingHistory &history() { return *m_history; }
     const Environment &environment() const { return m_env; }
     // The run's workspace; book.FWorkDir is its path.
     Workspace &workspace() { return m_workspace; }
@@ -117,6 +123,8 @@ private:
     void readSettings();    // the settings store fills these steps
     void writeSettings();
     void ApplyViewSettings();
+    // A wheel notch as it reaches the focused control (the viewing area's rule).
+    void focusedWheel(QWheelEvent *event);
 
     Environment m_env;
     Workspace m_workspace;
@@ -131,6 +139,10 @@ private:
     std::unique_ptr<BookmarkMenu> m_bookmarks;
     std::unique_ptr<Effects> m_effects;
     std::unique_ptr<Presentation> m_presentation;
+    std::unique_ptr<ReadingView> m_readingView;
+    std::unique_ptr<ReadingHistory> m_history;
+    std::unique_ptr<RecentMenu> m_recentMenu;
+    std::unique_ptr<SpaceReading> m_spaceReading;
     std::unique_ptr<BookOpenView> m_openView;   // listens to m_session
     bool m_closed = false;
 };

@@ -25,6 +25,11 @@ QString UserDataRoot()
     return XdgRoot("XDG_DATA_HOME", QStringLiteral(".local/share"));
 }
 
+QString UserStateRoot()
+{
+    return XdgRoot("XDG_STATE_HOME", QStringLiteral(".local/state"));
+}
+
 QString PerProgramFolder(const QString &root, const QString &programFile)
 {
     return root + QDir::cleanPath(QFileInfo(programFile).absolutePath());

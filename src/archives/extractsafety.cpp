@@ -43,6 +43,14 @@ QString SafeRelativePath(const QString &stored)
     return result;
 }
 
+QString SafeRelativePathIn(const QString &dir, const QString &stored)
+{
+    const QString safe = SafeRelativePath(stored);
+    if (safe.isEmpty() || !FitsBelow(dir, safe.split(QLatin1Char('/'))))
+        return {};
+    return safe;
+}
+
 QString SafeFileNamePart(const QString &stored)
 {
     const qsizetype cut = qMax(stored.lastIndexOf(QLatin1Char('/')),
@@ -64,7 +72,7 @@ int OpenExtractTarget(const QString &dir, const QString &relative, bool replace)
     if (safe.isEmpty() || safe != relative)
         return -1;
     const QStringList parts = safe.split(QLatin1Char('/'));
-    if (!MakeFolders(dir, parts.mid(0, parts.size() - 1)))
+    if (!FitsBelow(dir, parts) || !MakeFolders(dir, parts.mid(0, parts.size() - 1)))
         return -1;
     OutputFile out;
     if (!out.open(dir, parts, replace ? OutputFile::Mode::Replace : OutputFile::Mode::Exclusive))

@@ -15,6 +15,11 @@
 // nothing left at all.
 QString SafeRelativePath(const QString &stored);
 
+// SafeRelativePath, and "" also when the path would not fit below `dir`
+// (FitsBelow in safeoutput.h): such a name is left out before anything is
+// made for it. The back-ends that keep folders take names through this.
+QString SafeRelativePathIn(const QString &dir, const QString &stored);
+
 // The file-name part of a stored name (after the last `/` or `\`); "" when it
 // is empty, ".", "..", holds a control character or starts with a drive
 // ("C:x.jpg").
@@ -22,7 +27,8 @@ QString SafeFileNamePart(const QString &stored);
 
 // Creates the folders of `relative` inside `dir` (mode 0700) and opens the
 // file for writing (mode 0600). With `replace` an existing file is truncated,
-// otherwise an existing file makes it fail. Returns the descriptor or -1.
+// otherwise an existing file makes it fail. Returns the descriptor or -1; a
+// path that does not fit gets -1 before any folder is made.
 int OpenExtractTarget(const QString &dir, const QString &relative, bool replace);
 
 // Creates the folder `relative` (and its parents) inside `dir`.

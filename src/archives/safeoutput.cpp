@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,8 +45,22 @@ int WalkFolders(const QString &root, const QStringList &parts, qsizetype count, 
 
 } // namespace
 
+bool FitsBelow(const QString &root, const QStringList &parts)
+{
+    qsizetype length = Native(QDir(root.isEmpty() ? QStringLiteral(".") : root).absolutePath()).size();
+    for (const QString &part : parts) {
+        const qsizetype n = Native(part).size();
+        if (n > NAME_MAX)
+            return false;
+        length += 1 + n;
+    }
+    return length < PATH_MAX;
+}
+
 bool MakeFolders(const QString &root, const QStringList &parts)
 {
+    if (!FitsBelow(root, parts))
+        return false;
     if (!root.isEmpty() && !QDir().mkpath(root))
         return false;
     const int fd = WalkFolders(root, parts, parts.size(), true);
@@ -78,7 +93,7 @@ bool OutputFile::open(const QString &root, const QStringList &parts, Mode mode)
 {
     const bool append = mode == Mode::Append;
     close();
-    if (parts.isEmpty())
+    if (parts.isEmpty() || !FitsBelow(root, parts))
         return false;
     const QByteArray name = Native(parts.last());
     if (name.isEmpty() || name == "." || name == ".." || name.contains('/'))

@@ -8,9 +8,18 @@
 // link, and no link, device or fifo is ever created or written through. The
 // destination folder itself is trusted (the caller chose it).
 
+// Whether root/parts... stays within what the system can name: every part at
+// most NAME_MAX bytes, and the whole path, from `root` made absolute, shorter
+// than PATH_MAX. A longer one could be made folder by folder, but never
+// opened or removed by its path again (the workspace would stay behind for
+// good), so every kind leaves such a name out like any other unsafe name,
+// before anything is made for it; MakeFolders and OutputFile refuse it too.
+bool FitsBelow(const QString &root, const QStringList &parts);
+
 // Makes sure `root` and root/parts... exist as real folders, creating the
-// missing ones from the top down. False when one cannot be made or a part is
-// something other than a folder (a file, a link).
+// missing ones from the top down. False when one cannot be made, a part is
+// something other than a folder (a file, a link), or the path does not fit
+// (FitsBelow).
 bool MakeFolders(const QString &root, const QStringList &parts);
 
 // Whether root/parts... names an existing non-folder entry (without following
@@ -32,8 +41,8 @@ public:
         Exclusive,   // create; an existing entry of that name makes it fail
     };
     // Opens root/parts... as `mode` says. The folders on the way must exist.
-    // Fails for empty `parts`, a target that is a folder, a link or anything
-    // but a regular file.
+    // Fails for empty `parts`, a path that does not fit (FitsBelow), a target
+    // that is a folder, a link or anything but a regular file.
     bool open(const QString &root, const QStringList &parts, Mode mode = Mode::Replace);
     // Hands the descriptor over to the caller, who closes it.
     int release();

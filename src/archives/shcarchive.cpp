@@ -233,7 +233,8 @@ void TSHCArchive::restoreRecords()
                 if (!dest.isEmpty() && !dest.endsWith(QLatin1Char('/')))
                     dest += QLatin1Char('/');
                 inside = path.startsWith(dest)
-                         && SplitRelativeName(path.mid(dest.size()), &parts);
+                         && SplitRelativeName(path.mid(dest.size()), &parts)
+                         && FitsBelow(m_destination, parts);
             }
         }
         if (!inside)
@@ -252,6 +253,8 @@ QStringList TSHCArchive::targetParts(const QString &storedName, bool *inside) co
         *inside = SplitRelativeName(storedName.mid(3), &parts);
     else
         *inside = SplitRelativeName(FileNamePart(storedName), &parts);
+    // Too long to name below the destination: passed over like a name outside it.
+    *inside = *inside && FitsBelow(m_destination, parts);
     return parts;
 }
 

@@ -33,9 +33,9 @@ WorkerOutcome RunCabBackEnd(const QString &book, const QString &dir, WorkerRepor
             break;
         }
         const char *raw = archive_entry_pathname(entry);
-        const QString name = SafeRelativePath(DecodeStoredName(QByteArray(raw ? raw : "")));
+        const QString name = SafeRelativePathIn(dir, DecodeStoredName(QByteArray(raw ? raw : "")));
         if (name.isEmpty())
-            continue;   // a name leading outside DIR is not extracted
+            continue;   // a name leading outside DIR, or too long there, is not extracted
         if (archive_entry_filetype(entry) == AE_IFDIR) {
             MakeExtractFolder(dir, name);
             continue;

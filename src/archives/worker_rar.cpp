@@ -95,9 +95,9 @@ bool ExtractStretch(Reader &reader, const QString &dir, qint64 total, qint64 &pr
         if (r < ARCHIVE_WARN)   // a header that cannot be read ends the pass
             return false;
         const char *raw = archive_entry_pathname(e);
-        const QString relative = raw ? SafeRelativePath(DecodeStoredName(raw)) : QString();
-        // A name that would lead outside the folder is counted but neither
-        // listed nor written.
+        const QString relative = raw ? SafeRelativePathIn(dir, DecodeStoredName(raw)) : QString();
+        // A name that would lead outside the folder, or is too long there, is
+        // counted but neither listed nor written.
         if (!relative.isEmpty())
             report.entry(relative, archive_entry_filetype(e) == AE_IFDIR);
         report.progress(++processed, total);

@@ -1,7 +1,11 @@
 // ZIP books in the worker. Our own directory reader (zipdirectory.h) gives the
 // entry list in directory order with decoded names and the directory's
-// messages; libarchive's seekable ZIP reader extracts the data. Entries are
-// written without their folders, straight into DIR, replacing what is there.
+// messages; libarchive's seekable ZIP reader unpacks the data. libarchive gets
+// one entry at a time, through a view that starts at the local header the
+// entry's record names and holds a directory of that entry alone, so the data
+// written under a name is that entry's whatever order or count the book's own
+// directory has. Entries are written without their folders, straight into
+// DIR, replacing what is there.
 #include "archives/extractsafety.h"
 
 #include "archives/failuretexts.h"
@@ -10,26 +14,42 @@
 #include "archives/zipdirectory.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <archive.h>
 #include <archive_entry.h>
+#include <cerrno>
 #include <unistd.h>
+#include <vector>
 
 namespace {
-const QString MsgNoFile = QStringLiteral("Error - no zip file specified!");
 const QString MsgEncrypted =
     QStringLiteral("This book holds pages that are encrypted. They were left out.");
+const QString MsgUnpaired =
+    QStringLiteral("This book holds entries whose data cannot be found. They were left out.");
 
 struct Plan {
     QList<QString> names;   // per directory entry: the file it is written to, "" = skipped
     bool encrypted = false;
+    bool unpaired = false;
 };
 
-Plan PlanEntries(const ZipDirectory &zd)
+// The data at a local header belongs to the entry the header names. Some
+// writers put a placeholder name there (the real one in an extra field), so
+// a header naming no entry of the directory is taken as the record's own.
+bool PairsWithItsHeader(QFile &file, const ZipDirEntry &e, const QSet<QByteArray> &names)
+{
+    QByteArray local;
+    return ReadLocalHeaderName(file, e, &local) && (local == e.rawName || !names.contains(local));
+}
+
+Plan PlanEntries(QFile &file, const ZipDirectory &zd)
 {
     Plan plan;
+    QSet<QByteArray> names;
+    for (const ZipDirEntry &e : zd.entries)
+        names.insert(e.rawName);
     for (const ZipDirEntry &e : zd.entries) {
         QString target;
         if (!e.isDirectory() && !e.isSpecial()) {
@@ -37,6 +57,11 @@ Plan PlanEntries(const ZipDirectory &zd)
                 plan.encrypted = true;   // no password dialog: left out, told once
             else
                 target = SafeFileNamePart(e.name);
+        }
+        // Data under another name (or none at all) is never written as this entry.
+        if (!target.isEmpty() && !PairsWithItsHeader(file, e, names)) {
+            plan.unpaired = true;
+            target.clear();
         }
         plan.names.append(target);
     }
@@ -52,74 +77,121 @@ bool FirstLocalHeaderEncrypted(const QString &path)
     return h.size() == 8 && h.startsWith("PK\x03\x04") && (uchar(h[6]) & 0x41) != 0;
 }
 
-// libarchive visits entries by local header offset, dropping repeated
-// offsets; this is the directory index of each entry it will hand over.
-QList<qsizetype> LibarchiveOrder(const ZipDirectory &zd)
+// What libarchive reads for one entry: the book's bytes from the entry's
+// local header up to `dataEnd`, then a directory naming that entry alone.
+class EntryView {
+public:
+    EntryView(QFile &file, const ZipDirEntry &e, qint64 dataEnd)
+        : m_fd(file.handle()), m_start(e.localOffset), m_dataSize(qMax<qint64>(0, dataEnd - e.localOffset)),
+          m_tail(SingleEntryDirectory(file, e, m_dataSize)), m_buffer(64 * 1024)
+    {
+    }
+    bool isValid() const { return m_fd >= 0 && !m_tail.isEmpty(); }
+
+    static la_ssize_t Read(struct archive *, void *self, const void **buffer)
+    {
+        return static_cast<EntryView *>(self)->read(buffer);
+    }
+    static la_int64_t Seek(struct archive *, void *self, la_int64_t offset, int whence)
+    {
+        return static_cast<EntryView *>(self)->seek(offset, whence);
+    }
+
+private:
+    qint64 size() const { return m_dataSize + m_tail.size(); }
+
+    la_ssize_t read(const void **buffer)
+    {
+        if (m_pos >= size())
+            return 0;
+        if (m_pos >= m_dataSize) {
+            *buffer = m_tail.constData() + (m_pos - m_dataSize);
+            const qint64 n = size() - m_pos;
+            m_pos = size();
+            return la_ssize_t(n);
+        }
+        const qint64 want = qMin<qint64>(qint64(m_buffer.size()), m_dataSize - m_pos);
+        ssize_t n;
+        do
+            n = ::pread(m_fd, m_buffer.data(), size_t(want), off_t(m_start + m_pos));
+        while (n < 0 && errno == EINTR);
+        if (n <= 0)
+            return ARCHIVE_FATAL;   // the book shrank under us
+        *buffer = m_buffer.data();
+        m_pos += n;
+        return la_ssize_t(n);
+    }
+
+    la_int64_t seek(la_int64_t offset, int whence)
+    {
+        const qint64 base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? m_pos : size();
+        if (offset < -base || offset > size() - base)
+            return ARCHIVE_FATAL;
+        m_pos = base + offset;
+        return m_pos;
+    }
+
+    int m_fd;
+    qint64 m_start;
+    qint64 m_dataSize;
+    QByteArray m_tail;
+    std::vector<char> m_buffer;
+    qint64 m_pos = 0;
+};
+
+// Writes the entry `view` holds to `name`; false when the library failed.
+bool ExtractEntry(EntryView &view, const QString &dir, const QString &name, Plan &plan,
+                  WorkerReport &report)
 {
+    if (!view.isValid())
+        return false;
+    struct archive *a = archive_read_new();
+    archive_read_support_format_zip_seekable(a);
+    archive_read_set_read_callback(a, EntryView::Read);
+    archive_read_set_seek_callback(a, EntryView::Seek);
+    archive_read_set_callback_data(a, &view);
+    struct archive_entry *entry = nullptr;
+    int r = archive_read_open1(a);
+    if (r == ARCHIVE_OK)
+        r = archive_read_next_header(a, &entry);
+    bool ok = r == ARCHIVE_OK || r == ARCHIVE_WARN;
+    if (!ok || archive_entry_filetype(entry) != AE_IFREG) {
+        // never a link or device, whatever the directory said
+    } else if (archive_entry_is_encrypted(entry)) {
+        plan.encrypted = true;
+    } else {
+        report.started(name);
+        const int fd = OpenExtractTarget(dir, name, true);
+        if (fd >= 0) {
+            ok = CopyArchiveData(a, fd, nullptr, &report) == ARCHIVE_OK;
+            ::close(fd);
+        }
+    }
+    archive_read_free(a);
+    return ok;
+}
+
+// Returns false when the library failed on an entry.
+bool Extract(QFile &file, const QString &dir, const ZipDirectory &zd, Plan &plan,
+             WorkerReport &report)
+{
+    // In the order of the data, so the book is read from front to back.
     QList<qsizetype> order;
     for (qsizetype i = 0; i < zd.entries.size(); ++i)
-        order.append(i);
+        if (!plan.names.at(i).isEmpty())
+            order.append(i);
     std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
         return zd.entries.at(a).localOffset < zd.entries.at(b).localOffset;
     });
-    order.erase(std::unique(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-                    return zd.entries.at(a).localOffset == zd.entries.at(b).localOffset;
-                }),
-                order.end());
-    return order;
-}
-
-// Returns false when the library failed.
-bool Extract(const QString &archivePath, const QString &dir, const ZipDirectory &zd,
-             Plan &plan, WorkerReport &report, bool *vanished)
-{
-    struct archive *a = archive_read_new();
-    archive_read_support_format_zip_seekable(a);
-    const QByteArray path = QFile::encodeName(archivePath);
-    if (archive_read_open_filename(a, path.constData(), 64 * 1024) != ARCHIVE_OK) {
-        *vanished = !QFileInfo::exists(archivePath);
-        archive_read_free(a);
-        return false;
-    }
-    const QList<qsizetype> order = LibarchiveOrder(zd);
     bool ok = true;
-    qsizetype visited = 0;
-    for (;;) {
-        struct archive_entry *entry = nullptr;
-        const int r = archive_read_next_header(a, &entry);
-        if (r == ARCHIVE_EOF)
-            break;
-        if (r == ARCHIVE_FATAL) {
+    for (const qsizetype i : std::as_const(order)) {
+        const ZipDirEntry &e = zd.entries.at(i);
+        // Data lies before the directory; an entry past it may run to the end.
+        const qint64 dataEnd = e.localOffset < zd.cdStart ? zd.cdStart : file.size();
+        EntryView view(file, e, dataEnd);
+        if (!ExtractEntry(view, dir, plan.names.at(i), plan, report))
             ok = false;
-            break;
-        }
-        const qsizetype index = visited < order.size() ? order.at(visited) : -1;
-        ++visited;
-        if (r == ARCHIVE_FAILED) {
-            ok = false;
-            continue;
-        }
-        if (index < 0 || plan.names.at(index).isEmpty())
-            continue;
-        if (archive_entry_filetype(entry) != AE_IFREG)
-            continue;   // never a link or device, whatever the directory said
-        if (archive_entry_is_encrypted(entry)) {
-            plan.encrypted = true;
-            continue;
-        }
-        const QString &name = plan.names.at(index);
-        report.started(name);
-        const int fd = OpenExtractTarget(dir, name, true);
-        if (fd < 0)
-            continue;
-        const int rc = CopyArchiveData(a, fd, nullptr, &report);
-        ::close(fd);
-        if (rc != ARCHIVE_OK)
-            ok = false;
-        if (rc == ARCHIVE_FATAL)
-            break;
     }
-    archive_read_free(a);
     return ok;
 }
 }   // namespace
@@ -135,8 +207,8 @@ WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, WorkerRepor
         return outcome;
     }
     ZipDirectory zd = ReadZipDirectory(file);
-    QString archivePath = book;
     QString joined;
+    QFile joinedFile;
     if (zd.opened && zd.lastDisk != 0) {
         for (const QString &m : std::as_const(zd.messages))
             report.message(m);
@@ -146,17 +218,19 @@ WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, WorkerRepor
             report.message(error);
             return outcome;
         }
-        QFile joinedFile(joined);
+        joinedFile.setFileName(joined);
         joinedFile.open(QIODevice::ReadOnly);
         zd = ReadZipDirectory(joinedFile, {});
-        archivePath = joined;
     }
+    QFile &archive = joined.isEmpty() ? file : joinedFile;
     for (const QString &m : std::as_const(zd.messages))
         report.message(m);
 
-    Plan plan = PlanEntries(zd);
+    Plan plan = PlanEntries(archive, zd);
+    if (plan.unpaired)
+        report.message(MsgUnpaired);
     // An encrypted central directory cannot be read at all; say why.
-    if (zd.entries.isEmpty() && FirstLocalHeaderEncrypted(archivePath))
+    if (zd.entries.isEmpty() && FirstLocalHeaderEncrypted(archive.fileName()))
         plan.encrypted = true;
     bool any = false;
     for (const QString &name : std::as_const(plan.names)) {
@@ -165,18 +239,14 @@ WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, WorkerRepor
             any = true;
         }
     }
-    if (any) {
-        bool vanished = false;
-        const bool ok = Extract(archivePath, dir, zd, plan, report, &vanished);
-        // A directory we could not read fully was reported already.
-        if (vanished)
-            report.message(MsgNoFile);
-        else if (!ok && zd.complete)
-            report.message(FailureText::ZipLibraryFailed);
-    }
+    // A directory we could not read fully was reported already.
+    if (any && !Extract(archive, dir, zd, plan, report) && zd.complete)
+        report.message(FailureText::ZipLibraryFailed);
     if (plan.encrypted)
         report.message(MsgEncrypted);
-    if (!joined.isEmpty())
+    if (!joined.isEmpty()) {
+        joinedFile.close();
         QFile::remove(joined);
+    }
     return outcome;
 }

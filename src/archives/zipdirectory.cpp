@@ -117,6 +117,55 @@ void ReadZip64Extra(const QByteArray &extra, qint64 extraPos, quint32 csize, qui
         i = data + len;
     }
 }
+
+// Points the central record at `at` in `bytes` to `offset` on disk 0.
+// False when the offset does not fit the record's field.
+bool MoveRecord(QByteArray &bytes, qint64 at, const ZipDirEntry &e, qint64 offset)
+{
+    char *off = bytes.data() + at + (e.offsetField - e.recordOffset);
+    char *dsk = bytes.data() + at + (e.diskField - e.recordOffset);
+    if (e.offsetIs64)
+        qToLittleEndian<quint64>(quint64(offset), off);
+    else if (offset >= 0 && offset < 0xffffffffLL)
+        qToLittleEndian<quint32>(quint32(offset), off);
+    else
+        return false;
+    if (e.diskIs32)
+        qToLittleEndian<quint32>(0, dsk);
+    else
+        qToLittleEndian<quint16>(0, dsk);
+    return true;
+}
+
+// The end records of a one-disk directory of `count` entries, `cdSize` bytes
+// long at `cdStart`; the Zip64 ones too when a field does not fit.
+QByteArray EndRecords(quint64 count, qint64 cdSize, qint64 cdStart)
+{
+    QByteArray tail;
+    if (count >= 0xffff || cdStart >= 0xffffffffLL || cdSize >= 0xffffffffLL) {
+        QByteArray z(56, '\0');
+        qToLittleEndian<quint32>(0x06064b50, z.data());
+        qToLittleEndian<quint64>(44, z.data() + 4);
+        qToLittleEndian<quint16>(45, z.data() + 12);
+        qToLittleEndian<quint16>(45, z.data() + 14);
+        qToLittleEndian<quint64>(count, z.data() + 24);
+        qToLittleEndian<quint64>(count, z.data() + 32);
+        qToLittleEndian<quint64>(quint64(cdSize), z.data() + 40);
+        qToLittleEndian<quint64>(quint64(cdStart), z.data() + 48);
+        QByteArray loc(20, '\0');
+        qToLittleEndian<quint32>(0x07064b50, loc.data());
+        qToLittleEndian<quint64>(quint64(cdStart + cdSize), loc.data() + 8);
+        qToLittleEndian<quint32>(1, loc.data() + 16);
+        tail += z + loc;
+    }
+    QByteArray eocd(22, '\0');
+    qToLittleEndian<quint32>(0x06054b50, eocd.data());
+    qToLittleEndian<quint16>(quint16(qMin<quint64>(count, 0xffff)), eocd.data() + 8);
+    qToLittleEndian<quint16>(quint16(qMin<quint64>(count, 0xffff)), eocd.data() + 10);
+    qToLittleEndian<quint32>(quint32(qMin<qint64>(cdSize, 0xffffffffLL)), eocd.data() + 12);
+    qToLittleEndian<quint32>(quint32(qMin<qint64>(cdStart, 0xffffffffLL)), eocd.data() + 16);
+    return tail + eocd;
+}
 }   // namespace
 
 bool ZipDirEntry::isDirectory() const
@@ -184,9 +233,19 @@ ZipDirectory ReadZipDirectory(QFile &f, const QList<qint64> &bases)
     dir.cdStart = cdStart;
     dir.cdSize = qint64(end.cdSize);
 
+    // Past the count only whole records before the end records are taken;
+    // anything else there ends the directory without a word.
+    const qint64 dirEnd = end.zip64Pos >= 0 ? end.zip64Pos : end.pos;
+    const auto wholeRecordAt = [&](qint64 pos) {
+        QByteArray h;
+        if (pos + 46 > dirEnd || !ReadAt(f, pos, 46, &h) || U32(h.constData()) != 0x02014b50)
+            return false;
+        return pos + 46 + U16(h.constData() + 28) + U16(h.constData() + 30)
+                   + U16(h.constData() + 32) <= dirEnd;
+    };
     try {
         qint64 pos = cdStart;
-        for (quint64 n = 0; n < end.total; ++n) {
+        for (quint64 n = 0; n < end.total || wholeRecordAt(pos); ++n) {
             QByteArray h;
             if (!ReadAt(f, pos, 46, &h)) {
                 dir.messages << (pos > f.size() || !f.seek(pos) ? MsgSeek : MsgHeader);
@@ -230,10 +289,11 @@ ZipDirectory ReadZipDirectory(QFile &f, const QList<qint64> &bases)
             const qint64 base = baseOf(e.disk);
             e.localOffset = base < 0 ? -1 : base + qint64(qMin<quint64>(off64, 1ull << 62)) + correction;
             e.name = DecodeZipName(e.rawName, e.flags, e.versionMadeBy);
+            e.recordSize = 46 + nameLen + extraLen + commentLen;
+            pos += e.recordSize;
             dir.entries.append(std::move(e));
-            pos += 46 + nameLen + extraLen + commentLen;
         }
-        dir.complete = quint64(dir.entries.size()) == end.total;
+        dir.complete = quint64(dir.entries.size()) >= end.total;
     } catch (const std::bad_alloc &) {
         dir.messages << MsgMemory;
     }
@@ -291,57 +351,31 @@ QString JoinSpannedSet(const QString &zipPath, quint32 lastDisk, const QString &
 
     // A copy of the directory with every entry moved to disk 0 and its
     // offset counted from the start of the joined file, then a new end record.
-    QByteArray cd;
     const ZipDirEntry &last = dir.entries.last();
-    QByteArray lastHead;
-    if (!ReadAt(out, last.recordOffset, 46, &lastHead))
+    QByteArray cd;
+    if (!ReadAt(out, dir.cdStart, last.recordOffset + last.recordSize - dir.cdStart, &cd))
         return failJoin(MsgHeader);
-    const qint64 cdLength = last.recordOffset + 46 + U16(lastHead.constData() + 28)
-                            + U16(lastHead.constData() + 30) + U16(lastHead.constData() + 32)
-                            - dir.cdStart;
-    if (!ReadAt(out, dir.cdStart, cdLength, &cd))
-        return failJoin(MsgHeader);
-    for (const ZipDirEntry &e : dir.entries) {
-        const qint64 off = e.offsetField - dir.cdStart, dsk = e.diskField - dir.cdStart;
-        if (e.offsetIs64)
-            qToLittleEndian<quint64>(quint64(e.localOffset), cd.data() + off);
-        else if (e.localOffset >= 0 && e.localOffset < 0xffffffffLL)
-            qToLittleEndian<quint32>(quint32(e.localOffset), cd.data() + off);
-        else
+    for (const ZipDirEntry &e : dir.entries)
+        if (!MoveRecord(cd, e.recordOffset - dir.cdStart, e, e.localOffset))
             return failJoin(MsgStructure);
-        if (e.diskIs32)
-            qToLittleEndian<quint32>(0, cd.data() + dsk);
-        else
-            qToLittleEndian<quint16>(0, cd.data() + dsk);
-    }
     const qint64 newCdStart = out.size();
-    const quint64 count = quint64(dir.entries.size());
-    QByteArray tail = cd;
-    const bool zip64 = count >= 0xffff || newCdStart >= 0xffffffffLL || cd.size() >= 0xffffffffLL;
-    if (zip64) {
-        QByteArray z(56, '\0');
-        qToLittleEndian<quint32>(0x06064b50, z.data());
-        qToLittleEndian<quint64>(44, z.data() + 4);
-        qToLittleEndian<quint16>(45, z.data() + 12);
-        qToLittleEndian<quint16>(45, z.data() + 14);
-        qToLittleEndian<quint64>(count, z.data() + 24);
-        qToLittleEndian<quint64>(count, z.data() + 32);
-        qToLittleEndian<quint64>(quint64(cd.size()), z.data() + 40);
-        qToLittleEndian<quint64>(quint64(newCdStart), z.data() + 48);
-        QByteArray loc(20, '\0');
-        qToLittleEndian<quint32>(0x07064b50, loc.data());
-        qToLittleEndian<quint64>(quint64(newCdStart + cd.size()), loc.data() + 8);
-        qToLittleEndian<quint32>(1, loc.data() + 16);
-        tail += z + loc;
-    }
-    QByteArray eocd(22, '\0');
-    qToLittleEndian<quint32>(0x06054b50, eocd.data());
-    qToLittleEndian<quint16>(quint16(qMin<quint64>(count, 0xffff)), eocd.data() + 8);
-    qToLittleEndian<quint16>(quint16(qMin<quint64>(count, 0xffff)), eocd.data() + 10);
-    qToLittleEndian<quint32>(quint32(qMin<qint64>(cd.size(), 0xffffffffLL)), eocd.data() + 12);
-    qToLittleEndian<quint32>(quint32(qMin<qint64>(newCdStart, 0xffffffffLL)), eocd.data() + 16);
-    tail += eocd;
+    const QByteArray tail = cd + EndRecords(quint64(dir.entries.size()), cd.size(), newCdStart);
     if (!out.seek(newCdStart) || out.write(tail) != tail.size() || !out.flush())
         return failJoin(MsgSeek);
     return out.fileName();
+}
+
+bool ReadLocalHeaderName(QFile &f, const ZipDirEntry &e, QByteArray *name)
+{
+    QByteArray h;
+    return ReadAt(f, e.localOffset, 30, &h) && U32(h.constData()) == 0x04034b50
+           && ReadAt(f, e.localOffset + 30, U16(h.constData() + 26), name);
+}
+
+QByteArray SingleEntryDirectory(QFile &f, const ZipDirEntry &e, qint64 dataSize)
+{
+    QByteArray record;
+    if (!ReadAt(f, e.recordOffset, e.recordSize, &record) || !MoveRecord(record, 0, e, 0))
+        return {};
+    return record + EndRecords(1, record.size(), dataSize);
 }

@@ -21,6 +21,7 @@ struct ZipDirEntry {
     quint32 disk = 0;
     qint64 localOffset = 0;       // of the local header, from the start of the file
     qint64 recordOffset = 0;      // of the central record
+    qint64 recordSize = 0;        // its length with name, extra field and comment
     qint64 offsetField = -1;      // where the offset is stored (for joining)
     bool offsetIs64 = false;
     qint64 diskField = -1;        // where the disk number is stored
@@ -37,15 +38,27 @@ struct ZipDirectory {
     QList<ZipDirEntry> entries;   // directory order, entries read before a failure kept
     QStringList messages;         // the texts the user is shown, in order
     bool opened = false;          // the file could be opened and has an end record
-    bool complete = false;        // every entry the end record counts was read
+    bool complete = false;        // at least as many entries as the end record counts
     quint32 lastDisk = 0;         // the number of the .zip part of a spanned set
     qint64 cdStart = 0, cdSize = 0;
 };
 
 // Reads the directory of `file`. `bases` gives the offset of each disk of a
 // joined spanned set (empty: one ordinary file); an archive that names other
-// disks without them ends after the end record with lastDisk set.
+// disks without them ends after the end record with lastDisk set. Records past
+// the end record's count are read as long as they are whole and lie before
+// the end record: writers wrap the count at 65,535, and libarchive reads them.
 ZipDirectory ReadZipDirectory(QFile &file, const QList<qint64> &bases = {});
+
+// The name stored in the local header at the entry's offset; false when no
+// local header lies there.
+bool ReadLocalHeaderName(QFile &file, const ZipDirEntry &entry, QByteArray *name);
+
+// The tail of a ZIP whose only entry is `entry`, for a file that starts at
+// the entry's local header and holds `dataSize` bytes from there: the entry's
+// central record moved to offset 0 and disk 0, then the end records. "" when
+// the record cannot be read.
+QByteArray SingleEntryDirectory(QFile &file, const ZipDirEntry &entry, qint64 dataSize);
 
 // Joins the parts of the spanned set whose last part is `zipPath`
 // (name.z01, name.z02, ..., name.zip) into a new single-file ZIP inside

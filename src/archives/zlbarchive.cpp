@@ -241,8 +241,8 @@ void TZLBArchive::extractEntry(QFile &file, qint64 fileSize, int index, const QS
     const QString name = DecodeWindows1252(e.entryName);
     QStringList folderParts, nameParts;
     if ((ExtractWithPath && !SplitRelativeName(DecodeWindows1252(e.entryFolder), &folderParts))
-        || !SplitRelativeName(name, &nameParts))
-        return; // would lead outside the destination: skipped, nothing created
+        || !SplitRelativeName(name, &nameParts) || !FitsBelow(destination, folderParts + nameParts))
+        return; // outside the destination or too long there: skipped, nothing created
     if (!MakeFolders(destination, folderParts))
         throw VumoError(QStringLiteral("Unable to create destination path"));
     const QStringList targetParts = folderParts + nameParts;

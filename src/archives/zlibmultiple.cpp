@@ -100,15 +100,17 @@ void TJvZlibMultiple::UnpackStream(QIODevice &stream, const QString &destination
         const qint64 nextRecord = dataStart + compressedSize;
 
         QStringList pathParts, nameParts;
-        if (!SplitRelativeName(DecodeWindows1252(pathBytes), &pathParts)
-            || !SplitRelativeName(DecodeWindows1252(nameBytes), &nameParts)) {
-            // Would lead outside the destination: skipped, nothing created.
+        const bool named = SplitRelativeName(DecodeWindows1252(pathBytes), &pathParts)
+                           && SplitRelativeName(DecodeWindows1252(nameBytes), &nameParts);
+        const QStringList relative = relativePaths ? pathParts + nameParts : nameParts;
+        if (!named || !FitsBelow(dest, pathParts) || !FitsBelow(dest, relative)) {
+            // Would lead outside the destination, or past what the system
+            // can name there: skipped, nothing created.
             if (!stream.seek(nextRecord))
                 throw VumoError(FailureText::StreamReadError);
             continue;
         }
         MakeFolders(dest, pathParts); // a failure shows when the file is created
-        const QStringList relative = relativePaths ? pathParts + nameParts : nameParts;
         QString outputName = dest;
         if (relativePaths && !pathParts.isEmpty())
             outputName += pathParts.join(QLatin1Char('/')) + QLatin1Char('/');

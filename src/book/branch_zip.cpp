@@ -24,10 +24,14 @@ void BookOpener::runZipBranch(const QString &F)
                          if (!folder)
                              entries << name;
                      });
-    QObject::connect(&sysZIP, &ExtractionClient::entryStarted, [this](const QString &name) {
+    auto report = [this](const QString &name) {
         m_sink.showStatus(QStringLiteral("Extracting ") + QFileInfo(name).fileName());
         m_sink.pump();
-    });
+    };
+    QObject::connect(&sysZIP, &ExtractionClient::entryStarted, report);
+    // Reports without a name (progress, the end of the batch) show "Extracting " alone.
+    QObject::connect(&sysZIP, &ExtractionClient::progressed, [report] { report(QString()); });
+    QObject::connect(&sysZIP, &ExtractionClient::ended, [report] { report(QString()); });
     QObject::connect(&sysZIP, &ExtractionClient::messageRaised,
                      [this](const QString &text) { m_sink.message(text); });
     sysZIP.start(QStringLiteral("zip"), F, book.FWorkDir);

@@ -16,8 +16,8 @@ void OpenCommands::ToolButton25Click()
 
 void OpenCommands::File1Click()
 {
-    const QString path = m_reader.prompter().chooseOpenFile(&m_reader, OpenDialogDescriptions(),
-                                                            OpenDialogPatterns());
+    const QString path = m_reader.prompter().chooseOpenFile(
+        &m_reader, lastOpened(), OpenDialogDescriptions(), OpenDialogPatterns());
     if (path.isEmpty())
         return;
     m_reader.opener().OpenBook(QFileInfo(path).absoluteFilePath());
@@ -25,10 +25,24 @@ void OpenCommands::File1Click()
 
 void OpenCommands::Directory1Click()
 {
-    const QString folder = m_reader.prompter().chooseFolder(&m_reader);
+    const QString folder = m_reader.prompter().chooseFolder(&m_reader, lastOpened());
     if (folder.isEmpty())
         return;
-    m_reader.opener().OpenFolder(QFileInfo(folder).absoluteFilePath());
+    openFolder(QFileInfo(folder).absoluteFilePath());
+}
+
+void OpenCommands::openFolder(const QString &folder)
+{
+    m_lastFolder = folder;
+    m_reader.opener().OpenFolder(folder);
+}
+
+QString OpenCommands::lastOpened() const
+{
+    // A book's path stays in the book state whichever way it was opened
+    // (bookmarks included); a folder's is only known here.
+    const BookState &book = m_reader.book;
+    return book.FIsFolder ? m_lastFolder : book.FBookFile;
 }
 
 void OpenCommands::sysDropDrop(const QStringList &paths)
@@ -37,7 +51,7 @@ void OpenCommands::sysDropDrop(const QStringList &paths)
         return;
     const QFileInfo first(paths.first());
     if (first.isDir())
-        m_reader.opener().OpenFolder(first.absoluteFilePath());
+        openFolder(first.absoluteFilePath());
     else
         m_reader.opener().OpenBook(first.absoluteFilePath(), BookSession::Origin::Drop);
 }
@@ -46,7 +60,7 @@ void OpenCommands::OpenFromCommandLine(const QString &path)
 {
     const QFileInfo info(path);
     if (info.isDir())
-        m_reader.opener().OpenFolder(info.absoluteFilePath());
+        openFolder(info.absoluteFilePath());
     else
         m_reader.opener().OpenBook(info.absoluteFilePath());
 }

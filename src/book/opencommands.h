@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 class TfrmReader;
@@ -18,6 +19,13 @@ public:
     // folder command opens one.
     void OpenFromCommandLine(const QString &path);
 
+    // The book or folder last opened in this run ("" before the first),
+    // where the open dialogs start.
+    QString lastOpened() const;
+
 private:
+    void openFolder(const QString &folder);
+
     TfrmReader &m_reader;
+    QString m_lastFolder;
 };

@@ -1,5 +1,6 @@
 #include "present/helpmenu.h"
 
+#include "app/prompter.h"
 #include "app/tfrmreader.h"
 #include "app/workspace.h"
 #include "present/shellopen.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPointer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -62,7 +64,23 @@ QString HelpMenu::productWebsite()
 
 void HelpMenu::Contents1Click()
 {
-    ShellOpen(QUrl::fromLocalFile(helpFile()));
+    // Where the desktop has nothing to open the page with, it says nothing
+    // itself: tell the user where the help is, now or when the desktop's
+    // opener gives up.
+    QPointer<TfrmReader> reader(&m_reader);
+    const QString file = helpFile();
+    const auto tell = [reader, file] {
+        if (reader)
+            reader->prompter().showMessage(reader, NoHelpViewerMessage(file));
+    };
+    if (!ShellOpen(QUrl::fromLocalFile(file), tell))
+        tell();
+}
+
+QString HelpMenu::NoHelpViewerMessage(const QString &helpFile)
+{
+    return QStringLiteral("No program is set up to show the help. It is in this file:\n") +
+           QDir::toNativeSeparators(helpFile);
 }
 
 void HelpMenu::Website1Click()

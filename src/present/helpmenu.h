@@ -27,6 +27,8 @@ public:
     // The help page: VumoReaderHelp.html in the program's folder.
     QString helpFile() const;
     static QString productWebsite();
+    // Told when the desktop cannot open the help page at all.
+    static QString NoHelpViewerMessage(const QString &helpFile);
 
 private:
     TfrmReader &m_reader;

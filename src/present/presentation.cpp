@@ -17,7 +17,7 @@ Presentation::Presentation(TfrmReader &reader) : m_reader(reader)
     m_viewModes = new ViewModes(reader);
     m_backgrounds = new Backgrounds(reader);
     m_slideShow = new SlideShow(reader);
-    m_zoom = new ZoomControl(this);
+    m_zoom = new ZoomControl(&reader, this);
     m_help = new HelpMenu(reader);
     m_reading = new ReadingMenu(&reader);
 

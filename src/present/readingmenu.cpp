@@ -1,6 +1,7 @@
 #include "present/readingmenu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QSignalBlocker>
 
@@ -17,6 +18,11 @@ ReadingMenu::ReadingMenu(QWidget *owner)
         const ReadingOption option = row.option;
         connect(a, &QAction::triggered, this, [this, option](bool on) { emit changed(option, on); });
     }
+    // The two fits exclude each other; neither is a choice too.
+    auto *fits = new QActionGroup(this);
+    fits->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    fits->addAction(action(ReadingOption::FitPage));
+    fits->addAction(action(ReadingOption::FitWidth));
 }
 
 QAction *ReadingMenu::action(ReadingOption option) const

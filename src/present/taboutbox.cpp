@@ -51,7 +51,7 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner)
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(8, 8, 250, 150);
     ProgramIcon->setAlignment(Qt::AlignCenter);
-    ProgramIcon->setPixmap(SplashPixmap());
+    ProgramIcon->setPixmap(AboutPixmap());
 
     ProductName = new QLabel(QStringLiteral("Vumo Reader"), Panel1);
     ProductName->setObjectName(QStringLiteral("ProductName"));

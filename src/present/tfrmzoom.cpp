@@ -1,16 +1,20 @@
 #include "present/tfrmzoom.h"
 
 #include "present/magnifierview.h"
+#include "present/zoomgeometry.h"
 #include "present/zoomplacement.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <cmath>
 
-TfrmZoom::TfrmZoom(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint)
+TfrmZoom::TfrmZoom(QWidget *mainWindow)
+    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint),
+      m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("frmZoom"));
     setWindowTitle(QStringLiteral("Zoom"));
@@ -44,15 +48,57 @@ void TfrmZoom::savePlacement()
     ZoomPlacement::Save(QRect(pos(), size()), isVisible(), pixelsPerInch());
 }
 
+void TfrmZoom::keepTitleBarOnScreen()
+{
+    QList<QRect> screens;
+    for (const QScreen *s : QGuiApplication::screens())
+        screens << s->availableGeometry();
+    const QScreen *home = m_mainWindow ? m_mainWindow->screen() : QGuiApplication::primaryScreen();
+    // Before its first show the frame is not known yet: allow for a title bar.
+    QSize frame = frameGeometry().size();
+    if (frame == size())
+        frame.rheight() += 24;
+    const QPoint place = PlaceTitleBarOnScreen(pos(), frame, screens,
+                                               home ? home->availableGeometry() : QRect());
+    if (place != pos())
+        move(place);
+}
+
 void TfrmZoom::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         restorePlacement();
+        keepTitleBarOnScreen();
+        // Until the window manager has framed the window once, its frame is
+        // not known and the position is taken for the client's: the frame
+        // would land a title bar higher than recorded (off the screen at
+        // the top). Put the frame where it belongs once it is known.
+        if (frameGeometry() == geometry() && windowHandle()) {
+            m_framePlace = pos();
+            windowHandle()->installEventFilter(this);
+        }
+    }
     QWidget::showEvent(event);
+}
+
+bool TfrmZoom::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && m_framePlace &&
+        (event->type() == QEvent::Expose || event->type() == QEvent::Move) &&
+        frameGeometry() != geometry()) {
+        windowHandle()->removeEventFilter(this);
+        const QPoint place = *m_framePlace;
+        m_framePlace.reset();
+        if (pos() != place)
+            move(place);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TfrmZoom::closeEvent(QCloseEvent *event)
 {
-    // Only the "&Zoom" entry hides it, even where a window manager offers to close it.
+    // The "&Zoom" entry decides; a close box the window manager added anyway
+    // asks it to hide the window, as unticking the entry does.
     event->ignore();
+    emit closeRequested();
 }

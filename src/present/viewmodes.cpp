@@ -1,6 +1,7 @@
 #include "present/viewmodes.h"
 
 #include "app/tfrmreader.h"
+#include "viewer/pageviewer.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -22,6 +23,24 @@ ViewModes::ViewModes(TfrmReader &reader) : QObject(&reader), m_reader(reader)
     Scrollbars1->setCheckable(true);
     Scrollbars1->setChecked(true);
     Scrollbars1->setVisible(false);
+
+    // F11 switches fullscreen and Esc leaves it, through the menu entry, so
+    // the tick and the stored setting follow. Both work wherever the focus is
+    // in the window.
+    Fullscreen1->setShortcut(QKeySequence(Qt::Key_F11));
+    Fullscreen1->setShortcutContext(Qt::WindowShortcut);
+    reader.addAction(Fullscreen1);
+    LeaveFullscreen = new QAction(this);
+    LeaveFullscreen->setObjectName(QStringLiteral("LeaveFullscreen"));
+    LeaveFullscreen->setShortcut(QKeySequence(Qt::Key_Escape));
+    LeaveFullscreen->setShortcutContext(Qt::WindowShortcut);
+    LeaveFullscreen->setEnabled(false);   // Esc is nobody's business outside fullscreen
+    reader.addAction(LeaveFullscreen);
+    connect(LeaveFullscreen, &QAction::triggered, this, [this] {
+        if (Fullscreen1->isChecked())
+            Fullscreen1Click();
+    });
+    connect(Fullscreen1, &QAction::toggled, LeaveFullscreen, &QAction::setEnabled);
 
     // A checkable entry ticks itself before `triggered`; the handlers act on the new tick.
     connect(Fullscreen1, &QAction::triggered, this, [this](bool on) {
@@ -88,13 +107,19 @@ void ViewModes::enterFullscreen(bool saveBounds)
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 800, 600);
     w.setGeometry(area);
+    // Placed on the primary screen first, then declared fullscreen to the
+    // window manager, which then keeps panels and docks off it.
+    w.setWindowState(w.windowState() | Qt::WindowFullScreen);
 }
 
 void ViewModes::leaveFullscreen()
 {
     TfrmReader &w = m_reader;
+    w.setWindowState(w.windowState() & ~Qt::WindowFullScreen);
     setFrameless(false);
     w.setGeometry(FSavedLeft, FSavedTop, FSavedWidth, FSavedHeight);
+    // The page stays where fullscreen's width put it unless placed again.
+    w.viewer().CentrePageView();
 }
 
 void ViewModes::applyScrollbars()

@@ -20,6 +20,8 @@ public:
     QAction *Fullscreen1 = nullptr;
     QAction *N6 = nullptr;
     QAction *Scrollbars1 = nullptr;
+    // Esc in the window: leaves fullscreen as the menu entry does (enabled only then).
+    QAction *LeaveFullscreen = nullptr;
 
     // Restore bounds (the client area's, in screen pixels): changed only when
     // fullscreen is switched on by the menu.

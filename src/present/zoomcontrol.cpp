@@ -5,7 +5,8 @@
 
 #include <QAction>
 
-ZoomControl::ZoomControl(QObject *parent) : QObject(parent)
+ZoomControl::ZoomControl(QWidget *mainWindow, QObject *parent)
+    : QObject(parent), m_mainWindow(mainWindow)
 {
     Zoom1 = new QAction(QStringLiteral("&Zoom"), this);
     Zoom1->setObjectName(QStringLiteral("Zoom1"));
@@ -17,8 +18,13 @@ ZoomControl::~ZoomControl() = default;
 
 void ZoomControl::CreateZoomWindow()
 {
-    if (!m_frmZoom)
-        m_frmZoom = std::make_unique<TfrmZoom>();
+    if (m_frmZoom)
+        return;
+    m_frmZoom = std::make_unique<TfrmZoom>(m_mainWindow);
+    connect(m_frmZoom.get(), &TfrmZoom::closeRequested, this, [this] {
+        if (Zoom1->isChecked())
+            Zoom1Click();
+    });
 }
 
 void ZoomControl::Zoom1Click()

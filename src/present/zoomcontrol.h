@@ -4,13 +4,15 @@
 #include <memory>
 
 class QAction;
+class QWidget;
 class TfrmZoom;
 
 // The "&Zoom" entry and the main window's record of where the zoom window is.
 class ZoomControl : public QObject {
     Q_OBJECT
 public:
-    explicit ZoomControl(QObject *parent);
+    // `mainWindow`: whose monitor takes the zoom window when its place is off every screen.
+    ZoomControl(QWidget *mainWindow, QObject *parent);
     ~ZoomControl() override;
 
     QAction *Zoom1 = nullptr;
@@ -28,5 +30,6 @@ public:
 private:
     void apply(bool on);
 
+    QWidget *m_mainWindow = nullptr;
     std::unique_ptr<TfrmZoom> m_frmZoom;
 };

@@ -36,3 +36,19 @@ MagnifierFrame MagnifierGeometry(QPoint pointer, const QRect &screen, QSize view
     const Axis y = fit(pointer.y(), screen.top(), screen.height(), view.height(), zoomLevel);
     return {QRect(x.start, y.start, x.length, y.length), QPoint(x.cross, y.cross)};
 }
+
+QPoint PlaceTitleBarOnScreen(QPoint wanted, QSize frame, const QList<QRect> &screens,
+                             const QRect &home, int titleBar)
+{
+    const QRect title(wanted, QSize(std::max(1, frame.width()), std::max(1, titleBar)));
+    for (const QRect &screen : screens)
+        if (screen.contains(title))
+            return wanted;
+    if (home.isEmpty())
+        return wanted;
+    // The far edge first, then the near one: a window larger than the
+    // monitor keeps its top-left corner (and so its title) on it.
+    const int x = std::max(home.left(), std::min(wanted.x(), home.right() + 1 - frame.width()));
+    const int y = std::max(home.top(), std::min(wanted.y(), home.bottom() + 1 - frame.height()));
+    return QPoint(x, y);
+}

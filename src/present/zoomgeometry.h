@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -18,3 +19,11 @@ struct MagnifierFrame {
 // centre, moves with it (in view pixels) so that it still marks the pointer.
 MagnifierFrame MagnifierGeometry(QPoint pointer, const QRect &screen, QSize view,
                                  int zoomLevel = 33);
+
+// Where a window whose frame is `frame` big and whose frame's top-left corner
+// the user or the settings want at `wanted` may appear: there, as long as its
+// title bar (the top `titleBar` pixels of the frame, across its whole width)
+// lies on one of `screens`; otherwise moved the shortest way onto `home` (the
+// main window's monitor), so it can always be seen and dragged.
+QPoint PlaceTitleBarOnScreen(QPoint wanted, QSize frame, const QList<QRect> &screens,
+                             const QRect &home, int titleBar = 24);

@@ -2,6 +2,7 @@
 
 #include "app/tfrmreader.h"
 #include "viewer/pageviewer.h"
+#include "viewer/readingview.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -22,7 +23,7 @@ void Navigation::ToolButton20Click()
     BookState &book = m_reader.book;
     if (book.FPages.isEmpty())
         return;
-    book.FPageIndex -= 1;
+    book.FPageIndex -= m_reader.readingView().stepBack(book.FPages, book.FPageIndex);
     if (book.FPageIndex <= 0)
         book.FPageIndex = 0;
     m_reader.viewer().ShowPage();
@@ -33,7 +34,7 @@ void Navigation::ToolButton21Click()
     BookState &book = m_reader.book;
     if (book.FPages.isEmpty())
         return;
-    book.FPageIndex += 1;
+    book.FPageIndex += m_reader.readingView().stepForward(book.FPages, book.FPageIndex);
     if (book.FLastIndex < book.FPageIndex)
         book.FPageIndex = book.FLastIndex;
     m_reader.viewer().ShowPage();
@@ -61,7 +62,7 @@ void Navigation::imgPageClick(int tag)
 
 bool Navigation::FormKeyDown(int qtKey)
 {
-    switch (qtKey) {
+    switch (m_reader.readingView().mapKey(qtKey)) {
     case Qt::Key_Left:
     case Qt::Key_PageUp:
         ToolButton20Click();

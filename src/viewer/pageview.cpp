@@ -41,6 +41,22 @@ void PageView::pictureChanged()
     update();
 }
 
+void PageView::setSmooth(bool smooth)
+{
+    if (smooth == m_smooth)
+        return;
+    m_smooth = smooth;
+    m_scaled = QImage();
+    update();
+}
+
+QImage PageView::SmoothScaled(const QImage &picture, QSize size)
+{
+    // Qt's smooth scaling of an RGB32 picture averages every source pixel
+    // under a target pixel when shrinking, and interpolates when enlarging.
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 void PageView::paintEvent(QPaintEvent *event)
 {
     if (m_picture.isNull() || width() == 0 || height() == 0)
@@ -51,6 +67,15 @@ void PageView::paintEvent(QPaintEvent *event)
         return;
     if (m_picture.size() == size()) {
         p.drawImage(r.topLeft(), m_picture, r);
+        return;
+    }
+    if (m_smooth) {
+        // The key changes whenever the picture's pixels may have.
+        if (m_scaled.size() != size() || m_scaledKey != m_picture.cacheKey()) {
+            m_scaled = SmoothScaled(m_picture, size());
+            m_scaledKey = m_picture.cacheKey();
+        }
+        p.drawImage(r.topLeft(), m_scaled, r);
         return;
     }
     // Point sampling of just the exposed part: each screen pixel takes the

@@ -4,8 +4,9 @@
 #include <QWidget>
 
 // The page view: holds the shown picture (Format_RGB32) and draws it at a
-// 32-bit float scale by point sampling. It sizes itself to the picture times
-// the scale, each side rounded half to even; only exposed areas are drawn.
+// 32-bit float scale by point sampling, or smoothly when asked. It sizes
+// itself to the picture times the scale, each side rounded half to even;
+// only exposed areas are drawn.
 class PageView : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +21,14 @@ public:
 
     // The picture's size or pixels changed: take the new size and repaint.
     void pictureChanged();
+
+    // Smooth drawing: a picture shown at another size is filtered (area
+    // averaging when shrinking, bilinear when enlarging) into a copy made
+    // once per picture and size, instead of point sampled.
+    bool smooth() const { return m_smooth; }
+    void setSmooth(bool smooth);
+    // The filtered copy smooth drawing shows for `picture` at `size`.
+    static QImage SmoothScaled(const QImage &picture, QSize size);
 
     // round-half-even(length x scale), as the view sizes itself.
     static int ScaledLength(int length, float scale);
@@ -36,4 +45,7 @@ protected:
 private:
     QImage m_picture;
     float m_scale = 1.0f;
+    bool m_smooth = false;
+    QImage m_scaled;              // the smooth copy, for m_scaledKey at its size
+    qint64 m_scaledKey = 0;
 };

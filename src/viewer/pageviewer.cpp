@@ -1,10 +1,12 @@
 #include "viewer/pageviewer.h"
 
+#include "aids/thumbnailbrowser.h"
 #include "app/prompter.h"
 #include "app/tfrmreader.h"
 #include "app/vumo_error.h"
 #include "viewer/pagedecoder.h"
 #include "viewer/pageview.h"
+#include "viewer/readingview.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -52,6 +54,8 @@ void PageViewer::ShowPage()
     BookState &book = m_reader.book;
     if (book.FPages.isEmpty())
         return;
+    ReadingView &reading = m_reader.readingView();
+    book.FPageIndex = reading.spreadStart(book.FPages, book.FPageIndex);
     const QString S = book.FPages.at(book.FPageIndex);   // may throw the list's error
     if (!QFileInfo::exists(S))
         return;
@@ -74,14 +78,15 @@ void PageViewer::ShowPage()
             applyAdjustments = false;
         } else {
             view->move(0, view->y());
-            QImage page = DecodePageFile(S);
-            if (page.isNull()) {
+            ReadingView::Loaded page = reading.load(book.FPages, book.FPageIndex, m_reader.adjust);
+            if (page.picture.isNull()) {
                 ClearPage();
                 m_reader.prompter().showMessage(
                     &m_reader, QStringLiteral("Unable To Load Page (%1)").arg(book.FPageIndex));
                 applyAdjustments = false;
             } else {
-                view->setPicture(std::move(page));
+                view->setPicture(std::move(page.picture));
+                applyAdjustments = !page.adjusted;
                 TrackBar1Change();
                 CentrePageView();
             }
@@ -91,8 +96,8 @@ void PageViewer::ShowPage()
                 view->pictureChanged();
             }
         }
-        m_reader.lblPage->setText(
-            QStringLiteral("Page %1/%2").arg(book.FPageIndex + 1).arg(book.FLastIndex + 1));
+        m_reader.lblPage->setText(reading.pageLabel(book.FPages, book.FPageIndex, book.FLastIndex));
+        m_reader.thumbs().MarkShownPage(book.FPageIndex);
     } catch (const std::exception &) {
         // Errors past the load end this display without a message.
         view->show();
@@ -114,6 +119,8 @@ void PageViewer::TrackBar1Change()
 
 void PageViewer::CentrePageView()
 {
+    if (m_reader.readingView().placeFitted())
+        return;
     PageView *view = m_reader.imgPage;
     view->move(CentredLeft(m_reader.frameGeometry().width(), view->width()), view->y());
 }

@@ -3,6 +3,7 @@
 #include "adjust/tfrmcolor.h"
 #include "adjust/tfrmeffect.h"
 #include "adjust/tfrmrgb.h"
+#include "app/prompter.h"
 #include "support/modalanswer.h"
 
 #include <QColorDialog>
@@ -69,6 +70,38 @@ private slots:
         }
     }
 
+    // The buttons are plain: none is the default, so Enter on a slider (or
+    // anywhere else) presses nothing and the dialog stays up.
+    void enterPressesNoButton()
+    {
+        TfrmEffect effect(nullptr);
+        TfrmRGB rgb(nullptr);
+        TfrmColor color(nullptr);
+        const QList<QDialog *> dialogs = {&effect, &rgb, &color};
+        const QList<QWidget *> sliders = {effect.tbEffect, rgb.TBG, color.pnlcolor};
+        for (int i = 0; i < dialogs.size(); ++i) {
+            QDialog *d = dialogs[i];
+            for (QPushButton *b : d->findChildren<QPushButton *>()) {
+                QVERIFY2(!b->isDefault(), qPrintable(b->text()));
+                QVERIFY2(!b->autoDefault(), qPrintable(b->text()));
+            }
+            bool done = false;
+            AnswerModal<QDialog>([&](QDialog *w) {
+                QWidget *slider = sliders[i];
+                slider->setFocus();
+                for (int key : {Qt::Key_Return, Qt::Key_Enter})
+                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : slider,
+                                    Qt::Key(key));
+                for (QPushButton *b : w->findChildren<QPushButton *>())
+                    QVERIFY2(!b->isDefault(), qPrintable(b->text()));
+                done = w->isVisible();
+                w->reject();
+            });
+            QCOMPARE(d->exec(), int(QDialog::Rejected));
+            QVERIFY2(done, qPrintable(d->windowTitle()));
+        }
+    }
+
     void effectDialog()
     {
         TfrmEffect d(nullptr);
@@ -114,9 +147,17 @@ private slots:
     {
         TfrmColor d(nullptr);
         QCOMPARE(d.windowTitle(), QString("Color Selection"));
-        QCOMPARE(d.size(), QSize(152, 213));
+        // The design is 152 x 213; the dialog is widened for its title (the
+        // window manager would cut it short), the design centred in it.
+        QCOMPARE(d.height(), 213);
+        QCOMPARE(d.width(), qMax(152, TitleRoom(d)));
+        QCOMPARE(d.minimumSize(), d.maximumSize());   // not resizable
+        const int dx = (d.width() - 152) / 2;
         QCOMPARE(d.Label1->text(), QString("Select Color"));
-        QCOMPARE(d.pnlcolor->geometry(), QRect(0, 24, 152, 162));
+        QCOMPARE(d.Label1->pos(), QPoint(dx, 0));
+        QCOMPARE(d.pnlcolor->geometry(), QRect(dx, 24, 152, 162));
+        QCOMPARE(d.Button1->geometry(), QRect(dx, 188, 75, 25));
+        QCOMPARE(d.Button2->geometry(), QRect(dx + 76, 188, 75, 25));
         QCOMPARE(d.Button1->text(), QString("OK"));
         QCOMPARE(d.Button2->text(), QString("&Cancel"));
         QCOMPARE(d.pnlcolor->automaticButton()->text(), QString("Automatic"));

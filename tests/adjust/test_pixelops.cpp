@@ -71,16 +71,26 @@ private slots:
         QCOMPARE(img, src);
     }
 
+    void flips_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("odd sizes: the middle stays") << QSize(13, 7);
+        QTest::newRow("even sizes: every row and column moves") << QSize(12, 8);
+    }
     void flips()
     {
-        const QImage src = MakeTestPicture(13, 7, 5);   // odd sizes: the middle stays
+        QFETCH(QSize, size);
+        const QImage src = MakeTestPicture(size.width(), size.height(), 5);
+        const int w = size.width(), h = size.height();
         QImage down = src, right = src;
         ApplyFlipDown(down);
         ApplyFlipRight(right);
         QCOMPARE(down, src.mirrored(false, true));
         QCOMPARE(right, src.mirrored(true, false));
-        QCOMPARE(down.pixel(4, 0), src.pixel(4, 6));
-        QCOMPARE(right.pixel(0, 2), src.pixel(12, 2));
+        QCOMPARE(down.pixel(4, 0), src.pixel(4, h - 1));
+        QCOMPARE(down.pixel(4, h / 2), src.pixel(4, h - 1 - h / 2));
+        QCOMPARE(right.pixel(0, 2), src.pixel(w - 1, 2));
+        QCOMPARE(right.pixel(w / 2, 2), src.pixel(w - 1 - w / 2, 2));
 
         QImage both = down;
         ApplyFlipRight(both);

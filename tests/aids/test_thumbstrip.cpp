@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(r.pbar->value(), 0);
     }
 
-    void wheelScrollsStripAndPage()
+    void wheelScrollsTheStripOnly()
     {
         ReaderFixture f;
         TfrmReader &r = f.start({folder("d")});
@@ -229,22 +229,23 @@ private slots:
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             qt_sendSpontaneousEvent(strip->viewport(), &e);
         };
-        // Each notch scrolls the strip and then reaches the window, which
-        // scrolls the page view as well.
+        // Each notch scrolls the strip; the page beside it stays put, whether
+        // the page or the window has the focus.
         wheel(-120);
         QCOMPARE(bar->value(), 50);
-        QCOMPARE(page->value(), 50);
+        QCOMPARE(page->value(), 0);
+        r.imgPage->setFocus();
         wheel(-240);
         QCOMPARE(bar->value(), 150);
-        QCOMPARE(page->value(), 150);
+        QCOMPARE(page->value(), 0);
         wheel(120);
         QCOMPARE(bar->value(), 100);
         wheel(480);
         QCOMPARE(bar->value(), 0);   // never above the top
-        QCOMPARE(page->value(), 0);
         for (int i = 0; i < 40; ++i)
             wheel(-120);
         QCOMPARE(bar->value(), bar->maximum());   // nor past the end
+        QCOMPARE(page->value(), 0);
     }
 };
 

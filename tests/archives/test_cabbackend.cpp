@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
+
 namespace {
 
 QStringList FilesBelow(const QString &dir)
@@ -96,6 +98,34 @@ private slots:
             QCOMPARE(FilesBelow(root.filePath("ws")).size(), files);
         for (const QString &f : FilesBelow(root.path()))
             QVERIFY2(f.startsWith("ws/"), qPrintable(f));
+    }
+
+    // Inputs on which the fuzz target once found a fault (fuzz/regressions/cab/),
+    // most of them names nesting folders past the system's path limit: each
+    // opens normally, lists nothing the system cannot name, and the workspace
+    // can then be removed by its paths, leaving nothing behind.
+    void fuzzRegressions_data()
+    {
+        QTest::addColumn<QString>("file");
+        const QDir dir(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../fuzz/regressions/cab"));
+        for (const QString &f : dir.entryList(QDir::Files))
+            QTest::newRow(qPrintable(f)) << dir.filePath(f);
+    }
+    void fuzzRegressions()
+    {
+        QFETCH(QString, file);
+        QTemporaryDir root;
+        const QString book = root.filePath("book.cbc"), ws = root.filePath("ws");
+        QVERIFY(QFile::copy(file, book));
+        const WorkerRun run = RunWorkerForTest("cab", book, ws);
+        QVERIFY(run.ended);
+        QVERIFY(!run.libraryFailure);
+        QVERIFY(run.messages.isEmpty());
+        for (const QString &e : run.entries)
+            QVERIFY(QFile::encodeName(ws + '/' + e).size() < PATH_MAX);
+        QVERIFY(QDir(ws).removeRecursively());
+        QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"book.cbc"});
     }
 
     void badInput_data()

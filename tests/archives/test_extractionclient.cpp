@@ -2,6 +2,7 @@
 // (crash, hang, garbage on the pipe), the client ends the run exactly once,
 // as a library failure, and never hands on a record it cannot trust.
 #include "archives/extractionclient.h"
+#include "archives/workerprotocol.h"
 #include "support/archivewriters.h"
 #include "support/workerrun.h"
 
@@ -46,6 +47,33 @@ private slots:
         QCOMPARE(run.entries, entries);
         QCOMPARE(run.events.count("END"), 1);
         QVERIFY(!QFile::exists(dir.filePath("outside.jpg")));
+    }
+
+    // The decoder itself: Hello comes first, and once.
+    void decoderOrder_data()
+    {
+        using namespace WorkerProtocol;
+        QTest::addColumn<QByteArray>("stream");
+        QTest::addColumn<int>("records");   // handed on before it stops
+        QTest::addColumn<bool>("failed");
+        const QByteArray hello = Encode(Record::Hello, HelloText);
+        const QByteArray message = Encode(Record::Message, "m");
+        QTest::newRow("hello, then a message") << hello + message << 2 << false;
+        QTest::newRow("a message before hello") << message + hello << 0 << true;
+        QTest::newRow("a second hello") << hello + hello + message << 1 << true;
+    }
+    void decoderOrder()
+    {
+        QFETCH(QByteArray, stream);
+        QFETCH(int, records);
+        QFETCH(bool, failed);
+        WorkerProtocol::Decoder decoder;
+        decoder.feed(stream);
+        int handed = 0;
+        while (decoder.next())
+            ++handed;
+        QCOMPARE(handed, records);
+        QCOMPARE(decoder.failed(), failed);
     }
 
     void busyWorkerIsNotStopped()

@@ -8,8 +8,22 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+// A relative name of `bytes` bytes: folders of 200 letters, then the rest.
+QString NameOfLength(int bytes)
+{
+    QString name;
+    while (bytes > 201) {
+        name += QString(200, 'd') + '/';
+        bytes -= 201;
+    }
+    return name + QString(bytes, 'f');
+}
+}   // namespace
 
 class TestExtractSafety : public QObject {
     Q_OBJECT
@@ -65,6 +79,42 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, part);
         QCOMPARE(SafeFileNamePart(stored), part);
+    }
+
+    // Names must leave a path the system can still open and remove by name:
+    // each part within NAME_MAX bytes, the whole path shorter than PATH_MAX.
+    // Refused ones get nothing made for them.
+    void namesThatFit_data()
+    {
+        QTest::addColumn<int>("pathBytes");   // of the whole path; 0: use `name`
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("longest path") << PATH_MAX - 1 << QString() << true;
+        QTest::newRow("one byte more") << PATH_MAX << QString() << false;
+        QTest::newRow("longest part") << 0 << "a/" + QString(NAME_MAX, 'n') << true;
+        QTest::newRow("part one byte longer") << 0 << "a/" + QString(NAME_MAX + 1, 'n') << false;
+        QTest::newRow("bytes, not characters") << 0 << QString(NAME_MAX / 2 + 1, QChar(0xe9)) << false;
+    }
+    void namesThatFit()
+    {
+        QFETCH(int, pathBytes);
+        QFETCH(QString, name);
+        QFETCH(bool, fits);
+        QTemporaryDir root;
+        const QString dest = root.filePath("dest");
+        QVERIFY(QDir().mkpath(dest));
+        if (pathBytes > 0)
+            name = NameOfLength(pathBytes - int(QFile::encodeName(dest).size()) - 1);
+        QCOMPARE(SafeRelativePathIn(dest, name), fits ? name : QString());
+        const int fd = OpenExtractTarget(dest, name, true);
+        QCOMPARE(fd >= 0, fits);
+        if (fd >= 0) {
+            ::close(fd);
+            QVERIFY(QFile::remove(dest + '/' + name));
+        }
+        QCOMPARE(MakeExtractFolder(dest, name), fits);
+        if (!fits)
+            QCOMPARE(QDir(dest).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
     }
 
     void writesStayInside()

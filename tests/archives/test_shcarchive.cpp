@@ -331,34 +331,37 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_dest + "/b.jpg"));
     }
 
+    // `existing`: the file already there is older (-1), of the same age (0) or
+    // newer (1) than the stored one.
     void restoreModes_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::addColumn<bool>("existingOlder");
+        QTest::addColumn<int>("existing");
         QTest::addColumn<bool>("replaced");
         QTest::addColumn<bool>("created");
         using S = TSHCArchive;
-        QTest::newRow("all") << int(S::rmAll) << false << true << true;
-        QTest::newRow("no overwrite") << int(S::rmNoOverwrite) << true << false << true;
-        QTest::newRow("newer, older there") << int(S::rmNewer) << true << true << true;
-        QTest::newRow("newer, newer there") << int(S::rmNewer) << false << false << true;
-        QTest::newRow("existing") << int(S::rmExisting) << false << true << false;
+        QTest::newRow("all") << int(S::rmAll) << 1 << true << true;
+        QTest::newRow("no overwrite") << int(S::rmNoOverwrite) << -1 << false << true;
+        QTest::newRow("newer, older there") << int(S::rmNewer) << -1 << true << true;
+        QTest::newRow("newer, same age there") << int(S::rmNewer) << 0 << false << true;
+        QTest::newRow("newer, newer there") << int(S::rmNewer) << 1 << false << true;
+        QTest::newRow("existing") << int(S::rmExisting) << 1 << true << false;
         QTest::newRow("existing newer, older there")
-            << int(S::rmExistingNewer) << true << true << false;
-        QTest::newRow("existing newer, newer there") << int(S::rmExistingNewer) << false << false
+            << int(S::rmExistingNewer) << -1 << true << false;
+        QTest::newRow("existing newer, newer there") << int(S::rmExistingNewer) << 1 << false
                                                      << false;
     }
 
     void restoreModes()
     {
         QFETCH(int, mode);
-        QFETCH(bool, existingOlder);
+        QFETCH(int, existing);
         QFETCH(bool, replaced);
         QFETCH(bool, created);
         WriteBytes(m_dest + "/there.jpg", "old");
         QFile there(m_dest + "/there.jpg");
         QVERIFY(there.open(QIODevice::ReadWrite));
-        QVERIFY(there.setFileTime(existingOlder ? kAge2 : kAge1.addDays(1),
+        QVERIFY(there.setFileTime(existing < 0 ? kAge2 : existing == 0 ? kAge1 : kAge1.addDays(1),
                                   QFileDevice::FileModificationTime));
         there.close();
         WriteBytes(m_book, Header("", 0) + File("C:\\there.jpg", DosTime(kAge1), "new")

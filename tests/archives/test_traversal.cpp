@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -223,6 +224,58 @@ private slots:
         QCOMPARE(Snapshot(root, ws), before);
         QCOMPARE(FarTargets(), far);
         QCOMPARE(NotPlainFiles(ws), QStringList());
+    }
+
+    // Names too long for the system to name below the workspace, in the kinds
+    // that keep folders and the own formats: left out before anything is made
+    // for them (not even their folder), the page beside them opens, and the
+    // workspace can be removed by its paths. The workspace's own path is long,
+    // so that names the own formats can store (a few hundred bytes) pass the
+    // limit; "ok.jpg" still fits.
+    void overLongNames_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"cab", "rar4", "rar5", "cbv", "ilib", "wes"})
+            QTest::newRow(kind) << QString(kind);
+    }
+    void overLongNames()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir tmp;
+        const QString book = tmp.path() + "/book." + Extension(kind);
+        QString ws = tmp.path();
+        for (qsizetype left; (left = PATH_MAX - 200 - QFile::encodeName(ws).size()) > 1;)
+            ws += '/' + QString(qMin<qsizetype>(200, left - 1), 'w');
+        QVERIFY(QDir().mkpath(ws));
+        const QByteArray name = QByteArray(236, 'l') + ".jpg";
+        bool written = false;
+        if (kind == "cab") {
+            written = WriteCab(book, {{"sub\\" + name, kPage}, {"ok.jpg", kPage}});
+        } else if (kind.startsWith("rar")) {
+            written = WriteRarArchive(book, {{"sub/" + name, kPage}, {"ok.jpg", kPage}},
+                                      kind == "rar4" ? RarFormat::Rar4 : RarFormat::Rar5);
+        } else if (kind == "cbv") {
+            written = WriteBytes(book, CbvRecord("sub", name, kPage) + CbvRecord("", "ok.jpg", kPage));
+        } else if (kind == "ilib") {
+            ZlbWriter zlb;
+            zlb.addFile(name, kPage, false, "sub");
+            zlb.addFile("ok.jpg", kPage);
+            written = WriteBytes(book, zlb.build());
+        } else {
+            written = WriteBytes(book, Wes::Header("t", 0) + Wes::File("C:\\sub\\" + name, 0, kPage)
+                                           + Wes::File("C:\\ok.jpg", 0, kPage) + Wes::End());
+        }
+        QVERIFY(written);
+
+        QProcess p;
+        p.start(QStringLiteral(VUMO_BIN_DIR "/vumo-extract"), {book, ws});
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.readAllStandardError(), QByteArray());
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(p.readAllStandardOutput(), QByteArray("ok.jpg\n"));
+        QCOMPARE(Tree(ws), QStringList{"ok.jpg"});
+        QVERIFY(QDir(ws).removeRecursively());
     }
 
     // Real hostile books from other projects.

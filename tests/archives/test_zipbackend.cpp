@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +15,7 @@ namespace {
 const QString NotZip = QStringLiteral("This archive is not a valid Zip archive");
 const QString Library = QStringLiteral("Fatal Error in UnzDLL.DLL: abort exception");
 const QString Encrypted = QStringLiteral("This book holds pages that are encrypted. They were left out.");
+const QString Unpaired = QStringLiteral("This book holds entries whose data cannot be found. They were left out.");
 
 // Every file or link below `root` that is not `book` and not inside `out`.
 QStringList Outside(const QString &root, const QString &book, const QString &out)
@@ -55,6 +57,7 @@ private slots:
         QTest::newRow("NTFS other: as stored") << QByteArray("\xe4.jpg") << (11 << 8 | 20) << 0 << "ä.jpg";
         QTest::newRow("Unix UTF-8 unflagged") << QByteArray("\xc3\xa4.jpg") << (3 << 8 | 20) << 0 << "ä.jpg";
         QTest::newRow("Unix invalid UTF-8: 1252") << QByteArray("\x80uro.jpg") << (3 << 8 | 20) << 0 << "€uro.jpg";
+        QTest::newRow("1252 table edges") << QByteArray("\x9f\xa0.jpg") << (3 << 8 | 20) << 0 << "\u0178\u00a0.jpg";
         QTest::newRow("flagged but invalid: 1252") << QByteArray("\xe9t\xe9.jpg") << (3 << 8 | 20) << 0x800 << "été.jpg";
         QTest::newRow("slash folders dropped") << QByteArray("a/b/p.jpg") << (3 << 8 | 20) << 0 << "p.jpg";
         QTest::newRow("backslash separates") << QByteArray("a\\b\\p.jpg") << (3 << 8 | 20) << 0 << "p.jpg";
@@ -124,6 +127,56 @@ private slots:
         QVERIFY(run.messages.isEmpty());
     }
 
+    // Each file holds its own entry's data, whatever the directory's order,
+    // count or offsets say. Records: "name@n" points at the local header of
+    // the n-th of a.jpg, b.jpg, c.jpg (holding AAAA, BBBB, CCCC), "name@n+k"
+    // k bytes past it; files: "name=data", everything written.
+    void dataBelongsToItsEntry_data()
+    {
+        QTest::addColumn<QStringList>("records");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("leftOut");
+        QTest::newRow("end record counts fewer") << QStringList{"b.jpg@1", "a.jpg@0"} << 1
+                                                 << QStringList{"a.jpg=AAAA", "b.jpg=BBBB"} << false;
+        QTest::newRow("count wrapped, order differs") << QStringList{"c.jpg@2", "a.jpg@0", "b.jpg@1"} << 0
+            << QStringList{"a.jpg=AAAA", "b.jpg=BBBB", "c.jpg=CCCC"} << false;
+        QTest::newRow("two records share one offset") << QStringList{"a.jpg@0", "b.jpg@0", "c.jpg@2"} << -1
+                                                      << QStringList{"a.jpg=AAAA", "c.jpg=CCCC"} << true;
+        QTest::newRow("offsets swapped") << QStringList{"a.jpg@1", "b.jpg@0", "c.jpg@2"} << -1
+                                         << QStringList{"c.jpg=CCCC"} << true;
+        QTest::newRow("offset inside data") << QStringList{"a.jpg@0+35"} << -1 << QStringList{} << true;
+        // Some writers store a placeholder name in the local header.
+        QTest::newRow("header names no entry") << QStringList{"x.jpg@0", "b.jpg@1"} << -1
+                                               << QStringList{"b.jpg=BBBB", "x.jpg=AAAA"} << false;
+    }
+    void dataBelongsToItsEntry()
+    {
+        QFETCH(QStringList, records);
+        QFETCH(int, count);
+        QFETCH(QStringList, files);
+        QFETCH(bool, leftOut);
+        Book b;
+        QList<ZipTestEntry> data;
+        for (const QByteArray n : {"a", "b", "c"})
+            data << ZipTestEntry::file(n + ".jpg", n.toUpper().repeated(4));
+        QList<ZipTestRecord> directory;
+        for (const QString &r : records) {
+            const QStringList at = r.section('@', 1).split('+');
+            directory << ZipTestRecord{at.at(0).toInt(), r.section('@', 0, 0).toUtf8(), at.value(1).toInt()};
+        }
+        QVERIFY(WriteBytes(b.book, MakeZipWithDirectory(data, directory, count)));
+        const WorkerRun run = b.run();
+        QStringList written;
+        for (const QString &f : QDir(b.out).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+            written << f + '=' + ReadAll(b.out + '/' + f);
+        QCOMPARE(written, files);
+        QStringList entries = run.entries;
+        entries.sort();
+        QCOMPARE(entries.join('|'), files.join('|').remove(QRegularExpression("=[A-Z]+")));
+        QCOMPARE(run.messages, leftOut ? QStringList{Unpaired} : QStringList{});
+    }
+
     void hostileNames_data()
     {
         QTest::addColumn<QByteArray>("raw");
@@ -171,6 +224,29 @@ private slots:
         QVERIFY(!QFileInfo(b.out + "/link").isSymLink());
         QVERIFY(!QFileInfo::exists(b.out + "/link"));
         QVERIFY(QFile::exists(b.out + "/q.jpg"));
+    }
+
+    // Some zippers store data read from a pipe with a fifo's mode: it is a
+    // page like any other. Devices are never made nor written.
+    void storedModes_data()
+    {
+        QTest::addColumn<uint>("mode");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("fifo") << 0010644u << true;
+        QTest::newRow("character device") << 0020644u << false;
+    }
+    void storedModes()
+    {
+        QFETCH(uint, mode);
+        QFETCH(bool, written);
+        Book b;
+        ZipTestEntry e = ZipTestEntry::file("p.jpg", "page");
+        e.externalAttributes = mode << 16;
+        QVERIFY(WriteZip(b.book, {e, ZipTestEntry::file("q.jpg")}));
+        const WorkerRun run = b.run();
+        QCOMPARE(run.entries, written ? (QStringList{"p.jpg", "q.jpg"}) : QStringList{"q.jpg"});
+        QCOMPARE(ReadAll(b.out + "/p.jpg"), written ? QByteArray("page") : QByteArray());
+        QCOMPARE(NotPlainFiles(b.out), QStringList{});
     }
 
     void encryptedEntriesAreLeftOutAndToldOnce()

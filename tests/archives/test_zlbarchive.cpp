@@ -247,6 +247,12 @@ private slots:
         huge.entryCount = 0x7fffffff;
         huge.packedList = true;
         QTest::newRow("huge count") << huge.build() << list;
+        // A list that packs small but unpacks past the cap is never held.
+        ZlbWriter pastCap = w;
+        pastCap.packedList = true;
+        pastCap.entryCount = TZLBArchive::MaxEntries + 1;
+        pastCap.listOverride = ZlibCompress(ZlbWriter::record(w.entries[0]).repeated(*pastCap.entryCount));
+        QTest::newRow("one entry past the cap") << pastCap.build() << list;
         ZlbWriter farList = w;
         farList.listOffset = 0x7ffffff0;
         QTest::newRow("list offset beyond") << farList.build() << list;

@@ -173,6 +173,8 @@ private slots:
         const QByteArray packed = ZlibCompress("abc");
         QTest::newRow("compressed size 0")
             << first + CbvRawRecord("", "z.jpg", 3, 0, packed) << "Stream read error";
+        QTest::newRow("compressed size 0, a good record next")
+            << first + CbvRawRecord("", "z.jpg", 3, 0, "") + good << "Stream read error";
         QTest::newRow("compressed size negative")
             << first + CbvRawRecord("", "z.jpg", 3, -1, packed) << "Stream read error";
         QTest::newRow("compressed size 2 GB")
@@ -204,8 +206,11 @@ private slots:
         const QString expected = message.contains("%1") ? message.arg(m_dest) : message;
         QCOMPARE(unpack(book, &r), expected);
         QCOMPARE(completed, expected.isEmpty() ? 1 : 0);
-        // Files written before the failure stay.
+        // Files written before the failure stay; a record that is not whole
+        // gets nothing.
         QCOMPARE(ReadAll(m_dest + "first.jpg"), QByteArray("1"));
+        if (expected == "Stream read error")
+            QVERIFY(!QFileInfo::exists(m_dest + "z.jpg"));
         QCOMPARE(escaped(), QStringList());
     }
 

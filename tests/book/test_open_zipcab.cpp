@@ -90,17 +90,20 @@ private slots:
         bool statusShown = true;
         connect(r.sb, &QStatusBar::messageChanged, this, [&](const QString &text) {
             status << text;
-            statusShown = statusShown && !r.sb->isHidden();
+            if (!text.isEmpty())
+                statusShown = statusShown && !r.sb->isHidden();
         });
         f.prompter.openFileAnswers = {book};
         r.openCommands().File1Click();
         QCOMPARE(captions.captions, (QStringList{"Vumo - Reader ( -- Loading -- )",
                                                  "Vumo - Reader ( ---Creating Thumbs --- )",
                                                  "Vumo - Reader (Book.CBZ)"}));
-        // The last name is cleared with the bar: the next book starts without it.
-        QCOMPARE(status, (QStringList{"Extracting p2.jpg", "Extracting p10.jpg", "Extracting notes.txt", ""}));
+        // The end of the batch carries no name; hiding the bar clears it.
+        QCOMPARE(status, (QStringList{"Extracting p2.jpg", "Extracting p10.jpg",
+                                      "Extracting notes.txt", "Extracting ", ""}));
         QVERIFY(statusShown);
         QVERIFY(r.sb->isHidden());
+        QCOMPARE(r.sb->currentMessage(), QString());
         QCOMPARE(ApplicationTitle(), QString("Book.CBZ"));
         // The first book's files went when the second was opened.
         QCOMPARE(Tree(r.book.FWorkDir), (QStringList{"notes.txt", "p10.jpg", "p2.jpg"}));

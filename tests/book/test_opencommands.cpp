@@ -111,6 +111,33 @@ private slots:
         QCOMPARE(r.windowTitle(), QString("Vumo - Reader ( --- Untitled --- )"));
     }
 
+    // Both dialogs start at the book or folder last opened in this run,
+    // whichever way it was opened; before the first, at none ("" = home).
+    void dialogsStartAtTheLastOpened()
+    {
+        const QString book = pics.path() + "/shelf/Hero 01.cbz";
+        QVERIFY(WriteZip(book, {ZipTestEntry::file("p1.jpg", TestJpegBytes(1))}));
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        f.prompter.openFileAnswers = {"", book, ""};
+        f.prompter.folderAnswers = {folderA(), ""};
+        r.File1->trigger();              // nothing opened yet: cancelled
+        r.File1->trigger();              // the book
+        QCOMPARE(r.book.FPages.count(), 1);
+        r.Directory1->trigger();         // a folder
+        r.File1->trigger();              // cancelled: still the folder
+        r.opener().OpenBook(book);       // as a bookmark opens it
+        r.Directory1->trigger();
+        QCOMPARE(f.prompter.dialogStarts,
+                 (QStringList{"", "", book, folderA(), book}));
+
+        // A folder given on the command line counts too.
+        ReaderFixture g;
+        TfrmReader &s = g.start({folderB()});
+        s.File1->trigger();
+        QCOMPARE(g.prompter.dialogStarts, QStringList{folderB()});
+    }
+
     void unknownFormatRefusedBeforeAnythingChanges()
     {
         ReaderFixture f;

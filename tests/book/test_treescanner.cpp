@@ -37,25 +37,33 @@ private slots:
     void eventOrder_data()
     {
         QTest::addColumn<bool>("recursive");
+        QTest::addColumn<bool>("linkCycle");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("recursive") << true
-            << QStringList{"found ", "file .h.jpg", "file a1.jpg", "file a2.jpg", "file B.jpg",
-                           "file x.JPG", "found S/", "file S/s1.jpg", "done S/s1.jpg",
-                           "done S/s1.jpg"};
-        QTest::newRow("not recursive: subfolder reported, not entered") << false
+        const QStringList all{"found ", "file .h.jpg", "file a1.jpg", "file a2.jpg", "file B.jpg",
+                              "file x.JPG", "found S/", "file S/s1.jpg", "done S/s1.jpg",
+                              "done S/s1.jpg"};
+        QTest::newRow("recursive") << true << false << all;
+        QTest::newRow("not recursive: subfolder reported, not entered") << false << false
             << QStringList{"found ", "file .h.jpg", "file a1.jpg", "file a2.jpg", "file B.jpg",
                            "file x.JPG", "found S/", "done S/"};
+        // Links to folders are not followed: S/up leads back to the root.
+        QTest::newRow("recursive: a link cycle is not entered") << true << true << all;
     }
     void eventOrder()
     {
         QFETCH(bool, recursive);
+        QFETCH(bool, linkCycle);
         QFETCH(QStringList, expected);
+        const QString link = root() + "S/up";
+        if (linkCycle)
+            QVERIFY(QFile::link("..", link));
         TTreeScanner s;
         Recorder r(s, root());
         s.InitialDirectory = dir.path() + "/A";   // no trailing separator
         s.FileMask = "*.jpg";
         s.Recursive = recursive;
         s.Scan();
+        QFile::remove(link);
         QCOMPARE(r.log, expected);
         QCOMPARE(s.InitialDirectory, root());
         QVERIFY(!s.SearchInProgress());

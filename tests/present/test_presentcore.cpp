@@ -76,6 +76,34 @@ private slots:
         QVERIFY(screen.contains(f.source));
     }
 
+    // The zoom window keeps a wanted place while its title bar is on a
+    // screen, and is otherwise moved the shortest way onto the main
+    // window's monitor.
+    void zoomWindowPlace_data()
+    {
+        QTest::addColumn<QPoint>("wanted");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("on the first screen") << QPoint(300, 200) << QPoint(300, 200);
+        QTest::newRow("top-left corner") << QPoint(0, 0) << QPoint(0, 0);
+        QTest::newRow("title above the screen") << QPoint(-1, -20) << QPoint(0, 0);
+        QTest::newRow("title below the bottom edge") << QPoint(500, 790) << QPoint(500, 608);
+        QTest::newRow("on the second screen") << QPoint(1400, 100) << QPoint(1400, 100);
+        QTest::newRow("across the two screens") << QPoint(1200, 100) << QPoint(1112, 100);
+        QTest::newRow("where a third screen was") << QPoint(4000, 300) << QPoint(1112, 300);
+        QTest::newRow("far off, up and left") << QPoint(-5000, -5000) << QPoint(0, 0);
+        QTest::newRow("title bar just on") << QPoint(1112, 776) << QPoint(1112, 776);
+        QTest::newRow("title bar a pixel too low") << QPoint(1112, 777) << QPoint(1112, 608);
+    }
+    void zoomWindowPlace()
+    {
+        QFETCH(QPoint, wanted);
+        QFETCH(QPoint, expected);
+        // Main window's monitor 1280 x 800, and a second one to its right.
+        const QList<QRect> screens = {QRect(0, 0, 1280, 800), QRect(1280, 0, 1024, 768)};
+        const QSize frame(168, 192);
+        QCOMPARE(PlaceTitleBarOnScreen(wanted, frame, screens, screens.first()), expected);
+    }
+
     void backgrounds()
     {
         QVERIFY(BackgroundPicture(-1).isNull());

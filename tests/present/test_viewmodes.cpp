@@ -115,7 +115,7 @@ private slots:
         for (QAction *a : menu->actions())
             shown << (a->isSeparator() ? "-" : a->text()) + (a->isVisible() ? "" : " (hidden)");
         QCOMPARE(shown, QStringList({"Background", "-", "Fullscreen", "- (hidden)",
-                                     "Scrollbars (hidden)", "&Slideshow", "&Zoom"}));
+                                     "Scrollbars (hidden)", "&Slideshow", "&Zoom", "&Reading"}));
         QStringList sub;
         for (QAction *a : r.presentation().backgrounds().menu()->actions())
             sub << (a->isSeparator() ? "-" : a->text() + "/" + a->data().toString());

@@ -1,4 +1,5 @@
 // The zoom window, the help menu and the About box, on the real main window.
+#include "app/artwork.h"
 #include "app/settingsstore.h"
 #include "present/helpmenu.h"
 #include "present/magnifierview.h"
@@ -8,6 +9,7 @@
 #include "present/zoomcontrol.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
+#include "support/urlrecorder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,15 +22,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
-
-// Stands in for the desktop: keeps every address the reader asks to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 namespace {
 
@@ -96,17 +89,62 @@ private slots:
         QVERIFY(w->isVisible());
         QVERIFY(w->sysZoom->isActive());
         QCOMPARE(w->size(), QSize(168, 163)); // the view and a 5-pixel border
-        // The window manager's close box is refused: only "&Zoom" hides it.
-        QCloseEvent byUser;
-        byUser.setAccepted(true);
-        QCoreApplication::sendEvent(w, &byUser);
-        QVERIFY(!byUser.isAccepted());
-        QVERIFY(w->isVisible());
-
         z.Zoom1Click();
         QVERIFY(!w->isVisible());
         QVERIFY(!w->sysZoom->isActive());
         QVERIFY(w->sysZoom->shown().isNull());
+    }
+
+    // A close box that the window manager adds anyway does what unticking
+    // "&Zoom" does: hidden, inactive, unticked, its place recorded.
+    void closeBoxUnticksZoom()
+    {
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        ZoomControl &z = r.presentation().zoom();
+        z.Zoom1Click();
+        TfrmZoom *w = z.frmZoom();
+        w->move(250, 150);
+        QTRY_COMPARE(w->pos(), QPoint(250, 150));
+        QVERIFY(!w->close());   // the window stays, only hidden
+        QVERIFY(!z.Zoom1->isChecked());
+        QVERIFY(!w->isVisible());
+        QVERIFY(!w->sysZoom->isActive());
+        QCOMPARE(QPoint(z.FZoomLeft, z.FZoomTop), QPoint(250, 150));
+        z.Zoom1Click();   // and the entry brings it back where it was
+        QVERIFY(z.Zoom1->isChecked());
+        QTRY_COMPARE(w->pos(), QPoint(250, 150));
+    }
+
+    // A recorded or stored place that would put the title bar off every
+    // screen gives way to one on the main window's monitor.
+    void zoomWindowNeverAppearsOffScreen()
+    {
+        ReaderFixture f;
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(WriteBytes(SettingsStore::settingsPathFor(f.programDir() + "/vumo-reader"),
+                           "[State]\r\nZtop=-20\r\nZleft=-1\r\n"));
+        TfrmReader *r = &f.start();
+        r->show();
+        ZoomControl *z = &r->presentation().zoom();
+        QCOMPARE(QPoint(z->FZoomLeft, z->FZoomTop), QPoint(-1, -20));
+        z->Zoom1Click();
+        QTRY_COMPARE(z->frmZoom()->pos(), screen.topLeft());
+        z->Zoom1Click();
+
+        // Stored by the zoom window's own store, on a monitor no longer there.
+        r = &restart(f);
+        SettingsStore placement(SettingsStore::zoomPlacementPath());
+        placement.WriteInteger("VumoReader_Zoom", "Left", screen.right() + 3000);
+        placement.WriteInteger("VumoReader_Zoom", "Top", 40);
+        QVERIFY(placement.close());
+        z = &r->presentation().zoom();
+        z->Zoom1Click();
+        TfrmZoom *w = z->frmZoom();
+        QTRY_VERIFY(w->isVisible());
+        QCOMPARE(w->y(), 40);   // moved the shortest way: in from the right edge
+        QVERIFY(screen.contains(QRect(w->pos(), QSize(w->width(), 24))));
+        QVERIFY(w->x() > screen.center().x());
     }
 
     void magnifierFollowsThePointer()
@@ -242,12 +280,29 @@ private slots:
                                            QUrl::fromLocalFile(f.programDir() + "/VumoReaderHelp.html")}));
     }
 
+    // With nothing on the desktop to open the help page, the user is told
+    // where it is instead of nothing happening.
+    void helpWithoutAViewer()
+    {
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        HelpMenu &h = r.presentation().help();
+        QDesktopServices::unsetUrlHandler("file");
+        h.Contents1->trigger();
+        QDesktopServices::setUrlHandler("file", &urls, "open");
+        const QString file = f.programDir() + "/VumoReaderHelp.html";
+        QCOMPARE(f.prompter.messages, QStringList{HelpMenu::NoHelpViewerMessage(file)});
+        QVERIFY(f.prompter.messages.first().endsWith("\n" + file));
+        QVERIFY(urls.opened.isEmpty());
+    }
+
     void aboutBox()
     {
         ReaderFixture f;
         TfrmReader &r = f.start();
         QString caption, version;
         QSize size;
+        QImage picture;
         QStringList credits;
         whenModal([&](QWidget *w) {
             auto *box = qobject_cast<TAboutBox *>(w);
@@ -255,6 +310,7 @@ private slots:
             caption = box->windowTitle();
             size = box->size();
             version = box->lblVersion->text();
+            picture = box->ProgramIcon->pixmap().toImage();
             for (TCreditLabel *label : box->credits)
                 credits << label->text();
             // A click on a credit opens its address.
@@ -265,6 +321,10 @@ private slots:
         QCOMPARE(caption, QString("About"));
         QCOMPARE(size, QSize(434, 313));
         QCOMPARE(version, QStringLiteral("Version " VUMO_VERSION));
+        // Its own picture, not the splash that says it is loading.
+        QCOMPARE(picture.size(), QSize(250, 150));
+        QCOMPARE(picture, AboutPixmap().toImage());
+        QVERIFY(picture != SplashPixmap().toImage());
         QVERIFY(!QStringLiteral(VUMO_VERSION).isEmpty());
         for (const char *part : {"Qt", "libarchive", "7-Zip", "libjpeg-turbo", "libpng", "zlib",
                                  "our own artwork"})

@@ -54,9 +54,17 @@ ZipTestEntry ZipTestEntry::symlink(const QByteArray &name, const QByteArray &tar
     return e;
 }
 
-QByteArray MakeZip(const QList<ZipTestEntry> &entries)
+namespace {
+// Local headers with their data, and the central record of each entry.
+struct ZipParts {
+    QByteArray data;
+    QList<QByteArray> records;
+};
+
+ZipParts MakeZipParts(const QList<ZipTestEntry> &entries)
 {
-    QByteArray out, cd;
+    ZipParts parts;
+    QByteArray &out = parts.data;
     for (const ZipTestEntry &e : entries) {
         const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(e.data.constData()),
                                           uInt(e.data.size())))
@@ -77,6 +85,7 @@ QByteArray MakeZip(const QList<ZipTestEntry> &entries)
         out.append(e.name);
         out.append(body);
 
+        QByteArray cd;
         Put32(cd, 0x02014b50);
         Put16(cd, e.versionMadeBy);
         Put16(cd, 20);
@@ -94,18 +103,49 @@ QByteArray MakeZip(const QList<ZipTestEntry> &entries)
         Put32(cd, e.externalAttributes);
         Put32(cd, offset);
         cd.append(e.name);
+        parts.records << cd;
     }
+    return parts;
+}
+
+QByteArray FinishZip(QByteArray out, const QList<QByteArray> &records, qsizetype count)
+{
     const quint32 cdOffset = quint32(out.size());
+    QByteArray cd;
+    for (const QByteArray &r : records)
+        cd.append(r);
     out.append(cd);
     Put32(out, 0x06054b50);
     Put16(out, 0);
     Put16(out, 0);
-    Put16(out, quint16(qMin<qsizetype>(entries.size(), 0xffff)));
-    Put16(out, quint16(qMin<qsizetype>(entries.size(), 0xffff)));
+    Put16(out, quint16(qMin<qsizetype>(count, 0xffff)));
+    Put16(out, quint16(qMin<qsizetype>(count, 0xffff)));
     Put32(out, quint32(cd.size()));
     Put32(out, cdOffset);
     Put16(out, 0);
     return out;
+}
+}   // namespace
+
+QByteArray MakeZip(const QList<ZipTestEntry> &entries)
+{
+    const ZipParts parts = MakeZipParts(entries);
+    return FinishZip(parts.data, parts.records, entries.size());
+}
+
+QByteArray MakeZipWithDirectory(const QList<ZipTestEntry> &entries,
+                                const QList<ZipTestRecord> &records, int count)
+{
+    const ZipParts parts = MakeZipParts(entries);
+    QList<QByteArray> directory;
+    for (const ZipTestRecord &r : records) {
+        QByteArray cd = parts.records.at(r.header).left(46);
+        qToLittleEndian<quint16>(quint16(r.name.size()), cd.data() + 28);
+        qToLittleEndian<quint32>(qFromLittleEndian<quint32>(cd.constData() + 42) + quint32(r.shift),
+                                 cd.data() + 42);
+        directory << cd + r.name;
+    }
+    return FinishZip(parts.data, directory, count < 0 ? records.size() : count);
 }
 
 bool WriteZip(const QString &path, const QList<ZipTestEntry> &entries)

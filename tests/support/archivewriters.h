@@ -27,6 +27,18 @@ struct ZipTestEntry {
 QByteArray MakeZip(const QList<ZipTestEntry> &entries);
 bool WriteZip(const QString &path, const QList<ZipTestEntry> &entries);
 
+// A ZIP whose data holds `entries` in order but whose central directory
+// holds `records`: each is an entry's record under another name, pointing at
+// the local header of entry `header` (`shift` bytes further on). The end
+// record counts `count` entries (-1: as many as there are records).
+struct ZipTestRecord {
+    int header;
+    QByteArray name;
+    int shift = 0;
+};
+QByteArray MakeZipWithDirectory(const QList<ZipTestEntry> &entries,
+                                const QList<ZipTestRecord> &records, int count = -1);
+
 // A cabinet with one stored (uncompressed) folder; names use "\" as Windows
 // cabinets do and are stored as given.
 struct CabTestEntry {

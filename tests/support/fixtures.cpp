@@ -162,3 +162,10 @@ QString ExternalTestFile(const QString &relative)
 {
     return QStringLiteral(VUMO_EXTERNAL_TESTDATA "/") + relative;
 }
+
+QString MakePageFolder(const QString &folder, int count, int width, int height)
+{
+    for (int i = 1; i <= count; ++i)
+        WriteJpeg(folder + QStringLiteral("/p%1.jpg").arg(i), MakeTestPicture(width, height, i));
+    return folder;
+}

@@ -12,6 +12,9 @@ QImage MakeTestPicture(int width, int height, int seed = 0);
 
 // Writes `image` as a baseline JPEG (quality 95) or an 8-bit RGB PNG.
 bool WriteJpeg(const QString &path, const QImage &image, int quality = 95);
+// A folder of `count` JPEG pages p1.jpg, p2.jpg, ... of one size, each
+// picture different; returns `folder`.
+QString MakePageFolder(const QString &folder, int count, int width = 60, int height = 90);
 bool WritePng(const QString &path, const QImage &image);
 
 // Writes bytes to a file, creating the folders on the way.

@@ -10,6 +10,7 @@ ReaderFixture::ReaderFixture()
     QDir().mkpath(root.path() + QStringLiteral("/config"));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.path() + QStringLiteral("/config")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataDir()));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(stateDir()));
 }
 
 TfrmReader &ReaderFixture::start(const QStringList &arguments)

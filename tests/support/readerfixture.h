@@ -7,7 +7,7 @@
 #include <memory>
 
 // A real main window for a test: its program file, workspace parent,
-// settings and bookmarks live in a private temporary folder; questions go to `prompter`.
+// settings, bookmarks and reading history live in a private temporary folder; questions go to `prompter`.
 struct ReaderFixture {
     QTemporaryDir root;          // program folder, temp folder, config home
     RecordingPrompter prompter;
@@ -20,6 +20,7 @@ struct ReaderFixture {
     QString programDir() const { return root.path() + QStringLiteral("/prog"); }
     QString tempDir() const { return root.path() + QStringLiteral("/tmp"); }
     QString dataDir() const { return root.path() + QStringLiteral("/data"); }
+    QString stateDir() const { return root.path() + QStringLiteral("/state"); }
     // Closes the window as the frame's close box would.
     void close();
 };

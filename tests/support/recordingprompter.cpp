@@ -18,15 +18,18 @@ bool RecordingPrompter::askOkCancel(QWidget *, const QString &text)
     return answerOkCancel(text);
 }
 
-QString RecordingPrompter::chooseOpenFile(QWidget *, const QStringList &descriptions,
+QString RecordingPrompter::chooseOpenFile(QWidget *, const QString &lastOpened,
+                                          const QStringList &descriptions,
                                           const QStringList &patterns)
 {
+    dialogStarts << lastOpened;
     lastFilterDescriptions = descriptions;
     lastFilterPatterns = patterns;
     return openFileAnswers.isEmpty() ? QString() : openFileAnswers.takeFirst();
 }
 
-QString RecordingPrompter::chooseFolder(QWidget *)
+QString RecordingPrompter::chooseFolder(QWidget *, const QString &lastOpened)
 {
+    dialogStarts << lastOpened;
     return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
 }

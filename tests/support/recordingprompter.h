@@ -15,6 +15,7 @@ public:
     QStringList folderAnswers;     // answers for the folder dialog, taken in order
     QStringList lastFilterDescriptions;
     QStringList lastFilterPatterns;
+    QStringList dialogStarts;      // what each open or folder dialog was to start at, in order
     std::function<bool(const QString &)> answerOkCancel = [](const QString &) { return true; };
     // Runs inside showMessage, like a modal box's own event loop would.
     std::function<void(const QString &)> onMessage;
@@ -22,7 +23,7 @@ public:
     void showMessage(QWidget *, const QString &text) override;
     void showError(QWidget *, const QString &text) override;
     bool askOkCancel(QWidget *, const QString &text) override;
-    QString chooseOpenFile(QWidget *, const QStringList &descriptions,
+    QString chooseOpenFile(QWidget *, const QString &lastOpened, const QStringList &descriptions,
                            const QStringList &patterns) override;
-    QString chooseFolder(QWidget *) override;
+    QString chooseFolder(QWidget *, const QString &lastOpened) override;
 };

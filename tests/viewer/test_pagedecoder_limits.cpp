@@ -41,6 +41,22 @@ QByteArray PngWithText(qint64 declaredLength)
     return png;
 }
 
+// A small baseline JPEG whose frame header claims `width` x `height`.
+QByteArray JpegClaiming(int width, int height)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.jpg");
+    if (!WriteJpeg(path, MakeTestPicture(5, 4, 1)))
+        return {};
+    QByteArray jpeg = ReadAll(path);
+    const qsizetype sof = jpeg.indexOf("\xff\xc0");
+    if (sof < 0)
+        return {};
+    qToBigEndian<quint16>(quint16(height), jpeg.data() + sof + 5);
+    qToBigEndian<quint16>(quint16(width), jpeg.data() + sof + 7);
+    return jpeg;
+}
+
 } // namespace
 
 class TestPageDecoderLimits : public QObject {
@@ -65,6 +81,32 @@ private slots:
         QCOMPARE(!page.isNull(), decodes);
         if (decodes)
             QCOMPARE(page.size(), QSize(5, 4));
+    }
+
+    // The pixel limit holds for JPEG pages too, and is met before the decoder
+    // is asked for a size, let alone allocates the picture.
+    void jpegHeaderSizes_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("decodes");
+        QTest::newRow("honest") << 5 << 4 << true;
+        QTest::newRow("one column past the limit") << 8193 << 8192 << false;
+    }
+    void jpegHeaderSizes()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, decodes);
+        const QByteArray jpeg = JpegClaiming(width, height);
+        QVERIFY(!jpeg.isEmpty());
+        bool sized = false;
+        const QImage page = DecodeJpegDataScaled(jpeg, [&](QSize full) {
+            sized = true;
+            return full;
+        });
+        QCOMPARE(!page.isNull(), decodes);
+        QCOMPARE(sized, decodes);
     }
 };
 

@@ -226,8 +226,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir scratch;
-    // Settings and the zoom window's placement stay in the scratch folder.
+    // Settings, the zoom window's placement and the recent books stay in the
+    // scratch folder.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch.path() + QStringLiteral("/config")));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(scratch.path() + QStringLiteral("/state")));
     BenchApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     const Options o = Parse(app.arguments());
@@ -354,6 +356,29 @@ int main(int argc, char **argv)
         f.floorMs = Median(floor);
         f.ratio = Ratio(*f.ms, *f.floorMs);
         f.target = 1.2;
+        figures.push_back(f);
+    }
+    {
+        // The same turn as a new user reads: the page fitted to the window
+        // and drawn smoothly (the scaled copy is part of the turn).
+        ReadingSettings fitSmooth;
+        fitSmooth.set(ReadingOption::FitPage, true);
+        fitSmooth.set(ReadingOption::SmoothPages, true);
+        reader.setReading(fitSmooth);
+        std::vector<double> ms, floor;
+        for (int i = 0; i < 3 * o.reps; ++i) {
+            floor.push_back(DecodeFloor(books.pages.at(1)));
+            ms.push_back(reader.timePageTurn());
+        }
+        reader.setReading(ReadingSettings());
+        Figure f;
+        f.name = QStringLiteral("page_turn_fit_smooth");
+        f.label = QStringLiteral("page turn, fit page + smooth");
+        f.ms = Median(ms);
+        f.floorMs = Median(floor);
+        f.ratio = Ratio(*f.ms, *f.floorMs);
+        f.target = 1.3;
+        f.note = QStringLiteral("floor: one full decode");
         figures.push_back(f);
     }
     reader.clearBook();

@@ -5,8 +5,11 @@
 #include "aids/thumbnailbrowser.h"
 #include "app/workspace.h"
 #include "book/booksession.h"
+#include "present/presentation.h"
+#include "present/readingmenu.h"
 #include "viewer/navigation.h"
 #include "viewer/pageview.h"
+#include "viewer/readingview.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -130,6 +133,13 @@ double ReaderUnderTest::timePageTurn()
     if (!waitForPaint(10000))
         return -1;
     return m_app.paintedAt() - t0;
+}
+
+void ReaderUnderTest::setReading(const ReadingSettings &options)
+{
+    m_reader->presentation().reading().setSettings(options);
+    m_reader->readingView().setOptions(options);
+    QCoreApplication::processEvents();
 }
 
 double ReaderUnderTest::timeStrip()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/prompter.h"
+#include "app/readingsettings.h"
 #include "app/tfrmreader.h"
 
 #include <QApplication>
@@ -38,8 +39,11 @@ public:
         messages << text;
         return false;
     }
-    QString chooseOpenFile(QWidget *, const QStringList &, const QStringList &) override { return {}; }
-    QString chooseFolder(QWidget *) override { return {}; }
+    QString chooseOpenFile(QWidget *, const QString &, const QStringList &, const QStringList &) override
+    {
+        return {};
+    }
+    QString chooseFolder(QWidget *, const QString &) override { return {}; }
     QStringList messages;
 };
 
@@ -62,6 +66,8 @@ public:
     OpenTimes timeOpen(const QString &book);
     // Next page from page 1 until page 2 was painted.
     double timePageTurn();
+    // The reading options the following runs use (all off at the start).
+    void setReading(const ReadingSettings &options);
     // The strip alone, for the open book.
     double timeStrip();
     // Forgets the open book: its files, thumbnails and picture (untimed).

@@ -80,8 +80,11 @@ public:
     void showMessage(QWidget *, const QString &text) override { std::printf("message: %s\n", qPrintable(text)); }
     void showError(QWidget *, const QString &text) override { std::printf("error: %s\n", qPrintable(text)); }
     bool askOkCancel(QWidget *, const QString &) override { return false; }
-    QString chooseOpenFile(QWidget *, const QStringList &, const QStringList &) override { return {}; }
-    QString chooseFolder(QWidget *) override { return {}; }
+    QString chooseOpenFile(QWidget *, const QString &, const QStringList &, const QStringList &) override
+    {
+        return {};
+    }
+    QString chooseFolder(QWidget *, const QString &) override { return {}; }
 };
 
 double CpuMs()
@@ -136,6 +139,8 @@ int main(int argc, char **argv)
     env.prompter = &prompter;
     env.tempFolder = dir.path();
     QDir().mkpath(dir.path() + QStringLiteral("/prog"));
+    // The folders it opens are no books of the user's: no recent list of theirs.
+    qputenv("XDG_STATE_HOME", QFile::encodeName(dir.path() + QStringLiteral("/state")));
     // The strip itself runs on a real (offscreen) main window.
     TfrmReader reader(env);
     std::printf("%d JPEG pages of %d x %d, median of %d runs, %d threads\n", pageCount, kWidth,

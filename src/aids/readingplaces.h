@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Where the reader left each book: the page index and the page's own name
+// (its path inside the book), kept in a file of the user's state folder.
+// The name finds the page again when the book's page order changed.
+class ReadingPlaces {
+public:
+    struct Place {
+        int index = 0;
+        QString page;   // the page's path relative to the book's pages folder
+    };
+    // Places of books not read for a long time make room for new ones.
+    static constexpr int kMax = 1000;
+
+    explicit ReadingPlaces(QString file);
+
+    std::optional<Place> find(const QString &book) const;
+    // Keeps the place of `book`, first in the file.
+    bool store(const QString &book, const Place &place);
+
+    // The page to open a book at: the page named by `place` if the book still
+    // has it, otherwise its stored index brought into 0..pages-1.
+    // `pages` are the names as `Place::page` holds them.
+    static int PageFor(const Place &place, const QStringList &pages);
+
+private:
+    QString m_file;
+};
