@@ -106,16 +106,12 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
         book, *m_bookSink, &m_workspace,
         BookSession::Programs{m_env.programFile, m_env.workerProgram}, this);
     m_thumbs = std::make_unique<ThumbnailBrowser>(*this);
-    // The history hears of an open before the view shows its first page, so
-    // a book resumed at its place is shown there at once.
-    connect(m_session.get(), &BookSession::leaving, this, [this] { m_history->leaving(); });
-    connect(m_session.get(), &BookSession::opened, this,
-            [this](const BookSession::Request &r) { m_history->opened(r.path, r.folder); });
     m_openView = std::make_unique<BookOpenView>(
         *m_session, BookOpenView::Parts{this, ScrollBox1,
                                         {ToolButton19, ToolButton20, ToolButton21, ToolButton22,
                                          ToolButton4, ToolButton7, btnBrowser, TrackBar1},
-                                        &adjust, m_viewer.get(), m_thumbs.get(), m_prompter});
+                                        &adjust, m_viewer.get(), m_thumbs.get(), m_history.get(),
+                                        m_prompter});
     m_bookmarks = std::make_unique<BookmarkMenu>(*this);
     m_effects = std::make_unique<Effects>(*this);
     m_presentation = std::make_unique<Presentation>(*this);

@@ -56,60 +56,6 @@ WorkerBackEnd FindBackEnd(const QString &kind)
     return nullptr;
 }
 
-// Misbehaviours the tests ask for through VUMO_WORKER_TEST_HOOK, to prove the
-// reader survives a worker that crashes, hangs or talks nonsense.
-void RunTestHook(WorkerReport &report)
-{
-    const QByteArray hook = qgetenv("VUMO_WORKER_TEST_HOOK");
-    if (hook.isEmpty())
-        return;
-    if (hook == "abort") {
-        report.entry(QStringLiteral("before-abort.jpg"));
-        std::abort();
-    }
-    if (hook == "hang") {
-        for (;;)
-            ::pause();
-    }
-    if (hook == "garbage") {
-        report.writeRaw(QByteArray("\x7f" "ELF garbage \xff\xfe\x00\x01 on the pipe", 30));
-        std::_Exit(0);
-    }
-    if (hook == "oversize") {
-        report.writeRaw(QByteArray("E\xff\xff\xff\x7f", 5));
-        std::_Exit(0);
-    }
-    if (hook == "unknown") {
-        report.writeRaw(Encode(Record('Z'), "?"));
-        std::_Exit(0);
-    }
-    if (hook == "traversal") {
-        report.writeRaw(EncodeEntry(QStringLiteral("../outside.jpg"), false));
-        std::_Exit(0);
-    }
-    if (hook == "bigalloc") {
-        // Shows the memory limit: 2 GiB must be refused.
-        void *p = std::malloc(size_t(2) << 30);
-        report.message(p ? QStringLiteral("allocated") : QStringLiteral("refused"));
-        std::free(p);
-        report.end(true, {});
-        std::_Exit(0);
-    }
-    if (hook == "busy") {
-        // Silent longer than a short stall limit in total, but never between
-        // two Alive records.
-        for (int i = 0; i < 15; ++i) {
-            ::usleep(100 * 1000);
-            report.alive();
-        }
-        report.end(true, {});
-        std::_Exit(0);
-    }
-    if (hook == "noend") {
-        report.entry(QStringLiteral("only.jpg"));
-        std::_Exit(0);
-    }
-}
 }   // namespace
 
 int RunWorker(const QString &kind, const QString &book, const QString &dir)
@@ -120,7 +66,6 @@ int RunWorker(const QString &kind, const QString &book, const QString &dir)
         std::setlocale(LC_CTYPE, "C.utf8");
     WorkerReport report(STDOUT_FILENO);
     report.hello();
-    RunTestHook(report);
     const WorkerBackEnd run = FindBackEnd(kind);
     if (!run) {
         report.end(false, FailureText::UnknownFormat);

@@ -5,6 +5,7 @@
 #include "app/apptitle.h"
 #include "app/prompter.h"
 #include "app/vumo_error.h"
+#include "book/readinghistory.h"
 #include "viewer/pageviewer.h"
 
 #include <QFileInfo>
@@ -20,6 +21,7 @@ BookOpenView::BookOpenView(BookSession &session, Parts parts)
 
 void BookOpenView::bookOpening(const BookSession::Request &request)
 {
+    m_parts.history->leaving();
     m_parts.viewingArea->setCursor(Qt::WaitCursor);
     m_parts.window->setWindowTitle(request.folder
                                        ? QStringLiteral("Vumo - Reader ( --- Loading --- )")
@@ -34,6 +36,7 @@ void BookOpenView::bookOpening(const BookSession::Request &request)
 
 void BookOpenView::bookOpened(const BookSession::Request &request)
 {
+    m_parts.history->opened(request.path, request.folder);
     if (request.folder) {
         folderTail(request.path);
         return;

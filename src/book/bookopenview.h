@@ -10,12 +10,13 @@ class PageViewer;
 class Prompter;
 class QMainWindow;
 class QWidget;
+class ReadingHistory;
 class ThumbnailBrowser;
 
-// The window's side of every open the session runs: the hourglass and the
-// loading caption while it runs, then the first page, the page controls, the
-// thumbnail strip and the book's name; the application's error report when
-// an error ends it.
+// The window's side of every open the session runs: the place in the book
+// left, the hourglass and the loading caption while it runs, then the place
+// in the new book, its first page, the page controls, the thumbnail strip and
+// its name; the application's error report when an error ends it.
 class BookOpenView : public QObject {
     Q_OBJECT
 public:
@@ -26,6 +27,7 @@ public:
         AdjustmentState *adjust;
         PageViewer *viewer;
         ThumbnailBrowser *thumbs;
+        ReadingHistory *history;
         Prompter *prompter;
     };
     BookOpenView(BookSession &session, Parts parts);

@@ -95,12 +95,11 @@ void BookSession::runOpen(const Request &request)
         return;
     }
     const Running running(m_opening);
-    emit leaving(request);
+    emit opening(request);
     DeleteExtractedFiles();
     m_book.FPageIndex = 0;
     m_book.FBookFile = F;
     m_book.FIsFolder = false;
-    emit opening(request);
     try {
         BookOpener(*this).run(*kind, F);
     } catch (const VumoError &e) {
@@ -120,7 +119,7 @@ void BookSession::runOpen(const Request &request)
 void BookSession::runFolderOpen(const Request &request)
 {
     const Running running(m_opening);
-    emit leaving(request);
+    emit opening(request);
     m_book.FIsFolder = true;
     DeleteExtractedFiles();
     // Removes the workspace only when it is empty; a book file opened later
@@ -129,7 +128,6 @@ void BookSession::runFolderOpen(const Request &request)
     m_book.FPageIndex = 0;
     m_book.FLastIndex = 0;
     m_book.FBookFile = QStringLiteral("Directory");
-    emit opening(request);
     m_book.FPages.clear();
     // Only the folder's own pictures: the scanner is not recursive outside
     // CollectPages.

@@ -77,11 +77,8 @@ public:
     void RemoveWorkspaceFolder();
 
 signals:
-    // An open is about to leave the book shown (nothing changed yet): the
-    // last moment to note where the reader was in it.
-    void leaving(const BookSession::Request &request);
-    // The previous book's files are gone and the state is reset; the open's
-    // work begins.
+    // An open begins: the book state still holds the book it replaces,
+    // whose files go next.
     void opening(const BookSession::Request &request);
     // The pages are in the book state (possibly none); FPageIndex is a page
     // of the new book, or 0.

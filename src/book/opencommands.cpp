@@ -16,8 +16,8 @@ void OpenCommands::ToolButton25Click()
 
 void OpenCommands::File1Click()
 {
-    const QString path = m_reader.prompter().chooseOpenFile(&m_reader, lastOpened(),
-                                                            OpenDialogDescriptions(), OpenDialogPatterns());
+    const QString path = m_reader.prompter().chooseOpenFile(
+        &m_reader, lastOpened(), OpenDialogDescriptions(), OpenDialogPatterns());
     if (path.isEmpty())
         return;
     m_reader.opener().OpenBook(QFileInfo(path).absoluteFilePath());

@@ -1,7 +1,7 @@
 #include "aids/bookmarkfile.h"
 #include "aids/bookmarkmenu.h"
 #include "app/readingsettings.h"
-#include "book/bookopener.h"
+#include "book/booksession.h"
 #include "book/opencommands.h"
 #include "present/presentation.h"
 #include "present/readingmenu.h"

@@ -38,7 +38,8 @@ private slots:
         QVERIFY(WriteZip(book, {ZipTestEntry::file("p.jpg")}));
         qputenv("VUMO_WORKER_TEST_HOOK", hook);
         // A short stall limit so the hanging worker is stopped quickly.
-        const WorkerRun run = RunWorkerForTest("zip", book, dir.filePath("out"), 500);
+        const WorkerRun run =
+            RunWorkerForTest("zip", book, dir.filePath("out"), 500, StandInWorkerForTests());
         QVERIFY(run.ended);
         QVERIFY(run.libraryFailure);
         QVERIFY(!run.ok);
@@ -79,7 +80,8 @@ private slots:
     {
         QTemporaryDir dir;
         qputenv("VUMO_WORKER_TEST_HOOK", "busy");
-        const WorkerRun run = RunWorkerForTest("zip", dir.filePath("x.cbz"), dir.path(), 500);
+        const WorkerRun run =
+            RunWorkerForTest("zip", dir.filePath("x.cbz"), dir.path(), 500, StandInWorkerForTests());
         QVERIFY(run.ended);
         QVERIFY(run.ok);
         QVERIFY(!run.libraryFailure);
@@ -94,7 +96,8 @@ private slots:
 #endif
         QTemporaryDir dir;
         qputenv("VUMO_WORKER_TEST_HOOK", "bigalloc");
-        const WorkerRun run = RunWorkerForTest("zip", dir.filePath("x.cbz"), dir.path());
+        const WorkerRun run = RunWorkerForTest("zip", dir.filePath("x.cbz"), dir.path(), 20000,
+                                               StandInWorkerForTests());
         QCOMPARE(run.messages, QStringList{"refused"});
         QVERIFY(run.ok);
     }

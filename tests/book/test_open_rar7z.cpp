@@ -9,6 +9,7 @@
 #include "support/rarwriter.h"
 #include "support/readerfixture.h"
 #include "support/sevenzipbooks.h"
+#include "support/workerrun.h"
 #include "viewer/pageview.h"
 
 #include <QDirIterator>
@@ -144,6 +145,7 @@ private slots:
         QVERIFY(WriteRarArchive(book, rarPages(), RarFormat::Rar5));
         qputenv("VUMO_WORKER_TEST_HOOK", "abort");
         ReaderFixture f;
+        f.workerProgram = StandInWorkerForTests();
         TfrmReader &r = f.start({book});
         QCOMPARE(f.prompter.messages, QStringList{"Unable to open that file"});
         QCOMPARE(RelativePaths(r.book.FExtractedFiles, r.book.FWorkDir),

@@ -7,6 +7,7 @@
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
+#include "support/workerrun.h"
 #include "viewer/pageview.h"
 
 #include <QDir>
@@ -179,6 +180,7 @@ private slots:
     {
         const QString book = zipBook("crash.cbz", pages());
         ReaderFixture f;
+        f.workerProgram = StandInWorkerForTests();
         TfrmReader &r = f.start();
         qputenv("VUMO_WORKER_TEST_HOOK", "abort");
         r.opener().OpenBook(book);

@@ -20,7 +20,8 @@ TfrmReader &ReaderFixture::start(const QStringList &arguments)
     env.arguments = arguments;
     env.prompter = &prompter;
     env.tempFolder = tempDir();
-    env.workerProgram = QStringLiteral(VUMO_BIN_DIR "/vumo-extract");
+    env.workerProgram =
+        workerProgram.isEmpty() ? QStringLiteral(VUMO_BIN_DIR "/vumo-extract") : workerProgram;
     reader = std::make_unique<TfrmReader>(env);
     return *reader;
 }

@@ -11,6 +11,7 @@
 struct ReaderFixture {
     QTemporaryDir root;          // program folder, temp folder, config home
     RecordingPrompter prompter;
+    QString workerProgram;       // the window's worker; "" for the real one
     std::unique_ptr<TfrmReader> reader;
 
     ReaderFixture();

@@ -7,12 +7,17 @@ QString WorkerProgramForTests()
     return QStringLiteral(VUMO_BIN_DIR "/vumo-extract");
 }
 
+QString StandInWorkerForTests()
+{
+    return QStringLiteral(VUMO_BIN_DIR "/standin-worker");
+}
+
 WorkerRun RunWorkerForTest(const QString &kind, const QString &book, const QString &dir,
-                           int stallTimeoutMs)
+                           int stallTimeoutMs, const QString &program)
 {
     WorkerRun run;
     ExtractionClient client;
-    client.setWorkerProgram(WorkerProgramForTests());
+    client.setWorkerProgram(program);
     client.setStallTimeout(stallTimeoutMs);
     QObject::connect(&client, &ExtractionClient::entryListed, [&](const QString &p, bool folder) {
         run.entries << (folder ? p + QLatin1Char('/') : p);

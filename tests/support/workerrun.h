@@ -18,6 +18,11 @@ struct WorkerRun {
 
 // The worker program built beside the tests.
 QString WorkerProgramForTests();
+// The stand-in worker (support/standin): the real worker, unless
+// VUMO_WORKER_TEST_HOOK asks it to misbehave.
+QString StandInWorkerForTests();
 
+// Runs `program` (the real worker unless told otherwise) on `book`.
 WorkerRun RunWorkerForTest(const QString &kind, const QString &book, const QString &dir,
-                           int stallTimeoutMs = 20000);
+                           int stallTimeoutMs = 20000,
+                           const QString &program = WorkerProgramForTests());
