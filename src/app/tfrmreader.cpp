@@ -357,17 +357,6 @@ void TfrmReader::wireEvents()
     TrackBar1->installEventFilter(this);
 }
 
-void TfrmReader::showMenuBelow(QToolButton *button, QMenu *menu)
-{
-    const QPoint corner = button->mapTo(this, QPoint(0, 0)) + QPoint(0, 32);
-    menu->popup(mapToGlobal(corner));
-}
-
-void TfrmReader::ProcessMessages()
-{
-    QCoreApplication::processEvents();
-}
-
 void TfrmReader::FormCreate()
 {
     try {

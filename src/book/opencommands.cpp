@@ -1,5 +1,6 @@
 #include "book/opencommands.h"
 
+#include "app/menubelow.h"
 #include "app/prompter.h"
 #include "app/tfrmreader.h"
 #include "book/bookkind.h"
@@ -11,7 +12,7 @@ OpenCommands::OpenCommands(TfrmReader &reader) : m_reader(reader) {}
 
 void OpenCommands::ToolButton25Click()
 {
-    m_reader.showMenuBelow(m_reader.ToolButton25, m_reader.popFile);
+    ShowMenuBelow(m_reader.ToolButton25, m_reader.popFile);
 }
 
 void OpenCommands::File1Click()
