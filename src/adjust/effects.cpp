@@ -7,6 +7,7 @@
 #include "adjust/tfrmeffect.h"
 #include "adjust/tfrmrgb.h"
 #include "adjust/tone.h"
+#include "app/menubelow.h"
 #include "app/prompter.h"
 #include "app/tfrmreader.h"
 #include "app/vumo_error.h"
@@ -67,7 +68,7 @@ void Effects::run(void (Effects::*handler)())
 
 void Effects::ToolButton7Click()
 {
-    m_reader.showMenuBelow(m_reader.ToolButton7, popImage);
+    ShowMenuBelow(m_reader.ToolButton7, popImage);
 }
 
 void Effects::onShownPicture(const std::function<void(QImage &)> &routine)

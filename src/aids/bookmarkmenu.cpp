@@ -2,6 +2,7 @@
 
 #include "aids/bookmarkfile.h"
 #include "aids/tfrmselect.h"
+#include "app/menubelow.h"
 #include "app/prompter.h"
 #include "app/tfrmreader.h"
 #include "app/vumo_error.h"
@@ -30,7 +31,7 @@ QString BookmarkMenu::folder() const
 
 void BookmarkMenu::ToolButton9Click()
 {
-    m_reader.showMenuBelow(m_reader.ToolButton9, popBookmarks);
+    ShowMenuBelow(m_reader.ToolButton9, popBookmarks);
 }
 
 void BookmarkMenu::popBookmarksPopup()

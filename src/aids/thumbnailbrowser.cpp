@@ -6,6 +6,7 @@
 #include "book/booksession.h"
 #include "viewer/navigation.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QMouseEvent>
@@ -144,7 +145,7 @@ void ThumbnailBrowser::BuildThumbnails()
 
     // The page just shown reaches the screen before the decodes below take
     // every core. The pump may stop this build or ask for another book.
-    TfrmReader::ProcessMessages();
+    QCoreApplication::processEvents();
     if (alive.expired() || build != m_build)
         return;
     if (!m_reader.opener().isCurrentOpen()) {
@@ -172,7 +173,7 @@ void ThumbnailBrowser::BuildThumbnails()
             top += kStep;
         }
         m_reader.pbar->setValue(i);
-        TfrmReader::ProcessMessages();
+        QCoreApplication::processEvents();
         if (alive.expired() || build != m_build)
             return;   // stopped; whoever stopped it has tidied up
         // An open asked for during the pump replaces this book as soon as

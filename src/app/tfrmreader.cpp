@@ -90,7 +90,6 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     setWindowIcon(ProgramIcon());
     setGeometry(246, 107, 810, 572);
 
-    m_openCommands = std::make_unique<OpenCommands>(*this);
     m_viewer = std::make_unique<PageViewer>(*this);
     m_navigation = std::make_unique<Navigation>(*this);
     m_history = std::make_unique<ReadingHistory>(book, UserStateRoot());
@@ -105,6 +104,8 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_session = std::make_unique<BookSession>(
         book, *m_bookSink, &m_workspace,
         BookSession::Programs{m_env.programFile, m_env.workerProgram}, this);
+    m_openCommands =
+        std::make_unique<OpenCommands>(this, *m_prompter, *m_session, ToolButton25, popFile);
     m_thumbs = std::make_unique<ThumbnailBrowser>(*this);
     m_openView = std::make_unique<BookOpenView>(
         *m_session, BookOpenView::Parts{this, ScrollBox1,
@@ -355,17 +356,6 @@ void TfrmReader::wireEvents()
     ScrollBox1->viewport()->installEventFilter(this);
     ScrollBox1->viewport()->setAcceptDrops(true);
     TrackBar1->installEventFilter(this);
-}
-
-void TfrmReader::showMenuBelow(QToolButton *button, QMenu *menu)
-{
-    const QPoint corner = button->mapTo(this, QPoint(0, 0)) + QPoint(0, 32);
-    menu->popup(mapToGlobal(corner));
-}
-
-void TfrmReader::ProcessMessages()
-{
-    QCoreApplication::processEvents();
 }
 
 void TfrmReader::FormCreate()

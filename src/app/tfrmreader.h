@@ -99,11 +99,6 @@ public:
     // The run's workspace; book.FWorkDir is its path.
     Workspace &workspace() { return m_workspace; }
 
-    // Opens `menu` with its top-left corner at the button's left edge and its
-    // top + 32, as every tool button that drops a menu does.
-    void showMenuBelow(QToolButton *button, QMenu *menu);
-    // Pumps pending events once (the open, scanner and thumbnail loops use it).
-    static void ProcessMessages();
 
     void FormCreate();
     void FormClose();

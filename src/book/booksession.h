@@ -55,6 +55,7 @@ public:
     bool isCurrentOpen() const { return !m_hasPending; }
 
     BookState &book() { return m_book; }
+    const BookState &book() const { return m_book; }
     BookSink &sink() { return m_sink; }
     const Programs &programs() const { return m_programs; }
     // sysScan: adds every file it reports to the page list.

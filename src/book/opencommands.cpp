@@ -1,31 +1,36 @@
 #include "book/opencommands.h"
 
+#include "app/menubelow.h"
 #include "app/prompter.h"
-#include "app/tfrmreader.h"
 #include "book/bookkind.h"
 #include "book/booksession.h"
 
 #include <QFileInfo>
 
-OpenCommands::OpenCommands(TfrmReader &reader) : m_reader(reader) {}
+OpenCommands::OpenCommands(QWidget *window, Prompter &prompter, BookSession &session,
+                           QToolButton *openButton, QMenu *fileMenu)
+    : m_window(window), m_prompter(prompter), m_session(session), m_openButton(openButton),
+      m_fileMenu(fileMenu)
+{
+}
 
 void OpenCommands::ToolButton25Click()
 {
-    m_reader.showMenuBelow(m_reader.ToolButton25, m_reader.popFile);
+    ShowMenuBelow(m_openButton, m_fileMenu);
 }
 
 void OpenCommands::File1Click()
 {
-    const QString path = m_reader.prompter().chooseOpenFile(
-        &m_reader, lastOpened(), OpenDialogDescriptions(), OpenDialogPatterns());
+    const QString path = m_prompter.chooseOpenFile(m_window, lastOpened(), OpenDialogDescriptions(),
+                                                   OpenDialogPatterns());
     if (path.isEmpty())
         return;
-    m_reader.opener().OpenBook(QFileInfo(path).absoluteFilePath());
+    m_session.OpenBook(QFileInfo(path).absoluteFilePath());
 }
 
 void OpenCommands::Directory1Click()
 {
-    const QString folder = m_reader.prompter().chooseFolder(&m_reader, lastOpened());
+    const QString folder = m_prompter.chooseFolder(m_window, lastOpened());
     if (folder.isEmpty())
         return;
     openFolder(QFileInfo(folder).absoluteFilePath());
@@ -34,14 +39,14 @@ void OpenCommands::Directory1Click()
 void OpenCommands::openFolder(const QString &folder)
 {
     m_lastFolder = folder;
-    m_reader.opener().OpenFolder(folder);
+    m_session.OpenFolder(folder);
 }
 
 QString OpenCommands::lastOpened() const
 {
     // A book's path stays in the book state whichever way it was opened
     // (bookmarks included); a folder's is only known here.
-    const BookState &book = m_reader.book;
+    const BookState &book = m_session.book();
     return book.FIsFolder ? m_lastFolder : book.FBookFile;
 }
 
@@ -53,7 +58,7 @@ void OpenCommands::sysDropDrop(const QStringList &paths)
     if (first.isDir())
         openFolder(first.absoluteFilePath());
     else
-        m_reader.opener().OpenBook(first.absoluteFilePath(), BookSession::Origin::Drop);
+        m_session.OpenBook(first.absoluteFilePath(), BookSession::Origin::Drop);
 }
 
 void OpenCommands::OpenFromCommandLine(const QString &path)
@@ -62,5 +67,5 @@ void OpenCommands::OpenFromCommandLine(const QString &path)
     if (info.isDir())
         openFolder(info.absoluteFilePath());
     else
-        m_reader.opener().OpenBook(info.absoluteFilePath());
+        m_session.OpenBook(info.absoluteFilePath());
 }

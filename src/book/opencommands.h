@@ -3,13 +3,19 @@
 #include <QString>
 #include <QStringList>
 
-class TfrmReader;
+class BookSession;
+class Prompter;
+class QMenu;
+class QToolButton;
+class QWidget;
 
 // The ways a user starts reading: the Open button's menu (a book file or a
 // folder), files dropped on the viewing area, and the command line.
 class OpenCommands {
 public:
-    explicit OpenCommands(TfrmReader &reader);
+    // The dialogs are `window`'s; `openButton` drops `fileMenu`.
+    OpenCommands(QWidget *window, Prompter &prompter, BookSession &session,
+                 QToolButton *openButton, QMenu *fileMenu);
 
     void ToolButton25Click();
     void File1Click();
@@ -26,6 +32,10 @@ public:
 private:
     void openFolder(const QString &folder);
 
-    TfrmReader &m_reader;
+    QWidget *m_window;
+    Prompter &m_prompter;
+    BookSession &m_session;
+    QToolButton *m_openButton;
+    QMenu *m_fileMenu;
     QString m_lastFolder;
 };

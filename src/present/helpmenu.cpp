@@ -1,5 +1,6 @@
 #include "present/helpmenu.h"
 
+#include "app/menubelow.h"
 #include "app/prompter.h"
 #include "app/tfrmreader.h"
 #include "app/workspace.h"
@@ -43,7 +44,7 @@ HelpMenu::HelpMenu(TfrmReader &reader) : QObject(&reader), m_reader(reader)
 
 void HelpMenu::ToolButton5Click()
 {
-    m_reader.showMenuBelow(m_reader.ToolButton5, popMenu);
+    ShowMenuBelow(m_reader.ToolButton5, popMenu);
 }
 
 QString HelpMenu::helpFile() const

@@ -1,5 +1,6 @@
 #include "present/presentation.h"
 
+#include "app/menubelow.h"
 #include "app/settingsstore.h"
 #include "app/tfrmreader.h"
 #include "present/backgrounds.h"
@@ -39,7 +40,7 @@ Presentation::~Presentation() = default;
 
 void Presentation::btnOptionsClick()
 {
-    m_reader.showMenuBelow(m_reader.btnOptions, popOptions);
+    ShowMenuBelow(m_reader.btnOptions, popOptions);
 }
 
 void Presentation::readSettings()
