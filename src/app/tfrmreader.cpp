@@ -115,7 +115,9 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
                                         m_prompter});
     m_bookmarks = std::make_unique<BookmarkMenu>(*this);
     m_effects = std::make_unique<Effects>(*this);
-    m_presentation = std::make_unique<Presentation>(*this);
+    m_presentation = std::make_unique<Presentation>(Presentation::Parts{
+        this, m_env.programFile, m_prompter, btnOptions, ToolButton5, ScrollBox1, pnlBrowser,
+        m_navigation.get(), m_viewer.get()});
     m_readingView = std::make_unique<ReadingView>(imgPage, ScrollBox1, TrackBar1);
     // An entry opens as the File or Directory command would.
     m_recentMenu = std::make_unique<RecentMenu>(
