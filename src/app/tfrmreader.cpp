@@ -119,7 +119,8 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
                                         &adjust, m_viewer.get(), m_thumbs.get(), m_history.get(),
                                         m_prompter});
     m_bookmarks = std::make_unique<BookmarkMenu>(*this);
-    m_effects = std::make_unique<Effects>(*this);
+    m_effects = std::make_unique<Effects>(
+        Effects::Parts{this, m_prompter, ToolButton7, &adjust, imgPage, m_viewer.get()});
     m_presentation = std::make_unique<Presentation>(Presentation::Parts{
         this, m_env.programFile, m_prompter, btnOptions, ToolButton5, ScrollBox1, pnlBrowser,
         m_navigation.get(), m_viewer.get()});
