@@ -1,5 +1,6 @@
 #include "adjust/effects.h"
 
+#include "adjust/adjustments.h"
 #include "adjust/colorpanel.h"
 #include "adjust/colour.h"
 #include "adjust/pixelops.h"
@@ -9,7 +10,6 @@
 #include "adjust/tone.h"
 #include "app/menubelow.h"
 #include "app/prompter.h"
-#include "app/tfrmreader.h"
 #include "app/vumo_error.h"
 #include "viewer/pageview.h"
 #include "viewer/pageviewer.h"
@@ -17,14 +17,14 @@
 #include <QMenu>
 #include <QSlider>
 
-Effects::Effects(TfrmReader &reader) : m_reader(reader)
+Effects::Effects(const Parts &parts) : m_parts(parts)
 {
     buildMenu();
 }
 
 void Effects::buildMenu()
 {
-    popImage = new QMenu(&m_reader);
+    popImage = new QMenu(m_parts.window);
     popImage->setObjectName("popImage");
     auto item = [this](QMenu *menu, const char *name, const QString &caption,
                        void (Effects::*handler)()) {
@@ -60,26 +60,26 @@ void Effects::run(void (Effects::*handler)())
     try {
         (this->*handler)();
     } catch (const VumoError &e) {
-        m_reader.prompter().showError(&m_reader, e.text());
+        m_parts.prompter->showError(m_parts.window, e.text());
     } catch (const std::exception &e) {
-        m_reader.prompter().showError(&m_reader, QString::fromLocal8Bit(e.what()));
+        m_parts.prompter->showError(m_parts.window, QString::fromLocal8Bit(e.what()));
     }
 }
 
 void Effects::ToolButton7Click()
 {
-    ShowMenuBelow(m_reader.ToolButton7, popImage);
+    ShowMenuBelow(m_parts.effectsButton, popImage);
 }
 
 void Effects::onShownPicture(const std::function<void(QImage &)> &routine)
 {
-    routine(m_reader.imgPage->picture());
-    m_reader.imgPage->pictureChanged();
+    routine(m_parts.view->picture());
+    m_parts.view->pictureChanged();
 }
 
 void Effects::toneDialog(int &amount, bool &on, void (*routine)(QImage &, int))
 {
-    TfrmEffect dialog(&m_reader);
+    TfrmEffect dialog(m_parts.window);
     dialog.tbEffect->setValue(amount);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -87,7 +87,7 @@ void Effects::toneDialog(int &amount, bool &on, void (*routine)(QImage &, int))
     // of the others with its new amount.
     amount = 0;
     on = false;
-    m_reader.viewer().ShowPage();
+    m_parts.viewer->ShowPage();
     amount = dialog.tbEffect->value();
     on = amount != 0;
     if (on)
@@ -96,28 +96,28 @@ void Effects::toneDialog(int &amount, bool &on, void (*routine)(QImage &, int))
 
 void Effects::Darkness1Click()
 {
-    toneDialog(m_reader.adjust.FDarkness, m_reader.adjust.FDarknessOn, ApplyDarkness);
+    toneDialog(m_parts.adjust->FDarkness, m_parts.adjust->FDarknessOn, ApplyDarkness);
 }
 
 void Effects::Lightness2Click()
 {
-    toneDialog(m_reader.adjust.FLightness, m_reader.adjust.FLightnessOn, ApplyLightness);
+    toneDialog(m_parts.adjust->FLightness, m_parts.adjust->FLightnessOn, ApplyLightness);
 }
 
 void Effects::Satuation1Click()
 {
-    toneDialog(m_reader.adjust.FSaturation, m_reader.adjust.FSaturationOn, ApplySaturation);
+    toneDialog(m_parts.adjust->FSaturation, m_parts.adjust->FSaturationOn, ApplySaturation);
 }
 
 void Effects::Lightness1Click()
 {
-    AdjustmentState &a = m_reader.adjust;
-    TfrmEffect dialog(&m_reader);
+    AdjustmentState &a = *m_parts.adjust;
+    TfrmEffect dialog(m_parts.window);
     dialog.tbEffect->setValue(a.FContrast);
     // Contrast is off while its dialog is open, and stays off on Cancel.
     a.FContrast = 0;
     a.FContrastOn = false;
-    m_reader.viewer().ShowPage();
+    m_parts.viewer->ShowPage();
     if (dialog.exec() != QDialog::Accepted)
         return;
     a.FContrast = dialog.tbEffect->value();
@@ -128,14 +128,14 @@ void Effects::Lightness1Click()
 
 void Effects::SetRedGreenBlue1Click()
 {
-    AdjustmentState &a = m_reader.adjust;
-    TfrmRGB dialog(&m_reader);
+    AdjustmentState &a = *m_parts.adjust;
+    TfrmRGB dialog(m_parts.window);
     dialog.tbR->setValue(a.FRed);
     dialog.TBG->setValue(a.FGreen);
     dialog.tbB->setValue(a.FBlue);
     a.FRed = a.FGreen = a.FBlue = 0;
     a.FRGBOn = false;
-    m_reader.viewer().ShowPage();
+    m_parts.viewer->ShowPage();
     if (dialog.exec() != QDialog::Accepted)
         return;
     a.FRed = dialog.tbR->value();
@@ -150,11 +150,11 @@ void Effects::SetRedGreenBlue1Click()
 
 void Effects::Colorize1Click()
 {
-    AdjustmentState &a = m_reader.adjust;
-    TfrmColor dialog(&m_reader);
+    AdjustmentState &a = *m_parts.adjust;
+    TfrmColor dialog(m_parts.window);
     dialog.pnlcolor->setSelectedColor(a.FColorizeColor);
     a.FColorizeOn = false;
-    m_reader.viewer().ShowPage();
+    m_parts.viewer->ShowPage();
     if (dialog.exec() != QDialog::Accepted)
         return;
     a.FColorizeOn = true;
@@ -164,10 +164,10 @@ void Effects::Colorize1Click()
 
 void Effects::AntiAlias1Click()
 {
-    AdjustmentState &a = m_reader.adjust;
+    AdjustmentState &a = *m_parts.adjust;
     a.FAntiAlias = !a.FAntiAlias;
     if (!a.FAntiAlias)
-        m_reader.viewer().ShowPage();
+        m_parts.viewer->ShowPage();
     else
         onShownPicture(ApplyAntiAlias);
 }

@@ -6,14 +6,27 @@
 
 class QAction;
 class QMenu;
-class TfrmReader;
+class QToolButton;
+class QWidget;
+class PageView;
+class PageViewer;
+class Prompter;
+struct AdjustmentState;
 
 // The effects button's menu and its handlers: the tone and colour dialogs
 // that set the reader's adjustments, the anti-alias toggle and the one-shot
 // operations on the picture on screen.
 class Effects {
 public:
-    explicit Effects(TfrmReader &reader);
+    struct Parts {
+        QWidget *window;              // the dialogs' and the error report's parent
+        Prompter *prompter;
+        QToolButton *effectsButton;   // drops the menu
+        AdjustmentState *adjust;
+        PageView *view;               // the picture on screen
+        PageViewer *viewer;           // shows the page again with new adjustments
+    };
+    explicit Effects(const Parts &parts);
 
     QMenu *popImage = nullptr;
     QAction *Darkness1 = nullptr;
@@ -51,5 +64,5 @@ private:
     // Runs a routine over the picture on screen and shows the result.
     void onShownPicture(const std::function<void(QImage &)> &routine);
 
-    TfrmReader &m_reader;
+    Parts m_parts;
 };

@@ -90,8 +90,6 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     setWindowIcon(ProgramIcon());
     setGeometry(246, 107, 810, 572);
 
-    m_viewer = std::make_unique<PageViewer>(*this);
-    m_navigation = std::make_unique<Navigation>(*this);
     m_history = std::make_unique<ReadingHistory>(book, UserStateRoot());
     // Known before the command line's book opens, which is before the
     // settings are read.
@@ -100,6 +98,11 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     buildToolBar();
     buildViewingArea();
     buildMenus();
+    m_readingView = std::make_unique<ReadingView>(imgPage, ScrollBox1, TrackBar1);
+    m_viewer = std::make_unique<PageViewer>(PageViewer::Parts{
+        &book, &adjust, m_readingView.get(), this, m_prompter, imgPage, ScrollBox1, lblPage,
+        TrackBar1});
+    m_navigation = std::make_unique<Navigation>(book, *m_viewer, *m_readingView, ScrollBox1);
     m_bookSink = std::make_unique<WindowBookSink>(this, *m_prompter, pbar, sb);
     m_session = std::make_unique<BookSession>(
         book, *m_bookSink, &m_workspace,
@@ -107,6 +110,8 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_openCommands =
         std::make_unique<OpenCommands>(this, *m_prompter, *m_session, ToolButton25, popFile);
     m_thumbs = std::make_unique<ThumbnailBrowser>(*this);
+    connect(m_viewer.get(), &PageViewer::pageShown, m_thumbs.get(),
+            &ThumbnailBrowser::MarkShownPage);
     m_openView = std::make_unique<BookOpenView>(
         *m_session, BookOpenView::Parts{this, ScrollBox1,
                                         {ToolButton19, ToolButton20, ToolButton21, ToolButton22,
@@ -114,9 +119,11 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
                                         &adjust, m_viewer.get(), m_thumbs.get(), m_history.get(),
                                         m_prompter});
     m_bookmarks = std::make_unique<BookmarkMenu>(*this);
-    m_effects = std::make_unique<Effects>(*this);
-    m_presentation = std::make_unique<Presentation>(*this);
-    m_readingView = std::make_unique<ReadingView>(imgPage, ScrollBox1, TrackBar1);
+    m_effects = std::make_unique<Effects>(
+        Effects::Parts{this, m_prompter, ToolButton7, &adjust, imgPage, m_viewer.get()});
+    m_presentation = std::make_unique<Presentation>(Presentation::Parts{
+        this, m_env.programFile, m_prompter, btnOptions, ToolButton5, ScrollBox1, pnlBrowser,
+        m_navigation.get(), m_viewer.get()});
     // An entry opens as the File or Directory command would.
     m_recentMenu = std::make_unique<RecentMenu>(
         popFile, m_history->recent(),

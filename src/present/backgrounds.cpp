@@ -1,6 +1,5 @@
 #include "present/backgrounds.h"
 
-#include "app/tfrmreader.h"
 #include "present/backgroundart.h"
 
 #include <QAbstractScrollArea>
@@ -45,9 +44,10 @@ bool BackgroundPainter::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-Backgrounds::Backgrounds(TfrmReader &reader) : QObject(&reader), m_reader(reader)
+Backgrounds::Backgrounds(QWidget *window, QAbstractScrollArea *viewingArea, QWidget *stripPanel)
+    : QObject(window), m_window(window), m_viewingArea(viewingArea), m_stripPanel(stripPanel)
 {
-    m_menu = new QMenu(QStringLiteral("Background"), &reader);
+    m_menu = new QMenu(QStringLiteral("Background"), window);
     m_menu->setObjectName(QStringLiteral("Background1"));
     struct Entry {
         const char *name;
@@ -110,8 +110,8 @@ void Backgrounds::show(int picture, QAction *tick)
     for (QAction *a : std::as_const(m_entries))
         a->setChecked(a == tick);
     // The strip is built by its own part; find its scroll box by name.
-    auto *strip = m_reader.pnlBrowser->findChild<QAbstractScrollArea *>(QStringLiteral("scThumbs"));
-    m_painter.setClients({&m_reader, m_reader.ScrollBox1->viewport(), m_reader.pnlBrowser,
+    auto *strip = m_stripPanel->findChild<QAbstractScrollArea *>(QStringLiteral("scThumbs"));
+    m_painter.setClients({m_window, m_viewingArea->viewport(), m_stripPanel,
                           strip ? strip->viewport() : nullptr});
     m_painter.setPicture(picture >= 0 ? QPixmap::fromImage(BackgroundPicture(picture))
                                       : QPixmap());

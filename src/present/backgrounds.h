@@ -7,8 +7,8 @@
 
 class QAction;
 class QMenu;
+class QAbstractScrollArea;
 class QWidget;
-class TfrmReader;
 
 // Paints one picture tiled over the background of its clients (the window,
 // the viewing area, the thumbnail strip) while it is on; off, every client
@@ -42,7 +42,9 @@ class Backgrounds : public QObject {
 public:
     static constexpr int FireValue = 8;
 
-    explicit Backgrounds(TfrmReader &reader);
+    // The picture goes behind `window`, the viewing area and the strip's
+    // panel with the strip's scroll box in it.
+    Backgrounds(QWidget *window, QAbstractScrollArea *viewingArea, QWidget *stripPanel);
 
     QMenu *menu() const { return m_menu; }
     // The nine entries in menu order: None1, Fire1 .. BrushedMetal1 (the
@@ -63,7 +65,9 @@ public:
 private:
     void show(int picture, QAction *tick);
 
-    TfrmReader &m_reader;
+    QWidget *m_window;
+    QAbstractScrollArea *m_viewingArea;
+    QWidget *m_stripPanel;
     QMenu *m_menu = nullptr;
     QList<QAction *> m_entries;
     BackgroundPainter m_painter;

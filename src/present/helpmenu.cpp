@@ -2,7 +2,6 @@
 
 #include "app/menubelow.h"
 #include "app/prompter.h"
-#include "app/tfrmreader.h"
 #include "app/workspace.h"
 #include "present/shellopen.h"
 #include "present/taboutbox.h"
@@ -18,9 +17,12 @@
 #define VUMO_WEBSITE "https://vumo-reader.example.org/"
 #endif
 
-HelpMenu::HelpMenu(TfrmReader &reader) : QObject(&reader), m_reader(reader)
+HelpMenu::HelpMenu(QWidget *window, Prompter &prompter, QToolButton *helpButton,
+                   const QString &programFile)
+    : QObject(window), m_window(window), m_prompter(prompter), m_button(helpButton),
+      m_programFile(programFile)
 {
-    popMenu = new QMenu(&reader);
+    popMenu = new QMenu(window);
     popMenu->setObjectName(QStringLiteral("popMenu"));
     Contents1 = popMenu->addAction(QStringLiteral("&Contents"));
     Contents1->setObjectName(QStringLiteral("Contents1"));
@@ -34,7 +36,7 @@ HelpMenu::HelpMenu(TfrmReader &reader) : QObject(&reader), m_reader(reader)
     connect(Website1, &QAction::triggered, this, &HelpMenu::Website1Click);
     connect(About1, &QAction::triggered, this, &HelpMenu::About1Click);
 
-    QToolButton *button = reader.ToolButton5;
+    QToolButton *button = helpButton;
     connect(button, &QToolButton::clicked, this, &HelpMenu::ToolButton5Click);
     // Also the button's context menu, opened at the pointer.
     button->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -44,7 +46,7 @@ HelpMenu::HelpMenu(TfrmReader &reader) : QObject(&reader), m_reader(reader)
 
 void HelpMenu::ToolButton5Click()
 {
-    ShowMenuBelow(m_reader.ToolButton5, popMenu);
+    ShowMenuBelow(m_button, popMenu);
 }
 
 QString HelpMenu::helpFile() const
@@ -52,7 +54,7 @@ QString HelpMenu::helpFile() const
     // Beside the program in a build tree or a folder of its own; an installed
     // program (<prefix>/bin) has it in <prefix>/share/doc/vumo-reader, found
     // relative to itself so an unpacked package works where it lies.
-    const QString programDir = AddTrailingBackslash(QFileInfo(m_reader.environment().programFile).absolutePath());
+    const QString programDir = AddTrailingBackslash(QFileInfo(m_programFile).absolutePath());
     const QString beside = programDir + QStringLiteral("VumoReaderHelp.html");
     const QString installed = QDir::cleanPath(programDir + QStringLiteral("../share/doc/vumo-reader/VumoReaderHelp.html"));
     return !QFileInfo::exists(beside) && QFileInfo::exists(installed) ? installed : beside;
@@ -68,11 +70,12 @@ void HelpMenu::Contents1Click()
     // Where the desktop has nothing to open the page with, it says nothing
     // itself: tell the user where the help is, now or when the desktop's
     // opener gives up.
-    QPointer<TfrmReader> reader(&m_reader);
+    QPointer<QWidget> window(m_window);
+    Prompter *prompter = &m_prompter;
     const QString file = helpFile();
-    const auto tell = [reader, file] {
-        if (reader)
-            reader->prompter().showMessage(reader, NoHelpViewerMessage(file));
+    const auto tell = [window, prompter, file] {
+        if (window)
+            prompter->showMessage(window, NoHelpViewerMessage(file));
     };
     if (!ShellOpen(QUrl::fromLocalFile(file), tell))
         tell();
@@ -91,6 +94,6 @@ void HelpMenu::Website1Click()
 
 void HelpMenu::About1Click()
 {
-    TAboutBox box(&m_reader);
+    TAboutBox box(m_window);
     box.exec();
 }

@@ -5,14 +5,19 @@
 
 class QAction;
 class QMenu;
-class TfrmReader;
+class QToolButton;
+class QWidget;
+class Prompter;
 
 // The help button's menu: the help page beside the program, the product web
 // page and the About box.
 class HelpMenu : public QObject {
     Q_OBJECT
 public:
-    explicit HelpMenu(TfrmReader &reader);
+    // `helpButton` drops the menu; the help page is looked for from
+    // `programFile`; messages and the About box belong to `window`.
+    HelpMenu(QWidget *window, Prompter &prompter, QToolButton *helpButton,
+             const QString &programFile);
 
     QMenu *popMenu = nullptr;
     QAction *Contents1 = nullptr;
@@ -31,5 +36,8 @@ public:
     static QString NoHelpViewerMessage(const QString &helpFile);
 
 private:
-    TfrmReader &m_reader;
+    QWidget *m_window;
+    Prompter &m_prompter;
+    QToolButton *m_button;
+    QString m_programFile;
 };

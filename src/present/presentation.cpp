@@ -2,7 +2,6 @@
 
 #include "app/menubelow.h"
 #include "app/settingsstore.h"
-#include "app/tfrmreader.h"
 #include "present/backgrounds.h"
 #include "present/helpmenu.h"
 #include "present/readingmenu.h"
@@ -10,19 +9,23 @@
 #include "present/viewmodes.h"
 #include "present/zoomcontrol.h"
 
+#include <QMainWindow>
 #include <QMenu>
+#include <QScrollArea>
 #include <QToolButton>
 
-Presentation::Presentation(TfrmReader &reader) : m_reader(reader)
+Presentation::Presentation(const Parts &parts)
+    : m_optionsButton(parts.optionsButton), m_programFile(parts.programFile)
 {
-    m_viewModes = new ViewModes(reader);
-    m_backgrounds = new Backgrounds(reader);
-    m_slideShow = new SlideShow(reader);
-    m_zoom = new ZoomControl(&reader, this);
-    m_help = new HelpMenu(reader);
-    m_reading = new ReadingMenu(&reader);
+    QMainWindow *window = parts.window;
+    m_viewModes = new ViewModes(window, parts.viewingArea, *parts.viewer);
+    m_backgrounds = new Backgrounds(window, parts.viewingArea, parts.stripPanel);
+    m_slideShow = new SlideShow(window, *parts.navigation);
+    m_zoom = new ZoomControl(window, this);
+    m_help = new HelpMenu(window, *parts.prompter, parts.helpButton, parts.programFile);
+    m_reading = new ReadingMenu(window);
 
-    popOptions = new QMenu(&reader);
+    popOptions = new QMenu(window);
     popOptions->setObjectName(QStringLiteral("popOptions"));
     popOptions->addMenu(m_backgrounds->menu());
     popOptions->addSeparator();
@@ -33,19 +36,19 @@ Presentation::Presentation(TfrmReader &reader) : m_reader(reader)
     if (!ReadingOptionTable().empty())
         popOptions->addMenu(m_reading->menu());
 
-    connect(reader.btnOptions, &QToolButton::clicked, this, &Presentation::btnOptionsClick);
+    connect(m_optionsButton, &QToolButton::clicked, this, &Presentation::btnOptionsClick);
 }
 
 Presentation::~Presentation() = default;
 
 void Presentation::btnOptionsClick()
 {
-    ShowMenuBelow(m_reader.btnOptions, popOptions);
+    ShowMenuBelow(m_optionsButton, popOptions);
 }
 
 void Presentation::readSettings()
 {
-    const ReaderSettings s = ReadReaderSettings(m_reader.environment().programFile);
+    const ReaderSettings s = ReadReaderSettings(m_programFile);
     m_backgrounds->FBackground = s.FBackground;
     m_viewModes->Scrollbars1->setChecked(s.Scrollbars);
     m_viewModes->Fullscreen1->setChecked(s.Fullscreen);
@@ -55,7 +58,7 @@ void Presentation::readSettings()
     m_viewModes->FSavedHeight = s.FSavedHeight;
     m_zoom->FZoomTop = s.FZoomTop;
     m_zoom->FZoomLeft = s.FZoomLeft;
-    m_reading->setSettings(ReadReadingSettings(m_reader.environment().programFile));
+    m_reading->setSettings(ReadReadingSettings(m_programFile));
 }
 
 void Presentation::ApplyViewSettings()
@@ -78,11 +81,11 @@ void Presentation::writeSettings()
     s.FZoomTop = m_zoom->FZoomTop;
     s.FZoomLeft = m_zoom->FZoomLeft;
     // Nothing to tell the user when the file cannot be written.
-    WriteReaderSettings(m_reader.environment().programFile, s);
-    WriteReadingSettings(m_reader.environment().programFile, m_reading->settings());
+    WriteReaderSettings(m_programFile, s);
+    WriteReadingSettings(m_programFile, m_reading->settings());
 }
 
 void Presentation::writeBackground()
 {
-    WriteBackgroundSetting(m_reader.environment().programFile, m_backgrounds->FBackground);
+    WriteBackgroundSetting(m_programFile, m_backgrounds->FBackground);
 }

@@ -1,9 +1,16 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
+class QMainWindow;
 class QMenu;
-class TfrmReader;
+class QScrollArea;
+class QToolButton;
+class QWidget;
+class Navigation;
+class PageViewer;
+class Prompter;
 class ViewModes;
 class Backgrounds;
 class SlideShow;
@@ -17,7 +24,18 @@ class ReadingMenu;
 class Presentation : public QObject {
     Q_OBJECT
 public:
-    explicit Presentation(TfrmReader &reader);
+    struct Parts {
+        QMainWindow *window;
+        QString programFile;          // names the settings file; the help page is beside it
+        Prompter *prompter;
+        QToolButton *optionsButton;   // drops the options menu
+        QToolButton *helpButton;      // drops the help menu
+        QScrollArea *viewingArea;
+        QWidget *stripPanel;          // the thumbnail strip's panel
+        Navigation *navigation;       // the slideshow turns pages with it
+        PageViewer *viewer;           // places the page after fullscreen
+    };
+    explicit Presentation(const Parts &parts);
     ~Presentation() override;
 
     QMenu *popOptions = nullptr;
@@ -41,7 +59,8 @@ public:
     void writeBackground();
 
 private:
-    TfrmReader &m_reader;
+    QToolButton *m_optionsButton;
+    QString m_programFile;
     ViewModes *m_viewModes = nullptr;
     Backgrounds *m_backgrounds = nullptr;
     SlideShow *m_slideShow = nullptr;

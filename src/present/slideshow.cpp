@@ -1,12 +1,12 @@
 #include "present/slideshow.h"
 
-#include "app/tfrmreader.h"
 #include "viewer/navigation.h"
 
 #include <QAction>
 #include <QTimer>
 
-SlideShow::SlideShow(TfrmReader &reader) : QObject(&reader), m_reader(reader)
+SlideShow::SlideShow(QObject *parent, Navigation &navigation)
+    : QObject(parent), m_navigation(navigation)
 {
     tmrSlideShow = new QTimer(this);
     tmrSlideShow->setObjectName(QStringLiteral("tmrSlideShow"));
@@ -33,5 +33,5 @@ void SlideShow::Slideshow1Click()
 
 void SlideShow::tmrSlideShowTimer()
 {
-    m_reader.navigation().ToolButton21Click();
+    m_navigation.ToolButton21Click();
 }

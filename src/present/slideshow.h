@@ -4,14 +4,15 @@
 
 class QAction;
 class QTimer;
-class TfrmReader;
+class Navigation;
 
 // Turns a page every 10 seconds while "&Slideshow" is ticked. Off at every
 // start and never stored.
 class SlideShow : public QObject {
     Q_OBJECT
 public:
-    explicit SlideShow(TfrmReader &reader);
+    // Lives as long as `parent`; a tick is `navigation`'s Next command.
+    SlideShow(QObject *parent, Navigation &navigation);
 
     QAction *Slideshow1 = nullptr;
     QTimer *tmrSlideShow = nullptr;
@@ -20,5 +21,5 @@ public:
     void tmrSlideShowTimer(); // one tick: the Next command
 
 private:
-    TfrmReader &m_reader;
+    Navigation &m_navigation;
 };

@@ -1,6 +1,5 @@
 #include "present/viewmodes.h"
 
-#include "app/tfrmreader.h"
 #include "viewer/pageviewer.h"
 
 #include <QAction>
@@ -9,7 +8,8 @@
 #include <QScreen>
 #include <QScrollArea>
 
-ViewModes::ViewModes(TfrmReader &reader) : QObject(&reader), m_reader(reader)
+ViewModes::ViewModes(QWidget *window, QScrollArea *viewingArea, PageViewer &viewer)
+    : QObject(window), m_window(window), m_viewingArea(viewingArea), m_viewer(viewer)
 {
     Fullscreen1 = new QAction(QStringLiteral("Fullscreen"), this);
     Fullscreen1->setObjectName(QStringLiteral("Fullscreen1"));
@@ -29,13 +29,13 @@ ViewModes::ViewModes(TfrmReader &reader) : QObject(&reader), m_reader(reader)
     // in the window.
     Fullscreen1->setShortcut(QKeySequence(Qt::Key_F11));
     Fullscreen1->setShortcutContext(Qt::WindowShortcut);
-    reader.addAction(Fullscreen1);
+    window->addAction(Fullscreen1);
     LeaveFullscreen = new QAction(this);
     LeaveFullscreen->setObjectName(QStringLiteral("LeaveFullscreen"));
     LeaveFullscreen->setShortcut(QKeySequence(Qt::Key_Escape));
     LeaveFullscreen->setShortcutContext(Qt::WindowShortcut);
     LeaveFullscreen->setEnabled(false);   // Esc is nobody's business outside fullscreen
-    reader.addAction(LeaveFullscreen);
+    window->addAction(LeaveFullscreen);
     connect(LeaveFullscreen, &QAction::triggered, this, [this] {
         if (Fullscreen1->isChecked())
             Fullscreen1Click();
@@ -80,7 +80,7 @@ void ViewModes::ApplyViewModes()
 
 void ViewModes::setFrameless(bool frameless)
 {
-    TfrmReader &w = m_reader;
+    QWidget &w = *m_window;
     if (w.windowFlags().testFlag(Qt::FramelessWindowHint) == frameless)
         return;
     // Changing the frame hides a shown window; show it again in its state.
@@ -92,7 +92,7 @@ void ViewModes::setFrameless(bool frameless)
 
 void ViewModes::enterFullscreen(bool saveBounds)
 {
-    TfrmReader &w = m_reader;
+    QWidget &w = *m_window;
     if (saveBounds) {
         // The client area's bounds: given back with setGeometry(), the window
         // manager places the client there whatever frame it draws around it,
@@ -114,18 +114,18 @@ void ViewModes::enterFullscreen(bool saveBounds)
 
 void ViewModes::leaveFullscreen()
 {
-    TfrmReader &w = m_reader;
+    QWidget &w = *m_window;
     w.setWindowState(w.windowState() & ~Qt::WindowFullScreen);
     setFrameless(false);
     w.setGeometry(FSavedLeft, FSavedTop, FSavedWidth, FSavedHeight);
     // The page stays where fullscreen's width put it unless placed again.
-    w.viewer().CentrePageView();
+    m_viewer.CentrePageView();
 }
 
 void ViewModes::applyScrollbars()
 {
     const Qt::ScrollBarPolicy policy =
         Scrollbars1->isChecked() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
-    m_reader.ScrollBox1->setVerticalScrollBarPolicy(policy);
-    m_reader.ScrollBox1->setHorizontalScrollBarPolicy(policy);
+    m_viewingArea->setVerticalScrollBarPolicy(policy);
+    m_viewingArea->setHorizontalScrollBarPolicy(policy);
 }

@@ -4,7 +4,9 @@
 
 class QAction;
 class QMenu;
-class TfrmReader;
+class QScrollArea;
+class QWidget;
+class PageViewer;
 
 // Fullscreen and the viewing area's scroll bars, with the restore bounds that
 // leaving fullscreen returns to. (Hiding the tool bar is the page menu's own
@@ -12,7 +14,9 @@ class TfrmReader;
 class ViewModes : public QObject {
     Q_OBJECT
 public:
-    explicit ViewModes(TfrmReader &reader);
+    // Switches `window` to and from fullscreen and `viewingArea`'s scroll
+    // bars; `viewer` places the page again after fullscreen.
+    ViewModes(QWidget *window, QScrollArea *viewingArea, PageViewer &viewer);
 
     // Adds "Fullscreen", the hidden separator and the hidden "Scrollbars" to `menu`.
     void addEntries(QMenu *menu);
@@ -42,5 +46,7 @@ private:
     void setFrameless(bool frameless);
     void applyScrollbars();
 
-    TfrmReader &m_reader;
+    QWidget *m_window;
+    QScrollArea *m_viewingArea;
+    PageViewer &m_viewer;
 };

@@ -1,6 +1,6 @@
 #include "viewer/navigation.h"
 
-#include "app/tfrmreader.h"
+#include "book/bookstate.h"
 #include "viewer/pageviewer.h"
 #include "viewer/readingview.h"
 
@@ -8,45 +8,49 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-Navigation::Navigation(TfrmReader &reader) : m_reader(reader) {}
+Navigation::Navigation(BookState &book, PageViewer &viewer, ReadingView &reading,
+                       QScrollArea *viewingArea)
+    : m_book(book), m_viewer(viewer), m_reading(reading), m_viewingArea(viewingArea)
+{
+}
 
 void Navigation::ToolButton19Click()
 {
-    if (m_reader.book.FPages.isEmpty())
+    if (m_book.FPages.isEmpty())
         return;
-    m_reader.book.FPageIndex = 0;
-    m_reader.viewer().ShowPage();
+    m_book.FPageIndex = 0;
+    m_viewer.ShowPage();
 }
 
 void Navigation::ToolButton20Click()
 {
-    BookState &book = m_reader.book;
+    BookState &book = m_book;
     if (book.FPages.isEmpty())
         return;
-    book.FPageIndex -= m_reader.readingView().stepBack(book.FPages, book.FPageIndex);
+    book.FPageIndex -= m_reading.stepBack(book.FPages, book.FPageIndex);
     if (book.FPageIndex <= 0)
         book.FPageIndex = 0;
-    m_reader.viewer().ShowPage();
+    m_viewer.ShowPage();
 }
 
 void Navigation::ToolButton21Click()
 {
-    BookState &book = m_reader.book;
+    BookState &book = m_book;
     if (book.FPages.isEmpty())
         return;
-    book.FPageIndex += m_reader.readingView().stepForward(book.FPages, book.FPageIndex);
+    book.FPageIndex += m_reading.stepForward(book.FPages, book.FPageIndex);
     if (book.FLastIndex < book.FPageIndex)
         book.FPageIndex = book.FLastIndex;
-    m_reader.viewer().ShowPage();
+    m_viewer.ShowPage();
 }
 
 void Navigation::ToolButton22Click()
 {
-    BookState &book = m_reader.book;
+    BookState &book = m_book;
     if (book.FPages.isEmpty())
         return;
     book.FPageIndex = book.FLastIndex;
-    m_reader.viewer().ShowPage();
+    m_viewer.ShowPage();
 }
 
 void Navigation::imgPageDblClick()
@@ -56,13 +60,13 @@ void Navigation::imgPageDblClick()
 
 void Navigation::imgPageClick(int tag)
 {
-    m_reader.book.FPageIndex = tag;
-    m_reader.viewer().ShowPage();
+    m_book.FPageIndex = tag;
+    m_viewer.ShowPage();
 }
 
 bool Navigation::FormKeyDown(int qtKey)
 {
-    switch (m_reader.readingView().mapKey(qtKey)) {
+    switch (m_reading.mapKey(qtKey)) {
     case Qt::Key_Left:
     case Qt::Key_PageUp:
         ToolButton20Click();
@@ -84,13 +88,13 @@ bool Navigation::FormKeyDown(int qtKey)
 
 void Navigation::ScrollBox1MouseWheelDown()
 {
-    QScrollBar *bar = m_reader.ScrollBox1->verticalScrollBar();
+    QScrollBar *bar = m_viewingArea->verticalScrollBar();
     bar->setValue(bar->value() + 50);   // the bar keeps it inside its range
 }
 
 void Navigation::ScrollBox1MouseWheelUp()
 {
-    QScrollBar *bar = m_reader.ScrollBox1->verticalScrollBar();
+    QScrollBar *bar = m_viewingArea->verticalScrollBar();
     int position = bar->value() - 50;
     if (position <= 0)
         position = 0;

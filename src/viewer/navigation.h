@@ -1,13 +1,19 @@
 #pragma once
 
-class TfrmReader;
+class PageViewer;
+class QScrollArea;
 class QWheelEvent;
+class ReadingView;
+struct BookState;
 
 // Page commands (first, back, next, last, a thumbnail's page), the keys and
 // the mouse wheel over the viewing area.
 class Navigation {
 public:
-    explicit Navigation(TfrmReader &reader);
+    // Moves through `book` and shows the page with `viewer`; the wheel
+    // scrolls `viewingArea`.
+    Navigation(BookState &book, PageViewer &viewer, ReadingView &reading,
+               QScrollArea *viewingArea);
 
     void ToolButton19Click();   // first
     void ToolButton20Click();   // back
@@ -25,6 +31,9 @@ public:
     void wheel(QWheelEvent *event, int handlers);
 
 private:
-    TfrmReader &m_reader;
+    BookState &m_book;
+    PageViewer &m_viewer;
+    ReadingView &m_reading;
+    QScrollArea *m_viewingArea;
     int m_wheelRemainder = 0;
 };

@@ -1,9 +1,9 @@
 #include "viewer/pageviewer.h"
 
-#include "aids/thumbnailbrowser.h"
+#include "adjust/adjustments.h"
 #include "app/prompter.h"
-#include "app/tfrmreader.h"
 #include "app/vumo_error.h"
+#include "book/bookstate.h"
 #include "viewer/pagedecoder.h"
 #include "viewer/pageview.h"
 #include "viewer/readingview.h"
@@ -14,7 +14,7 @@
 #include <QScrollBar>
 #include <QSlider>
 
-PageViewer::PageViewer(TfrmReader &reader) : m_reader(reader) {}
+PageViewer::PageViewer(const Parts &parts) : m_parts(parts) {}
 
 float PageViewer::ScaleForPosition(int position, float current)
 {
@@ -51,17 +51,17 @@ QImage PageViewer::RotateClockwise(const QImage &picture)
 
 void PageViewer::ShowPage()
 {
-    BookState &book = m_reader.book;
+    BookState &book = *m_parts.book;
     if (book.FPages.isEmpty())
         return;
-    ReadingView &reading = m_reader.readingView();
+    ReadingView &reading = *m_parts.reading;
     book.FPageIndex = reading.spreadStart(book.FPages, book.FPageIndex);
     const QString S = book.FPages.at(book.FPageIndex);   // may throw the list's error
     if (!QFileInfo::exists(S))
         return;
 
-    PageView *view = m_reader.imgPage;
-    QScrollArea *box = m_reader.ScrollBox1;
+    PageView *view = m_parts.view;
+    QScrollArea *box = m_parts.viewingArea;
     bool applyAdjustments = true;
     try {
         box->verticalScrollBar()->setValue(0);
@@ -72,17 +72,17 @@ void PageViewer::ShowPage()
         // picture would pass for this page under its number.
         if (PageKindOf(S) == PageKind::Unknown) {
             ClearPage();
-            m_reader.prompter().showMessage(&m_reader,
-                                            QStringLiteral("Unknown Format for that file"));
+            m_parts.prompter->showMessage(m_parts.window,
+                                          QStringLiteral("Unknown Format for that file"));
             view->show();
             applyAdjustments = false;
         } else {
             view->move(0, view->y());
-            ReadingView::Loaded page = reading.load(book.FPages, book.FPageIndex, m_reader.adjust);
+            ReadingView::Loaded page = reading.load(book.FPages, book.FPageIndex, *m_parts.adjust);
             if (page.picture.isNull()) {
                 ClearPage();
-                m_reader.prompter().showMessage(
-                    &m_reader, QStringLiteral("Unable To Load Page (%1)").arg(book.FPageIndex));
+                m_parts.prompter->showMessage(
+                    m_parts.window, QStringLiteral("Unable To Load Page (%1)").arg(book.FPageIndex));
                 applyAdjustments = false;
             } else {
                 view->setPicture(std::move(page.picture));
@@ -92,12 +92,12 @@ void PageViewer::ShowPage()
             }
             view->show();
             if (applyAdjustments) {
-                m_reader.adjust.ApplyAdjustments(view->picture());
+                m_parts.adjust->ApplyAdjustments(view->picture());
                 view->pictureChanged();
             }
         }
-        m_reader.lblPage->setText(reading.pageLabel(book.FPages, book.FPageIndex, book.FLastIndex));
-        m_reader.thumbs().MarkShownPage(book.FPageIndex);
+        m_parts.pageLabel->setText(reading.pageLabel(book.FPages, book.FPageIndex, book.FLastIndex));
+        emit pageShown(book.FPageIndex);
     } catch (const std::exception &) {
         // Errors past the load end this display without a message.
         view->show();
@@ -106,28 +106,28 @@ void PageViewer::ShowPage()
 
 void PageViewer::ClearPage()
 {
-    m_reader.imgPage->setPicture(QImage());
+    m_parts.view->setPicture(QImage());
 }
 
 void PageViewer::TrackBar1Change()
 {
-    PageView *view = m_reader.imgPage;
-    view->setScale(ScaleForPosition(m_reader.TrackBar1->value(), view->scale()));
+    PageView *view = m_parts.view;
+    view->setScale(ScaleForPosition(m_parts.scale->value(), view->scale()));
     CentrePageView();
     view->update();
 }
 
 void PageViewer::CentrePageView()
 {
-    if (m_reader.readingView().placeFitted())
+    if (m_parts.reading->placeFitted())
         return;
-    PageView *view = m_reader.imgPage;
-    view->move(CentredLeft(m_reader.frameGeometry().width(), view->width()), view->y());
+    PageView *view = m_parts.view;
+    view->move(CentredLeft(m_parts.window->frameGeometry().width(), view->width()), view->y());
 }
 
 void PageViewer::ToolButton4Click()
 {
-    PageView *view = m_reader.imgPage;
+    PageView *view = m_parts.view;
     view->setPicture(RotateClockwise(view->picture()));
     CentrePageView();
 }

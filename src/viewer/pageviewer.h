@@ -1,15 +1,36 @@
 #pragma once
 
 #include <QImage>
+#include <QObject>
 
-class TfrmReader;
+class Prompter;
+class QLabel;
+class QScrollArea;
+class QSlider;
+class QWidget;
+class PageView;
+class ReadingView;
+struct AdjustmentState;
+struct BookState;
 
 // Puts pages on screen: decodes FPages[FPageIndex], applies the track bar's
 // scale, centres the view, runs the adjustments and updates the page label.
 // Also the scale track bar and the 90-degree turn.
-class PageViewer {
+class PageViewer : public QObject {
+    Q_OBJECT
 public:
-    explicit PageViewer(TfrmReader &reader);
+    struct Parts {
+        BookState *book;
+        AdjustmentState *adjust;
+        ReadingView *reading;
+        QWidget *window;        // the page is centred in its width; parent of messages
+        Prompter *prompter;
+        PageView *view;         // imgPage
+        QScrollArea *viewingArea;
+        QLabel *pageLabel;      // lblPage
+        QSlider *scale;         // TrackBar1
+    };
+    explicit PageViewer(const Parts &parts);
 
     void ShowPage();
     // Shows no picture, only the viewing area's background.
@@ -25,6 +46,10 @@ public:
     // The picture turned 90 degrees clockwise: (x, y) moves to (H-1-y, x).
     static QImage RotateClockwise(const QImage &picture);
 
+signals:
+    // A page was put on screen (or could not be): the one at `index`.
+    void pageShown(int index);
+
 private:
-    TfrmReader &m_reader;
+    Parts m_parts;
 };
