@@ -118,7 +118,8 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
                                          ToolButton4, ToolButton7, btnBrowser, TrackBar1},
                                         &adjust, m_viewer.get(), m_thumbs.get(), m_history.get(),
                                         m_prompter});
-    m_bookmarks = std::make_unique<BookmarkMenu>(*this);
+    m_bookmarks = std::make_unique<BookmarkMenu>(BookmarkMenu::Parts{
+        this, m_prompter, m_env.programFile, ToolButton9, m_session.get(), m_viewer.get()});
     m_effects = std::make_unique<Effects>(
         Effects::Parts{this, m_prompter, ToolButton7, &adjust, imgPage, m_viewer.get()});
     m_presentation = std::make_unique<Presentation>(Presentation::Parts{
