@@ -109,9 +109,11 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
         BookSession::Programs{m_env.programFile, m_env.workerProgram}, this);
     m_openCommands =
         std::make_unique<OpenCommands>(this, *m_prompter, *m_session, ToolButton25, popFile);
-    m_thumbs = std::make_unique<ThumbnailBrowser>(*this);
+    m_thumbs = std::make_unique<ThumbnailBrowser>(this, pnlBrowser, btnBrowser, pbar);
     connect(m_viewer.get(), &PageViewer::pageShown, m_thumbs.get(),
             &ThumbnailBrowser::MarkShownPage);
+    connect(m_thumbs.get(), &ThumbnailBrowser::pageChosen, this,
+            [this](int index) { m_navigation->imgPageClick(index); });
     m_openView = std::make_unique<BookOpenView>(
         *m_session, BookOpenView::Parts{this, ScrollBox1,
                                         {ToolButton19, ToolButton20, ToolButton21, ToolButton22,
