@@ -4,7 +4,6 @@
 #include "aids/tfrmselect.h"
 #include "app/menubelow.h"
 #include "app/prompter.h"
-#include "app/tfrmreader.h"
 #include "app/vumo_error.h"
 #include "book/booksession.h"
 #include "viewer/pageviewer.h"
@@ -13,30 +12,30 @@
 #include <QMenu>
 #include <QToolButton>
 
-BookmarkMenu::BookmarkMenu(TfrmReader &reader) : m_reader(reader)
+BookmarkMenu::BookmarkMenu(const Parts &parts) : m_parts(parts)
 {
-    popBookmarks = new QMenu(&m_reader);
+    popBookmarks = new QMenu(m_parts.window);
     popBookmarks->setObjectName(QStringLiteral("popBookmarks"));
     popBookmarks->setToolTipsVisible(true);
     connect(popBookmarks, &QMenu::aboutToShow, this, &BookmarkMenu::popBookmarksPopup);
-    connect(m_reader.ToolButton9, &QToolButton::clicked, this, &BookmarkMenu::ToolButton9Click);
+    connect(m_parts.bookmarksButton, &QToolButton::clicked, this, &BookmarkMenu::ToolButton9Click);
     sysBookmarks.FileMask = QStringLiteral("*.bmk");
     sysBookmarks.Recursive = false;
 }
 
 QString BookmarkMenu::folder() const
 {
-    return BookmarkFolder(m_reader.environment().programFile);
+    return BookmarkFolder(m_parts.programFile);
 }
 
 void BookmarkMenu::ToolButton9Click()
 {
-    ShowMenuBelow(m_reader.ToolButton9, popBookmarks);
+    ShowMenuBelow(m_parts.bookmarksButton, popBookmarks);
 }
 
 void BookmarkMenu::popBookmarksPopup()
 {
-    FBookmarkFiles = FindBookmarkFiles(sysBookmarks, BookmarkFolders(m_reader.environment().programFile));
+    FBookmarkFiles = FindBookmarkFiles(sysBookmarks, BookmarkFolders(m_parts.programFile));
     popBookmarks->clear();
     connect(popBookmarks->addAction(QStringLiteral("Add")), &QAction::triggered, this,
             &BookmarkMenu::Add1Click);
@@ -57,19 +56,19 @@ void BookmarkMenu::popBookmarksPopup()
 
 void BookmarkMenu::Add1Click()
 {
-    const BookState &book = m_reader.book;
+    const BookState &book = m_parts.session->book();
     if (book.FBookFile.isEmpty() || book.FIsFolder)
         return;
     try {
         WriteBookmark(folder() + BookmarkFileName(book.FBookFile), book.FBookFile, book.FPageIndex);
     } catch (const VumoError &e) {
-        m_reader.prompter().showError(&m_reader, e.text());
+        m_parts.prompter->showError(m_parts.window, e.text());
     }
 }
 
 void BookmarkMenu::Delete1Click()
 {
-    TfrmSelect frmSelect(m_reader);
+    TfrmSelect frmSelect(m_parts.window, *m_parts.prompter, m_parts.programFile);
     frmSelect.exec();
 }
 
@@ -82,21 +81,21 @@ void BookmarkMenu::OpenBookmark(const QString &bookmarkPath)
 {
     const Bookmark mark = ReadBookmark(bookmarkPath);
     if (mark.Filename.isEmpty() || !QFileInfo(mark.Filename).isFile()) {
-        m_reader.prompter().showMessage(&m_reader,
-                                        QStringLiteral("Bookmark references a file that no longer exists"));
+        m_parts.prompter->showMessage(
+            m_parts.window, QStringLiteral("Bookmark references a file that no longer exists"));
         return;
     }
     // The page is set once this book is open, also when the request had to
     // wait for an open that was running.
     const QString file = mark.Filename;
     const int index = mark.Index;
-    m_reader.opener().OpenBook(file, BookSession::Origin::Command, [this, file, index] {
-        BookState &book = m_reader.book;
+    m_parts.session->OpenBook(file, BookSession::Origin::Command, [this, file, index] {
+        BookState &book = m_parts.session->book();
         if (book.FBookFile != file || book.FLastIndex < 0)
             return;
         // The book may have fewer pages than when it was bookmarked, or the
         // file was edited: bring the index into the book rather than fail.
         book.FPageIndex = qBound(0, index, book.FLastIndex);
-        m_reader.viewer().ShowPage();
+        m_parts.viewer->ShowPage();
     });
 }

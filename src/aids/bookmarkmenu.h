@@ -7,7 +7,11 @@
 
 class QAction;
 class QMenu;
-class TfrmReader;
+class QToolButton;
+class QWidget;
+class BookSession;
+class PageViewer;
+class Prompter;
 
 // The bookmark menu of the tool bar: "Add" bookmarks the page shown, "Delete"
 // opens the deletion dialog, and one entry per bookmark file opens its book
@@ -16,7 +20,15 @@ class TfrmReader;
 class BookmarkMenu : public QObject {
     Q_OBJECT
 public:
-    explicit BookmarkMenu(TfrmReader &reader);
+    struct Parts {
+        QWidget *window;                // parent of the menu, dialog and messages
+        Prompter *prompter;
+        QString programFile;            // decides the bookmark folders
+        QToolButton *bookmarksButton;   // drops the menu
+        BookSession *session;           // the book shown; opens a bookmark's book
+        PageViewer *viewer;             // shows a bookmark's page
+    };
+    explicit BookmarkMenu(const Parts &parts);
 
     QMenu *popBookmarks = nullptr;
     TTreeScanner sysBookmarks;
@@ -35,5 +47,5 @@ public:
 private:
     QString folder() const;
 
-    TfrmReader &m_reader;
+    Parts m_parts;
 };

@@ -2,7 +2,6 @@
 
 #include "aids/bookmarkfile.h"
 #include "app/prompter.h"
-#include "app/tfrmreader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +10,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-TfrmSelect::TfrmSelect(TfrmReader &owner) : QDialog(&owner), m_owner(owner)
+TfrmSelect::TfrmSelect(QWidget *owner, Prompter &prompter, const QString &programFile)
+    : QDialog(owner), m_prompter(prompter), m_programFile(programFile)
 {
     setObjectName(QStringLiteral("frmSelect"));
     setWindowTitle(QStringLiteral("Select Bookmarks To Delete"));
@@ -50,7 +50,7 @@ TfrmSelect::TfrmSelect(TfrmReader &owner) : QDialog(&owner), m_owner(owner)
 
 void TfrmSelect::FormCreate()
 {
-    FBookmarkFiles = FindBookmarkFiles(sysBookmarks, BookmarkFolders(m_owner.environment().programFile));
+    FBookmarkFiles = FindBookmarkFiles(sysBookmarks, BookmarkFolders(m_programFile));
     for (const QString &path : FBookmarkFiles)
         lbBooks->addItem(BookmarkCaption(path));
 }
@@ -69,7 +69,7 @@ void TfrmSelect::Button1Click()
         if (!QFileInfo::exists(path))
             ++deleted;
     }
-    m_owner.prompter().showMessage(this, QStringLiteral("%1 files deleted.").arg(deleted));
+    m_prompter.showMessage(this, QStringLiteral("%1 files deleted.").arg(deleted));
     accept();
 }
 

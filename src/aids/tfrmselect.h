@@ -9,13 +9,15 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QWidget;
-class TfrmReader;
+class Prompter;
 
 // The dialog that deletes the bookmark files the user selects in its list.
 class TfrmSelect : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmSelect(TfrmReader &owner);
+    // Lists the bookmarks of the program file `programFile`; its message goes
+    // through `prompter`.
+    TfrmSelect(QWidget *owner, Prompter &prompter, const QString &programFile);
 
     QListWidget *lbBooks = nullptr;
     QWidget *Panel1 = nullptr;
@@ -34,5 +36,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    TfrmReader &m_owner;
+    Prompter &m_prompter;
+    QString m_programFile;
 };

@@ -2,9 +2,6 @@
 
 #include "aids/stripmarks.h"
 #include "aids/thumbnailmaker.h"
-#include "app/tfrmreader.h"
-#include "book/booksession.h"
-#include "viewer/navigation.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -75,9 +72,10 @@ void TThumbnail::mouseDoubleClickEvent(QMouseEvent *event)
     emit doubleClicked(Tag);
 }
 
-ThumbnailBrowser::ThumbnailBrowser(TfrmReader &reader) : m_reader(reader)
+ThumbnailBrowser::ThumbnailBrowser(QWidget *window, QFrame *panel, QToolButton *browserButton,
+                                   QProgressBar *bar)
+    : m_window(window), m_panel(panel), m_button(browserButton), m_bar(bar)
 {
-    QFrame *panel = m_reader.pnlBrowser;
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     scThumbs = new ThumbScrollBox(panel);
@@ -99,9 +97,9 @@ ThumbnailBrowser::ThumbnailBrowser(TfrmReader &reader) : m_reader(reader)
     m_content->setAutoFillBackground(false);
     m_mark = new ShownPageFrame(m_content);
 
-    connect(m_reader.btnBrowser, &QToolButton::clicked, this, &ThumbnailBrowser::btnBrowserClick);
+    connect(m_button, &QToolButton::clicked, this, &ThumbnailBrowser::btnBrowserClick);
     // Closing the window ends a build that is still running.
-    m_reader.installEventFilter(this);
+    m_window->installEventFilter(this);
 }
 
 ThumbnailBrowser::~ThumbnailBrowser()
@@ -112,46 +110,39 @@ ThumbnailBrowser::~ThumbnailBrowser()
 
 bool ThumbnailBrowser::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == &m_reader && event->type() == QEvent::Close)
+    if (watched == m_window && event->type() == QEvent::Close)
         StopBuild();
     return QObject::eventFilter(watched, event);
 }
 
 void ThumbnailBrowser::btnBrowserClick()
 {
-    QFrame *panel = m_reader.pnlBrowser;
-    panel->setVisible(!panel->isVisible());
-    m_reader.btnBrowser->setChecked(panel->isVisible());
+    m_panel->setVisible(!m_panel->isVisible());
+    m_button->setChecked(m_panel->isVisible());
     // A hidden strip has no height to scroll in: the shown page's thumbnail
     // comes into view now.
-    if (panel->isVisible())
+    if (m_panel->isVisible())
         placeMark();
 }
 
-void ThumbnailBrowser::BuildThumbnails()
+void ThumbnailBrowser::BuildThumbnails(const QStringList &pages)
 {
-    // Taken once: the build works on the list as it was when it started.
-    // With another open already waiting, this book is about to go: no strip.
-    const QStringList pages =
-        m_reader.opener().isCurrentOpen() ? m_reader.book.FPages.items() : QStringList();
+    // `pages` is a copy taken once: the build works on the list as it was
+    // when it started.
     const std::uint64_t build = ++m_build;
     const std::weak_ptr<int> alive = m_alive;
     m_building = true;
     scThumbs->setEnabled(false);
     // A progress bar whose range is 0..0 shows a busy animation instead of
     // a position, so a book of one page (or none) keeps a range of 0..1.
-    m_reader.pbar->setMaximum(qMax(1, int(pages.size()) - 1));
+    m_bar->setMaximum(qMax(1, int(pages.size()) - 1));
     m_thumbs.assign(size_t(pages.size()), nullptr);
 
     // The page just shown reaches the screen before the decodes below take
-    // every core. The pump may stop this build or ask for another book.
+    // every core. The pump may stop this build (another book was asked for).
     QCoreApplication::processEvents();
     if (alive.expired() || build != m_build)
         return;
-    if (!m_reader.opener().isCurrentOpen()) {
-        finishBuild();
-        return;
-    }
     ThumbnailQueue queue(pages);
     int top = kFirstTop;
     for (int i = 0; i < pages.size(); ++i) {
@@ -164,7 +155,7 @@ void ThumbnailBrowser::BuildThumbnails()
             thumb->setPicture(made.picture);
             thumb->Tag = i;
             connect(thumb, &TThumbnail::doubleClicked, this,
-                    [this](int tag) { m_reader.navigation().imgPageClick(tag); });
+                    [this](int tag) { emit pageChosen(tag); });
             thumb->show();
             m_thumbs[size_t(i)] = thumb;
             m_content->setMinimumSize(kLeft + 100, top + 100);
@@ -172,14 +163,10 @@ void ThumbnailBrowser::BuildThumbnails()
                 placeMark();
             top += kStep;
         }
-        m_reader.pbar->setValue(i);
+        m_bar->setValue(i);
         QCoreApplication::processEvents();
         if (alive.expired() || build != m_build)
             return;   // stopped; whoever stopped it has tidied up
-        // An open asked for during the pump replaces this book as soon as
-        // the running open is done: its strip is not worth finishing.
-        if (!m_reader.opener().isCurrentOpen())
-            break;
     }
     finishBuild();
 }
@@ -187,8 +174,8 @@ void ThumbnailBrowser::BuildThumbnails()
 void ThumbnailBrowser::finishBuild()
 {
     m_building = false;
-    m_reader.pbar->setValue(0);
-    m_reader.pnlBrowser->update();
+    m_bar->setValue(0);
+    m_panel->update();
     scThumbs->update();
     scThumbs->setEnabled(true);
 }

@@ -2,15 +2,18 @@
 
 #include <QImage>
 #include <QObject>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+class QFrame;
+class QProgressBar;
 class QScrollArea;
+class QToolButton;
 class ShownPageFrame;
-class TfrmReader;
 
 // One thumbnail: a 100 x 100 control that draws its picture centred and
 // unscaled with its page number at the bottom, and reports a double-click
@@ -36,11 +39,14 @@ private:
 
 // The thumbnail strip in the main window's left panel: one thumbnail per
 // page of the open book, built after every open, shown and hidden by the
-// thumbnails button. A double-click on a thumbnail shows its page.
+// thumbnails button. A double-click on a thumbnail asks for its page.
 class ThumbnailBrowser : public QObject {
     Q_OBJECT
 public:
-    explicit ThumbnailBrowser(TfrmReader &reader);
+    // The strip fills `panel`, which `browserButton` shows and hides; a build
+    // moves `bar`. Closing `window` stops a build still running.
+    ThumbnailBrowser(QWidget *window, QFrame *panel, QToolButton *browserButton,
+                     QProgressBar *bar);
     ~ThumbnailBrowser() override;
 
     QScrollArea *scThumbs = nullptr;
@@ -50,18 +56,24 @@ public:
     const std::vector<TThumbnail *> &FThumbs() const { return m_thumbs; }
 
     void btnBrowserClick();
-    // Makes the thumbnails of the book's pages, in page order, pumping
-    // events after each page.
-    void BuildThumbnails();
+    // Makes the thumbnails of `pages` (the book's, or none when the book is
+    // about to be replaced), in page order, pumping events after each page.
+    void BuildThumbnails(const QStringList &pages);
     // Removes every thumbnail; a build still running is stopped first.
     void ClearThumbnails();
     // Stops a running build at its next page; what it made so far stays.
+    // Also when an open is asked for during one: the book being built is
+    // about to go.
     void StopBuild();
     bool isBuilding() const { return m_building; }
     // Frames the thumbnail of the page shown (now, or once it is made) and
     // scrolls it into view.
     void MarkShownPage(int index);
     const ShownPageFrame *shownPageFrame() const { return m_mark; }
+
+signals:
+    // A thumbnail was double-clicked: show the page at `index`.
+    void pageChosen(int index);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -70,7 +82,10 @@ private:
     void finishBuild();
     void placeMark();
 
-    TfrmReader &m_reader;
+    QWidget *m_window;
+    QFrame *m_panel;
+    QToolButton *m_button;
+    QProgressBar *m_bar;
     QWidget *m_content = nullptr;
     std::vector<TThumbnail *> m_thumbs;
     ShownPageFrame *m_mark = nullptr;

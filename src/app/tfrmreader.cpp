@@ -109,16 +109,19 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
         BookSession::Programs{m_env.programFile, m_env.workerProgram}, this);
     m_openCommands =
         std::make_unique<OpenCommands>(this, *m_prompter, *m_session, ToolButton25, popFile);
-    m_thumbs = std::make_unique<ThumbnailBrowser>(*this);
+    m_thumbs = std::make_unique<ThumbnailBrowser>(this, pnlBrowser, btnBrowser, pbar);
     connect(m_viewer.get(), &PageViewer::pageShown, m_thumbs.get(),
             &ThumbnailBrowser::MarkShownPage);
+    connect(m_thumbs.get(), &ThumbnailBrowser::pageChosen, this,
+            [this](int index) { m_navigation->imgPageClick(index); });
     m_openView = std::make_unique<BookOpenView>(
         *m_session, BookOpenView::Parts{this, ScrollBox1,
                                         {ToolButton19, ToolButton20, ToolButton21, ToolButton22,
                                          ToolButton4, ToolButton7, btnBrowser, TrackBar1},
                                         &adjust, m_viewer.get(), m_thumbs.get(), m_history.get(),
                                         m_prompter});
-    m_bookmarks = std::make_unique<BookmarkMenu>(*this);
+    m_bookmarks = std::make_unique<BookmarkMenu>(BookmarkMenu::Parts{
+        this, m_prompter, m_env.programFile, ToolButton9, m_session.get(), m_viewer.get()});
     m_effects = std::make_unique<Effects>(
         Effects::Parts{this, m_prompter, ToolButton7, &adjust, imgPage, m_viewer.get()});
     m_presentation = std::make_unique<Presentation>(Presentation::Parts{

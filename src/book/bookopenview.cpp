@@ -17,6 +17,8 @@ BookOpenView::BookOpenView(BookSession &session, Parts parts)
     connect(&session, &BookSession::opening, this, &BookOpenView::bookOpening);
     connect(&session, &BookSession::opened, this, &BookOpenView::bookOpened);
     connect(&session, &BookSession::failed, this, &BookOpenView::bookFailed);
+    // The book being opened is about to go: its strip is not worth finishing.
+    connect(&session, &BookSession::openQueued, m_parts.thumbs, &ThumbnailBrowser::StopBuild);
 }
 
 void BookOpenView::bookOpening(const BookSession::Request &request)
@@ -66,7 +68,7 @@ void BookOpenView::commonTail(const QString &F)
     m_parts.viewingArea->unsetCursor();
     enablePageControls();
     m_parts.window->setWindowTitle(QStringLiteral("Vumo - Reader ( ---Creating Thumbs --- )"));
-    m_parts.thumbs->BuildThumbnails();
+    buildThumbnails();
     const QString name = QFileInfo(F).fileName();
     m_parts.window->setWindowTitle(QStringLiteral("Vumo - Reader (") + name + QLatin1Char(')'));
     SetApplicationTitle(name);
@@ -82,10 +84,17 @@ void BookOpenView::folderTail(const QString &folder)
     if (m_session.book().FPages.isEmpty())
         m_parts.viewer->ClearPage();
     m_parts.window->setWindowTitle(QStringLiteral("Vumo - Reader ( --- Creating Thumbs --- )"));
-    m_parts.thumbs->BuildThumbnails();
+    buildThumbnails();
     m_parts.window->setWindowTitle(QStringLiteral("Vumo - Reader (") + folder + QLatin1Char(')'));
     enablePageControls();
     m_parts.viewingArea->unsetCursor();
+}
+
+void BookOpenView::buildThumbnails()
+{
+    // With another open already waiting, this book is about to go: no strip.
+    m_parts.thumbs->BuildThumbnails(m_session.isCurrentOpen() ? m_session.book().FPages.items()
+                                                              : QStringList());
 }
 
 void BookOpenView::enablePageControls()

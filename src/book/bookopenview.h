@@ -39,6 +39,7 @@ private:
     // The common tail of a book file's open.
     void commonTail(const QString &F);
     void folderTail(const QString &folder);
+    void buildThumbnails();
     void enablePageControls();
 
     BookSession &m_session;

@@ -32,6 +32,7 @@ void BookSession::OpenBook(const QString &F, Origin origin, std::function<void()
         m_hasPending = true;
         m_pending = request;
         m_pendingThen = std::move(then);
+        emit openQueued(request);
         return;
     }
     runOpen(request);
@@ -47,6 +48,7 @@ void BookSession::OpenFolder(const QString &folder)
         m_hasPending = true;
         m_pending = request;
         m_pendingThen = nullptr;
+        emit openQueued(request);
         return;
     }
     runFolderOpen(request);

@@ -89,6 +89,9 @@ signals:
     // The book file was refused before anything changed (its kind is
     // unknown, or there is no workspace); the sink was told why.
     void refused(const BookSession::Request &request);
+    // Another open was asked for while one runs: it replaces the running
+    // one's book once that has ended, so work on that book can stop.
+    void openQueued(const BookSession::Request &request);
 
 private:
     void runOpen(const Request &request);

@@ -40,7 +40,7 @@ private slots:
     {
         ReaderFixture f;
         TfrmReader &r = f.start();
-        TfrmSelect dlg(r);
+        TfrmSelect dlg(&r, r.prompter(), r.environment().programFile);
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Select Bookmarks To Delete"));
         QCOMPARE(dlg.size(), QSize(370, 369));
         QCOMPARE(dlg.lbBooks->geometry(), QRect(0, 0, 370, 344));
@@ -76,7 +76,7 @@ private slots:
         TfrmReader &r = f.start();
         for (const char *name : {"Zed.bmk", "Hero 01.bmk", "Middle.BMK", "keep.txt"})
             QVERIFY(WriteBytes(bmk(f, name), "x"));
-        TfrmSelect dlg(r);
+        TfrmSelect dlg(&r, r.prompter(), r.environment().programFile);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QCOMPARE(dlg.lbBooks->count(), 3);
@@ -101,7 +101,7 @@ private slots:
         ReaderFixture f;
         TfrmReader &r = f.start();
         QVERIFY(WriteBytes(bmk(f, "A.bmk"), "x"));
-        TfrmSelect dlg(r);
+        TfrmSelect dlg(&r, r.prompter(), r.environment().programFile);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         dlg.lbBooks->item(0)->setSelected(true);
@@ -120,7 +120,7 @@ private slots:
         TfrmReader &r = f.start();
         QVERIFY(WriteBytes(bmk(f, "A.bmk"), "x"));
         QVERIFY(WriteBytes(bmk(f, "B.bmk"), "x"));
-        TfrmSelect dlg(r);
+        TfrmSelect dlg(&r, r.prompter(), r.environment().programFile);
         dlg.lbBooks->selectAll();
         // One went away while the dialog was open: gone is gone.
         QVERIFY(QFile::remove(bmk(f, "A.bmk")));

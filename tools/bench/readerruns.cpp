@@ -147,7 +147,7 @@ double ReaderUnderTest::timeStrip()
     m_reader->thumbs().ClearThumbnails();
     QCoreApplication::processEvents();
     const double t0 = NowMs();
-    m_reader->thumbs().BuildThumbnails();
+    m_reader->thumbs().BuildThumbnails(m_reader->book.FPages.items());
     return NowMs() - t0;
 }
 

@@ -167,7 +167,7 @@ int main(int argc, char **argv)
         reader.opener().OpenFolder(book);
         const Timing strip = Measure(runs, [&] {
             reader.thumbs().ClearThumbnails();
-            reader.thumbs().BuildThumbnails();
+            reader.thumbs().BuildThumbnails(reader.book.FPages.items());
         });
         if (!grainy) {
             rusage usage {};
