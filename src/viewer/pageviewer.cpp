@@ -3,6 +3,7 @@
 #include "adjust/adjustments.h"
 #include "app/prompter.h"
 #include "app/vumo_error.h"
+#include "archives/failuretexts.h"
 #include "book/bookstate.h"
 #include "viewer/pagedecoder.h"
 #include "viewer/pageview.h"
@@ -72,8 +73,7 @@ void PageViewer::ShowPage()
         // picture would pass for this page under its number.
         if (PageKindOf(S) == PageKind::Unknown) {
             ClearPage();
-            m_parts.prompter->showMessage(m_parts.window,
-                                          QStringLiteral("Unknown Format for that file"));
+            m_parts.prompter->showMessage(m_parts.window, FailureText::UnknownFormat);
             view->show();
             applyAdjustments = false;
         } else {
