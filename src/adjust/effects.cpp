@@ -11,8 +11,8 @@
 #include "app/menubelow.h"
 #include "app/prompter.h"
 #include "app/vumo_error.h"
+#include "viewer/pagedisplay.h"
 #include "viewer/pageview.h"
-#include "viewer/pageviewer.h"
 
 #include <QMenu>
 #include <QSlider>
@@ -87,7 +87,7 @@ void Effects::toneDialog(int &amount, bool &on, void (*routine)(QImage &, int))
     // of the others with its new amount.
     amount = 0;
     on = false;
-    m_parts.viewer->ShowPage();
+    m_parts.display->ShowPage();
     amount = dialog.tbEffect->value();
     on = amount != 0;
     if (on)
@@ -117,7 +117,7 @@ void Effects::Lightness1Click()
     // Contrast is off while its dialog is open, and stays off on Cancel.
     a.FContrast = 0;
     a.FContrastOn = false;
-    m_parts.viewer->ShowPage();
+    m_parts.display->ShowPage();
     if (dialog.exec() != QDialog::Accepted)
         return;
     a.FContrast = dialog.tbEffect->value();
@@ -135,7 +135,7 @@ void Effects::SetRedGreenBlue1Click()
     dialog.tbB->setValue(a.FBlue);
     a.FRed = a.FGreen = a.FBlue = 0;
     a.FRGBOn = false;
-    m_parts.viewer->ShowPage();
+    m_parts.display->ShowPage();
     if (dialog.exec() != QDialog::Accepted)
         return;
     a.FRed = dialog.tbR->value();
@@ -154,7 +154,7 @@ void Effects::Colorize1Click()
     TfrmColor dialog(m_parts.window);
     dialog.pnlcolor->setSelectedColor(a.FColorizeColor);
     a.FColorizeOn = false;
-    m_parts.viewer->ShowPage();
+    m_parts.display->ShowPage();
     if (dialog.exec() != QDialog::Accepted)
         return;
     a.FColorizeOn = true;
@@ -167,7 +167,7 @@ void Effects::AntiAlias1Click()
     AdjustmentState &a = *m_parts.adjust;
     a.FAntiAlias = !a.FAntiAlias;
     if (!a.FAntiAlias)
-        m_parts.viewer->ShowPage();
+        m_parts.display->ShowPage();
     else
         onShownPicture(ApplyAntiAlias);
 }

@@ -9,7 +9,7 @@ class QMenu;
 class QToolButton;
 class QWidget;
 class PageView;
-class PageViewer;
+class PageDisplay;
 class Prompter;
 struct AdjustmentState;
 
@@ -24,7 +24,7 @@ public:
         QToolButton *effectsButton;   // drops the menu
         AdjustmentState *adjust;
         PageView *view;               // the picture on screen
-        PageViewer *viewer;           // shows the page again with new adjustments
+        PageDisplay *display;           // shows the page again with new adjustments
     };
     explicit Effects(const Parts &parts);
 

@@ -6,7 +6,7 @@
 #include "app/prompter.h"
 #include "app/vumo_error.h"
 #include "book/booksession.h"
-#include "viewer/pageviewer.h"
+#include "viewer/pagedisplay.h"
 
 #include <QFileInfo>
 #include <QMenu>
@@ -96,6 +96,6 @@ void BookmarkMenu::OpenBookmark(const QString &bookmarkPath)
         // The book may have fewer pages than when it was bookmarked, or the
         // file was edited: bring the index into the book rather than fail.
         book.FPageIndex = qBound(0, index, book.FLastIndex);
-        m_parts.viewer->ShowPage();
+        m_parts.display->ShowPage();
     });
 }

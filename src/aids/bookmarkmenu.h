@@ -10,7 +10,7 @@ class QMenu;
 class QToolButton;
 class QWidget;
 class BookSession;
-class PageViewer;
+class PageDisplay;
 class Prompter;
 
 // The bookmark menu of the tool bar: "Add" bookmarks the page shown, "Delete"
@@ -26,7 +26,7 @@ public:
         QString programFile;            // decides the bookmark folders
         QToolButton *bookmarksButton;   // drops the menu
         BookSession *session;           // the book shown; opens a bookmark's book
-        PageViewer *viewer;             // shows a bookmark's page
+        PageDisplay *display;             // shows a bookmark's page
     };
     explicit BookmarkMenu(const Parts &parts);
 

@@ -21,8 +21,8 @@
 #include "present/presentation.h"
 #include "present/readingmenu.h"
 #include "viewer/navigation.h"
+#include "viewer/pagedisplay.h"
 #include "viewer/pageview.h"
-#include "viewer/pageviewer.h"
 #include "viewer/readingview.h"
 #include "viewer/spacereading.h"
 
@@ -99,10 +99,10 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     buildViewingArea();
     buildMenus();
     m_readingView = std::make_unique<ReadingView>(imgPage, ScrollBox1, TrackBar1);
-    m_viewer = std::make_unique<PageViewer>(PageViewer::Parts{
+    m_display = std::make_unique<PageDisplay>(PageDisplay::Parts{
         &book, &adjust, m_readingView.get(), this, m_prompter, imgPage, ScrollBox1, lblPage,
         TrackBar1});
-    m_navigation = std::make_unique<Navigation>(book, *m_viewer, *m_readingView, ScrollBox1);
+    m_navigation = std::make_unique<Navigation>(book, *m_display, *m_readingView, ScrollBox1);
     m_bookSink = std::make_unique<WindowBookSink>(this, *m_prompter, pbar, sb);
     m_session = std::make_unique<BookSession>(
         book, *m_bookSink, &m_workspace,
@@ -110,7 +110,7 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_openCommands =
         std::make_unique<OpenCommands>(this, *m_prompter, *m_session, ToolButton25, popFile);
     m_thumbs = std::make_unique<ThumbnailBrowser>(this, pnlBrowser, btnBrowser, pbar);
-    connect(m_viewer.get(), &PageViewer::pageShown, m_thumbs.get(),
+    connect(m_display.get(), &PageDisplay::pageShown, m_thumbs.get(),
             &ThumbnailBrowser::MarkShownPage);
     connect(m_thumbs.get(), &ThumbnailBrowser::pageChosen, this,
             [this](int index) { m_navigation->imgPageClick(index); });
@@ -118,15 +118,15 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
         *m_session, BookOpenView::Parts{this, ScrollBox1,
                                         {ToolButton19, ToolButton20, ToolButton21, ToolButton22,
                                          ToolButton4, ToolButton7, btnBrowser, TrackBar1},
-                                        &adjust, m_viewer.get(), m_thumbs.get(), m_history.get(),
+                                        &adjust, m_display.get(), m_thumbs.get(), m_history.get(),
                                         m_prompter});
     m_bookmarks = std::make_unique<BookmarkMenu>(BookmarkMenu::Parts{
-        this, m_prompter, m_env.programFile, ToolButton9, m_session.get(), m_viewer.get()});
+        this, m_prompter, m_env.programFile, ToolButton9, m_session.get(), m_display.get()});
     m_effects = std::make_unique<Effects>(
-        Effects::Parts{this, m_prompter, ToolButton7, &adjust, imgPage, m_viewer.get()});
+        Effects::Parts{this, m_prompter, ToolButton7, &adjust, imgPage, m_display.get()});
     m_presentation = std::make_unique<Presentation>(Presentation::Parts{
         this, m_env.programFile, m_prompter, btnOptions, ToolButton5, ScrollBox1, pnlBrowser,
-        m_navigation.get(), m_viewer.get()});
+        m_navigation.get(), m_display.get()});
     // An entry opens as the File or Directory command would.
     m_recentMenu = std::make_unique<RecentMenu>(
         popFile, m_history->recent(),
@@ -303,9 +303,9 @@ void TfrmReader::wireEvents()
     connect(ToolButton20, &QToolButton::clicked, this, [&nav] { nav.ToolButton20Click(); });
     connect(ToolButton21, &QToolButton::clicked, this, [&nav] { nav.ToolButton21Click(); });
     connect(ToolButton22, &QToolButton::clicked, this, [&nav] { nav.ToolButton22Click(); });
-    connect(ToolButton4, &QToolButton::clicked, this, [this] { m_viewer->ToolButton4Click(); });
+    connect(ToolButton4, &QToolButton::clicked, this, [this] { m_display->ToolButton4Click(); });
     connect(ToolButton7, &QToolButton::clicked, this, [this] { m_effects->ToolButton7Click(); });
-    connect(TrackBar1, &QSlider::valueChanged, this, [this] { m_viewer->TrackBar1Change(); });
+    connect(TrackBar1, &QSlider::valueChanged, this, [this] { m_display->TrackBar1Change(); });
 
     connect(First1, &QAction::triggered, this, [&nav] { nav.ToolButton19Click(); });
     connect(Back1, &QAction::triggered, this, [&nav] { nav.ToolButton20Click(); });
@@ -359,8 +359,8 @@ void TfrmReader::wireEvents()
     ReadingMenu &readingMenu = m_presentation->reading();
     connect(&readingMenu, &ReadingMenu::changed, m_readingView.get(), &ReadingView::setOption);
     connect(m_readingView.get(), &ReadingView::optionsChanged, &readingMenu, &ReadingMenu::setSettings);
-    connect(m_readingView.get(), &ReadingView::reshowRequested, this, [this] { m_viewer->ShowPage(); });
-    connect(m_readingView.get(), &ReadingView::rescaleRequested, this, [this] { m_viewer->TrackBar1Change(); });
+    connect(m_readingView.get(), &ReadingView::reshowRequested, this, [this] { m_display->ShowPage(); });
+    connect(m_readingView.get(), &ReadingView::rescaleRequested, this, [this] { m_display->TrackBar1Change(); });
 
     // Context menu, wheel and drops on the viewing area are handled here.
     ScrollBox1->viewport()->installEventFilter(this);

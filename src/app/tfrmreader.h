@@ -23,7 +23,7 @@ class BookSession;
 class BookSink;
 class OpenCommands;
 class PageView;
-class PageViewer;
+class PageDisplay;
 class Navigation;
 class Prompter;
 class ThumbnailBrowser;
@@ -87,7 +87,7 @@ public:
     Prompter &prompter() { return *m_prompter; }
     BookSession &opener() { return *m_session; }
     OpenCommands &openCommands() { return *m_openCommands; }
-    PageViewer &viewer() { return *m_viewer; }
+    PageDisplay &display() { return *m_display; }
     Navigation &navigation() { return *m_navigation; }
     ThumbnailBrowser &thumbs() { return *m_thumbs; }
     BookmarkMenu &bookmarks() { return *m_bookmarks; }
@@ -128,7 +128,7 @@ private:
     std::unique_ptr<BookSink> m_bookSink;
     std::unique_ptr<BookSession> m_session;
     std::unique_ptr<OpenCommands> m_openCommands;
-    std::unique_ptr<PageViewer> m_viewer;
+    std::unique_ptr<PageDisplay> m_display;
     std::unique_ptr<Navigation> m_navigation;
     std::unique_ptr<ThumbnailBrowser> m_thumbs;
     std::unique_ptr<BookmarkMenu> m_bookmarks;

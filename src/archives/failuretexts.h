@@ -17,7 +17,7 @@ inline const QString ZipInputMissing = QStringLiteral("Input file does not exist
 // The RAR back-end's library, for an archive it cannot open or read.
 inline const QString RarCannotOpen = QStringLiteral("Unable to open that file");
 
-// A book file of no kind the reader knows.
+// A book file, or a page, of no kind the reader knows.
 inline const QString UnknownFormat = QStringLiteral("Unknown Format for that file");
 
 // The streams of the own-format readers (.cbv, .ilib, .wes).

@@ -6,7 +6,7 @@
 #include "app/prompter.h"
 #include "app/vumo_error.h"
 #include "book/readinghistory.h"
-#include "viewer/pageviewer.h"
+#include "viewer/pagedisplay.h"
 
 #include <QFileInfo>
 #include <QMainWindow>
@@ -61,10 +61,10 @@ void BookOpenView::bookFailed(const BookSession::Request &request, const QString
 
 void BookOpenView::commonTail(const QString &F)
 {
-    m_parts.viewer->ShowPage();
+    m_parts.display->ShowPage();
     // A book without pages shows none, not the previous book's under its name.
     if (m_session.book().FPages.isEmpty())
-        m_parts.viewer->ClearPage();
+        m_parts.display->ClearPage();
     m_parts.viewingArea->unsetCursor();
     enablePageControls();
     m_parts.window->setWindowTitle(QStringLiteral("Vumo - Reader ( ---Creating Thumbs --- )"));
@@ -77,12 +77,12 @@ void BookOpenView::commonTail(const QString &F)
 void BookOpenView::folderTail(const QString &folder)
 {
     try {
-        m_parts.viewer->ShowPage();
+        m_parts.display->ShowPage();
     } catch (const VumoError &e) {
         m_parts.prompter->showError(m_parts.window, e.text());
     }
     if (m_session.book().FPages.isEmpty())
-        m_parts.viewer->ClearPage();
+        m_parts.display->ClearPage();
     m_parts.window->setWindowTitle(QStringLiteral("Vumo - Reader ( --- Creating Thumbs --- )"));
     buildThumbnails();
     m_parts.window->setWindowTitle(QStringLiteral("Vumo - Reader (") + folder + QLatin1Char(')'));

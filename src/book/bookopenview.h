@@ -6,7 +6,7 @@
 #include <QObject>
 
 struct AdjustmentState;
-class PageViewer;
+class PageDisplay;
 class Prompter;
 class QMainWindow;
 class QWidget;
@@ -25,7 +25,7 @@ public:
         QWidget *viewingArea;         // shows the hourglass
         QList<QWidget *> pageControls;   // enabled once something was opened
         AdjustmentState *adjust;
-        PageViewer *viewer;
+        PageDisplay *display;
         ThumbnailBrowser *thumbs;
         ReadingHistory *history;
         Prompter *prompter;

@@ -1,5 +1,5 @@
 // The ZIP branch (.cbz, .zip): the worker extracts the book without folders
-// into the workspace while the status bar names each file, then the page
+// into the workspace while the status line names each file, then the page
 // list and the extracted-files list are built from the archive's entries.
 #include "book/bookopener.h"
 

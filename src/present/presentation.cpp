@@ -18,7 +18,7 @@ Presentation::Presentation(const Parts &parts)
     : m_optionsButton(parts.optionsButton), m_programFile(parts.programFile)
 {
     QMainWindow *window = parts.window;
-    m_viewModes = new ViewModes(window, parts.viewingArea, *parts.viewer);
+    m_viewModes = new ViewModes(window, parts.viewingArea, *parts.display);
     m_backgrounds = new Backgrounds(window, parts.viewingArea, parts.stripPanel);
     m_slideShow = new SlideShow(window, *parts.navigation);
     m_zoom = new ZoomControl(window, this);

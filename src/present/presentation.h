@@ -9,7 +9,7 @@ class QScrollArea;
 class QToolButton;
 class QWidget;
 class Navigation;
-class PageViewer;
+class PageDisplay;
 class Prompter;
 class ViewModes;
 class Backgrounds;
@@ -33,7 +33,7 @@ public:
         QScrollArea *viewingArea;
         QWidget *stripPanel;          // the thumbnail strip's panel
         Navigation *navigation;       // the slideshow turns pages with it
-        PageViewer *viewer;           // places the page after fullscreen
+        PageDisplay *display;           // places the page after fullscreen
     };
     explicit Presentation(const Parts &parts);
     ~Presentation() override;

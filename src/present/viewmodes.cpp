@@ -1,6 +1,6 @@
 #include "present/viewmodes.h"
 
-#include "viewer/pageviewer.h"
+#include "viewer/pagedisplay.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <QScrollArea>
 
-ViewModes::ViewModes(QWidget *window, QScrollArea *viewingArea, PageViewer &viewer)
-    : QObject(window), m_window(window), m_viewingArea(viewingArea), m_viewer(viewer)
+ViewModes::ViewModes(QWidget *window, QScrollArea *viewingArea, PageDisplay &display)
+    : QObject(window), m_window(window), m_viewingArea(viewingArea), m_display(display)
 {
     Fullscreen1 = new QAction(QStringLiteral("Fullscreen"), this);
     Fullscreen1->setObjectName(QStringLiteral("Fullscreen1"));
@@ -119,7 +119,7 @@ void ViewModes::leaveFullscreen()
     setFrameless(false);
     w.setGeometry(FSavedLeft, FSavedTop, FSavedWidth, FSavedHeight);
     // The page stays where fullscreen's width put it unless placed again.
-    m_viewer.CentrePageView();
+    m_display.CentrePageView();
 }
 
 void ViewModes::applyScrollbars()

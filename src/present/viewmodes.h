@@ -6,7 +6,7 @@ class QAction;
 class QMenu;
 class QScrollArea;
 class QWidget;
-class PageViewer;
+class PageDisplay;
 
 // Fullscreen and the viewing area's scroll bars, with the restore bounds that
 // leaving fullscreen returns to. (Hiding the tool bar is the page menu's own
@@ -15,8 +15,8 @@ class ViewModes : public QObject {
     Q_OBJECT
 public:
     // Switches `window` to and from fullscreen and `viewingArea`'s scroll
-    // bars; `viewer` places the page again after fullscreen.
-    ViewModes(QWidget *window, QScrollArea *viewingArea, PageViewer &viewer);
+    // bars; `display` places the page again after fullscreen.
+    ViewModes(QWidget *window, QScrollArea *viewingArea, PageDisplay &display);
 
     // Adds "Fullscreen", the hidden separator and the hidden "Scrollbars" to `menu`.
     void addEntries(QMenu *menu);
@@ -48,5 +48,5 @@ private:
 
     QWidget *m_window;
     QScrollArea *m_viewingArea;
-    PageViewer &m_viewer;
+    PageDisplay &m_display;
 };

@@ -1,16 +1,16 @@
 #include "viewer/navigation.h"
 
 #include "book/bookstate.h"
-#include "viewer/pageviewer.h"
+#include "viewer/pagedisplay.h"
 #include "viewer/readingview.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
 
-Navigation::Navigation(BookState &book, PageViewer &viewer, ReadingView &reading,
+Navigation::Navigation(BookState &book, PageDisplay &display, ReadingView &reading,
                        QScrollArea *viewingArea)
-    : m_book(book), m_viewer(viewer), m_reading(reading), m_viewingArea(viewingArea)
+    : m_book(book), m_display(display), m_reading(reading), m_viewingArea(viewingArea)
 {
 }
 
@@ -19,7 +19,7 @@ void Navigation::ToolButton19Click()
     if (m_book.FPages.isEmpty())
         return;
     m_book.FPageIndex = 0;
-    m_viewer.ShowPage();
+    m_display.ShowPage();
 }
 
 void Navigation::ToolButton20Click()
@@ -30,7 +30,7 @@ void Navigation::ToolButton20Click()
     book.FPageIndex -= m_reading.stepBack(book.FPages, book.FPageIndex);
     if (book.FPageIndex <= 0)
         book.FPageIndex = 0;
-    m_viewer.ShowPage();
+    m_display.ShowPage();
 }
 
 void Navigation::ToolButton21Click()
@@ -41,7 +41,7 @@ void Navigation::ToolButton21Click()
     book.FPageIndex += m_reading.stepForward(book.FPages, book.FPageIndex);
     if (book.FLastIndex < book.FPageIndex)
         book.FPageIndex = book.FLastIndex;
-    m_viewer.ShowPage();
+    m_display.ShowPage();
 }
 
 void Navigation::ToolButton22Click()
@@ -50,7 +50,7 @@ void Navigation::ToolButton22Click()
     if (book.FPages.isEmpty())
         return;
     book.FPageIndex = book.FLastIndex;
-    m_viewer.ShowPage();
+    m_display.ShowPage();
 }
 
 void Navigation::imgPageDblClick()
@@ -61,7 +61,7 @@ void Navigation::imgPageDblClick()
 void Navigation::imgPageClick(int tag)
 {
     m_book.FPageIndex = tag;
-    m_viewer.ShowPage();
+    m_display.ShowPage();
 }
 
 bool Navigation::FormKeyDown(int qtKey)

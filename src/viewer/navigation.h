@@ -1,6 +1,6 @@
 #pragma once
 
-class PageViewer;
+class PageDisplay;
 class QScrollArea;
 class QWheelEvent;
 class ReadingView;
@@ -10,9 +10,9 @@ struct BookState;
 // the mouse wheel over the viewing area.
 class Navigation {
 public:
-    // Moves through `book` and shows the page with `viewer`; the wheel
+    // Moves through `book` and shows the page with `display`; the wheel
     // scrolls `viewingArea`.
-    Navigation(BookState &book, PageViewer &viewer, ReadingView &reading,
+    Navigation(BookState &book, PageDisplay &display, ReadingView &reading,
                QScrollArea *viewingArea);
 
     void ToolButton19Click();   // first
@@ -32,7 +32,7 @@ public:
 
 private:
     BookState &m_book;
-    PageViewer &m_viewer;
+    PageDisplay &m_display;
     ReadingView &m_reading;
     QScrollArea *m_viewingArea;
     int m_wheelRemainder = 0;

@@ -7,8 +7,8 @@
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
 #include "viewer/navigation.h"
+#include "viewer/pagedisplay.h"
 #include "viewer/pageview.h"
-#include "viewer/pageviewer.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -201,20 +201,20 @@ private slots:
         QTRY_COMPARE(r.size(), QSize(500, 400));
         r.navigation().ToolButton21Click();   // a page 300 wide
         QCOMPARE(r.imgPage->width(), 300);
-        const int normalLeft = PageViewer::CentredLeft(r.frameGeometry().width(), 300);
+        const int normalLeft = PageDisplay::CentredLeft(r.frameGeometry().width(), 300);
         QCOMPARE(r.imgPage->x(), normalLeft);
 
         v.Fullscreen1Click();
         QTRY_COMPARE(r.geometry(), QGuiApplication::primaryScreen()->geometry());
         QCOMPARE(r.imgPage->x(), normalLeft);   // entering keeps the page's place
         r.navigation().ToolButton21Click();
-        const int fullLeft = PageViewer::CentredLeft(r.frameGeometry().width(), 300);
+        const int fullLeft = PageDisplay::CentredLeft(r.frameGeometry().width(), 300);
         QVERIFY(fullLeft != normalLeft);
         QCOMPARE(r.imgPage->x(), fullLeft);
 
         v.Fullscreen1Click();
         QTRY_COMPARE(r.size(), QSize(500, 400));
-        QCOMPARE(r.imgPage->x(), PageViewer::CentredLeft(r.frameGeometry().width(), 300));
+        QCOMPARE(r.imgPage->x(), PageDisplay::CentredLeft(r.frameGeometry().width(), 300));
         QCOMPARE(r.lblPage->text(), QString("Page 3/3"));
     }
 };

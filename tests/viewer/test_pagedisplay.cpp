@@ -3,8 +3,8 @@
 #include "support/readerfixture.h"
 #include "viewer/navigation.h"
 #include "viewer/pagedecoder.h"
+#include "viewer/pagedisplay.h"
 #include "viewer/pageview.h"
-#include "viewer/pageviewer.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -70,11 +70,11 @@ private slots:
         TfrmReader &r = f.start({pics.path() + "/book"});
         r.TrackBar1->setValue(position);
         QCOMPARE(r.imgPage->size(), view);
-        QCOMPARE(r.imgPage->x(), PageViewer::CentredLeft(r.frameGeometry().width(), view.width()));
+        QCOMPARE(r.imgPage->x(), PageDisplay::CentredLeft(r.frameGeometry().width(), view.width()));
         // The next page keeps the scale.
         r.navigation().ToolButton22Click();
-        QCOMPARE(r.imgPage->size(), QSize(PageView::ScaledLength(600, PageViewer::ScaleForPosition(position, 1)),
-                                          PageView::ScaledLength(900, PageViewer::ScaleForPosition(position, 1))));
+        QCOMPARE(r.imgPage->size(), QSize(PageView::ScaledLength(600, PageDisplay::ScaleForPosition(position, 1)),
+                                          PageView::ScaledLength(900, PageDisplay::ScaleForPosition(position, 1))));
     }
 
     void viewPaintsByPointSampling()
@@ -112,7 +112,7 @@ private slots:
     {
         QFETCH(int, view);
         QFETCH(int, left);
-        QCOMPARE(PageViewer::CentredLeft(800, view), left);
+        QCOMPARE(PageDisplay::CentredLeft(800, view), left);
     }
 
     void turnMovesPixelsClockwise()
@@ -130,11 +130,11 @@ private slots:
         QCOMPARE(after.pixel(0, 0), before.pixel(0, 899));     // bottom-left to top-left
         QCOMPARE(after.pixel(899 - 7, 5), before.pixel(5, 7));
         for (int i = 0; i < 3; ++i)
-            r.viewer().ToolButton4Click();
+            r.display().ToolButton4Click();
         QCOMPARE(shown(r), before);
         // Showing the page again removes the turn.
-        r.viewer().ToolButton4Click();
-        r.viewer().ShowPage();
+        r.display().ToolButton4Click();
+        r.display().ShowPage();
         QCOMPARE(shown(r), before);
     }
 
@@ -171,7 +171,7 @@ private slots:
         r.book.FPages.add(jpeg);
         r.book.FLastIndex = r.book.FPages.count() - 1;
         r.book.FPageIndex = r.book.FPages.items().indexOf(jpeg);
-        r.viewer().ShowPage();
+        r.display().ShowPage();
         QCOMPARE(f.prompter.messages, QStringList{"Unknown Format for that file"});
         QCOMPARE(r.lblPage->text(), QString("Page 4/4"));
         QVERIFY(shown(r).isNull());   // not the first page's picture under this number
@@ -181,9 +181,9 @@ private slots:
         // A page deleted behind the reader's back: nothing changes.
         QVERIFY(QFile::remove(jpeg));
         r.book.FPageIndex = 0;
-        r.viewer().ShowPage();
+        r.display().ShowPage();
         r.book.FPageIndex = r.book.FPages.items().indexOf(jpeg);
-        r.viewer().ShowPage();
+        r.display().ShowPage();
         QCOMPARE(f.prompter.messages.size(), 1);
         QCOMPARE(r.lblPage->text(), QString("Page 1/4"));
     }

@@ -2,18 +2,18 @@
 #include "adjust/effects.h"
 #include "app/readingsettings.h"
 #include "app/settingsstore.h"
+#include "book/booksession.h"
 #include "present/presentation.h"
 #include "present/readingmenu.h"
 #include "present/slideshow.h"
-#include "book/booksession.h"
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
 #include "viewer/navigation.h"
 #include "viewer/pagedecoder.h"
+#include "viewer/pagedisplay.h"
 #include "viewer/pagefit.h"
 #include "viewer/pageview.h"
-#include "viewer/pageviewer.h"
 #include "viewer/readingview.h"
 #include "viewer/spreadlayout.h"
 
@@ -215,7 +215,7 @@ private slots:
         QVERIFY(!tick(r, ReadingOption::FitPage)->isChecked());
         QCOMPARE(r.readingView().fitMode(), FitMode::None);
         QCOMPARE(r.imgPage->size(), QSize(500, 750));
-        QCOMPARE(r.imgPage->x(), PageViewer::CentredLeft(r.frameGeometry().width(), 500));
+        QCOMPARE(r.imgPage->x(), PageDisplay::CentredLeft(r.frameGeometry().width(), 500));
         r.navigation().ToolButton21Click();
         QCOMPARE(r.imgPage->size(), QSize(300, 450));
     }
@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(r.imgPage->picture().size(), QSize(2000, 3000));
         // Smooth and fitted below half size: the JPEG's own reduced decode.
         turnOn(r, ReadingOption::SmoothPages);
-        r.viewer().ShowPage();
+        r.display().ShowPage();
         const QSize held = r.imgPage->picture().size();
         QVERIFY(held.width() < 1000 && held.width() >= fitted.width());
         checkFitsWhole(r);
@@ -307,11 +307,11 @@ private slots:
         QCOMPARE(r.imgPage->size(), QSize(1800, 2700));
         r.resize(810, 572);
         turnOn(r, ReadingOption::FitPage);
-        r.viewer().ShowPage();
+        r.display().ShowPage();
         QVERIFY(r.imgPage->picture().width() < 2000);
         r.adjust.FDarkness = 50;
         r.adjust.FDarknessOn = true;
-        r.viewer().ShowPage();
+        r.display().ShowPage();
         QCOMPARE(r.imgPage->picture().size(), QSize(2000, 3000));
     }
 
@@ -459,7 +459,7 @@ private slots:
         r.adjust.FDarkness = 120;
         r.adjust.FDarknessOn = true;
         r.adjust.FAntiAlias = true;
-        r.viewer().ShowPage();
+        r.display().ShowPage();
         QImage p2 = page(book() + "/p2.png"), p3 = page(book() + "/p3.png");
         r.adjust.ApplyAdjustments(p2);
         r.adjust.ApplyAdjustments(p3);
@@ -469,7 +469,7 @@ private slots:
         QCOMPARE(both.pixel(60, 87), qRgb(0x80, 0x80, 0x80));
         // A turn acts on the pair as on one page.
         r.ToolButton4->click();
-        QCOMPARE(r.imgPage->picture(), PageViewer::RotateClockwise(both));
+        QCOMPARE(r.imgPage->picture(), PageDisplay::RotateClockwise(both));
         // Fit takes the pair as a whole.
         turnOn(r, ReadingOption::FitPage);
         checkFitsWhole(r);

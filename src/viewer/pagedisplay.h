@@ -16,7 +16,7 @@ struct BookState;
 // Puts pages on screen: decodes FPages[FPageIndex], applies the track bar's
 // scale, centres the view, runs the adjustments and updates the page label.
 // Also the scale track bar and the 90-degree turn.
-class PageViewer : public QObject {
+class PageDisplay : public QObject {
     Q_OBJECT
 public:
     struct Parts {
@@ -30,7 +30,7 @@ public:
         QLabel *pageLabel;      // lblPage
         QSlider *scale;         // TrackBar1
     };
-    explicit PageViewer(const Parts &parts);
+    explicit PageDisplay(const Parts &parts);
 
     void ShowPage();
     // Shows no picture, only the viewing area's background.

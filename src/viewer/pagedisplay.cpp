@@ -1,8 +1,9 @@
-#include "viewer/pageviewer.h"
+#include "viewer/pagedisplay.h"
 
 #include "adjust/adjustments.h"
 #include "app/prompter.h"
 #include "app/vumo_error.h"
+#include "archives/failuretexts.h"
 #include "book/bookstate.h"
 #include "viewer/pagedecoder.h"
 #include "viewer/pageview.h"
@@ -14,9 +15,9 @@
 #include <QScrollBar>
 #include <QSlider>
 
-PageViewer::PageViewer(const Parts &parts) : m_parts(parts) {}
+PageDisplay::PageDisplay(const Parts &parts) : m_parts(parts) {}
 
-float PageViewer::ScaleForPosition(int position, float current)
+float PageDisplay::ScaleForPosition(int position, float current)
 {
     static constexpr float kScales[] = {0.1f, 0.3f, 0.5f, 0.7f, 0.9f, 1.0f};
     if (position < 0 || position > 5)
@@ -24,14 +25,14 @@ float PageViewer::ScaleForPosition(int position, float current)
     return kScales[position];
 }
 
-int PageViewer::CentredLeft(int windowWidth, int viewWidth)
+int PageDisplay::CentredLeft(int windowWidth, int viewWidth)
 {
     if (viewWidth < windowWidth)
         return windowWidth / 2 - viewWidth / 2;
     return 0;
 }
 
-QImage PageViewer::RotateClockwise(const QImage &picture)
+QImage PageDisplay::RotateClockwise(const QImage &picture)
 {
     const int w = picture.width(), h = picture.height();
     QImage turned(h, w, QImage::Format_RGB32);
@@ -49,7 +50,7 @@ QImage PageViewer::RotateClockwise(const QImage &picture)
     return turned;
 }
 
-void PageViewer::ShowPage()
+void PageDisplay::ShowPage()
 {
     BookState &book = *m_parts.book;
     if (book.FPages.isEmpty())
@@ -72,8 +73,7 @@ void PageViewer::ShowPage()
         // picture would pass for this page under its number.
         if (PageKindOf(S) == PageKind::Unknown) {
             ClearPage();
-            m_parts.prompter->showMessage(m_parts.window,
-                                          QStringLiteral("Unknown Format for that file"));
+            m_parts.prompter->showMessage(m_parts.window, FailureText::UnknownFormat);
             view->show();
             applyAdjustments = false;
         } else {
@@ -104,12 +104,12 @@ void PageViewer::ShowPage()
     }
 }
 
-void PageViewer::ClearPage()
+void PageDisplay::ClearPage()
 {
     m_parts.view->setPicture(QImage());
 }
 
-void PageViewer::TrackBar1Change()
+void PageDisplay::TrackBar1Change()
 {
     PageView *view = m_parts.view;
     view->setScale(ScaleForPosition(m_parts.scale->value(), view->scale()));
@@ -117,7 +117,7 @@ void PageViewer::TrackBar1Change()
     view->update();
 }
 
-void PageViewer::CentrePageView()
+void PageDisplay::CentrePageView()
 {
     if (m_parts.reading->placeFitted())
         return;
@@ -125,7 +125,7 @@ void PageViewer::CentrePageView()
     view->move(CentredLeft(m_parts.window->frameGeometry().width(), view->width()), view->y());
 }
 
-void PageViewer::ToolButton4Click()
+void PageDisplay::ToolButton4Click()
 {
     PageView *view = m_parts.view;
     view->setPicture(RotateClockwise(view->picture()));
