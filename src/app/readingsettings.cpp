@@ -16,6 +16,9 @@ constexpr std::array kOptions {
     ReadingOptionInfo {ReadingOption::TwoPages, "TwoPages", "&Two Pages"},
     ReadingOptionInfo {ReadingOption::RightToLeft, "RightToLeft", "&Right to Left"},
     ReadingOptionInfo {ReadingOption::ResumeBooks, "ResumeBooks", "R&esume Books"},
+    ReadingOptionInfo {ReadingOption::KeepFolders, "KeepFolders", "Keep Book &Folders"},
+    ReadingOptionInfo {ReadingOption::AllPictureKinds, "AllPictureKinds", "All &Picture Kinds"},
+    ReadingOptionInfo {ReadingOption::NumberOrder, "NumberOrder", "&Number Order"},
 };
 
 } // namespace

@@ -16,6 +16,9 @@ enum class ReadingOption {
     TwoPages,      // the cover alone, then two pages side by side
     RightToLeft,   // pairs laid out right to left, arrow keys swapped
     ResumeBooks,   // a book opens at the page last shown in it
+    KeepFolders,      // archive books keep their folders, so same-named pages all show
+    AllPictureKinds,  // JPEG, WebP, GIF, BMP, TIFF and AVIF files are pages too
+    NumberOrder,      // digit runs in page names compare by value (p2 before p10)
     Count_   // keep last: the number of options
 };
 

@@ -93,7 +93,8 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_history = std::make_unique<ReadingHistory>(book, UserStateRoot());
     // Known before the command line's book opens, which is before the
     // settings are read.
-    m_history->setResume(ReadReadingSettings(m_env.programFile).on(ReadingOption::ResumeBooks));
+    const ReadingSettings startReading = ReadReadingSettings(m_env.programFile);
+    m_history->setResume(startReading.on(ReadingOption::ResumeBooks));
 
     buildToolBar();
     buildViewingArea();
@@ -107,6 +108,7 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_session = std::make_unique<BookSession>(
         book, *m_bookSink, &m_workspace,
         BookSession::Programs{m_env.programFile, m_env.workerProgram}, this);
+    m_session->setOptions(BookOptions::from(startReading));
     m_openCommands =
         std::make_unique<OpenCommands>(this, *m_prompter, *m_session, ToolButton25, popFile);
     m_thumbs = std::make_unique<ThumbnailBrowser>(this, pnlBrowser, btnBrowser, pbar);
@@ -348,11 +350,12 @@ void TfrmReader::wireEvents()
     shortcut(QKeySequence(Qt::Key_Plus), [scaleStep] { scaleStep(QSlider::SliderSingleStepAdd); });
     shortcut(QKeySequence(Qt::Key_Minus), [scaleStep] { scaleStep(QSlider::SliderSingleStepSub); });
 
-    // Resume Books acts from the next open or close on.
+    // Resume Books and the book options act from the next open or close on.
     connect(&m_presentation->reading(), &ReadingMenu::changed, this,
             [this](ReadingOption option, bool on) {
                 if (option == ReadingOption::ResumeBooks)
                     m_history->setResume(on);
+                m_session->setOptions(BookOptions::from(m_presentation->reading().settings()));
             });
 
     // The reading options: ticks in, page shown again or scaled again out.

@@ -97,6 +97,7 @@ void BookSession::runOpen(const Request &request)
         return;
     }
     const Running running(m_opening);
+    m_openOptions = m_options;
     emit opening(request);
     DeleteExtractedFiles();
     m_book.FPageIndex = 0;
@@ -121,6 +122,7 @@ void BookSession::runOpen(const Request &request)
 void BookSession::runFolderOpen(const Request &request)
 {
     const Running running(m_opening);
+    m_openOptions = m_options;
     emit opening(request);
     m_book.FIsFolder = true;
     DeleteExtractedFiles();
@@ -173,7 +175,7 @@ void BookSession::CollectPages()
 
 void BookSession::scanForPages()
 {
-    for (const QString &mask : PageMasks()) {
+    for (const QString &mask : PageMasks(m_openOptions.allPictureKinds)) {
         m_scan.FileMask = mask;
         m_scan.Scan();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "book/bookoptions.h"
 #include "book/bookstate.h"
 #include "book/treescanner.h"
 
@@ -58,6 +59,10 @@ public:
     const BookState &book() const { return m_book; }
     BookSink &sink() { return m_sink; }
     const Programs &programs() const { return m_programs; }
+    // The options the next open runs with; an open keeps those it began with.
+    void setOptions(const BookOptions &options) { m_options = options; }
+    // The options of the open running now (or of the last one).
+    const BookOptions &openOptions() const { return m_openOptions; }
     // sysScan: adds every file it reports to the page list.
     TTreeScanner &scanner() { return m_scan; }
     // sysCreateP, the 7z back-end's process. It lives as long as the session,
@@ -104,6 +109,8 @@ private:
     BookSink &m_sink;
     Workspace *m_workspace;
     Programs m_programs;
+    BookOptions m_options;
+    BookOptions m_openOptions;
     TTreeScanner m_scan;
     SevenZipProcess *m_archiver = nullptr;   // a child, made when first needed
     bool m_opening = false;

@@ -14,11 +14,11 @@
 namespace {
 
 // One entry reported, folders included, before it is extracted.
-void sysRARFileProcessing(BookState &book, const QString &FileName, bool folder)
+void sysRARFileProcessing(BookState &book, const QString &FileName, bool folder, bool allKinds)
 {
     const QString P = book.FWorkDir + FileName;
     book.FExtractedFiles.append(P);
-    if (!folder && IsPageName(FileName))
+    if (!folder && IsPageName(FileName, allKinds))
         book.FPages.add(P);
     book.FLastIndex = book.FPages.count() - 1;
 }
@@ -43,8 +43,9 @@ void BookOpener::runRarBranch(const QString &F)
     ExtractionClient sysRAR;
     sysRAR.setWorkerProgram(m_session.programs().workerProgram);
     QObject::connect(&sysRAR, &ExtractionClient::entryListed,
-                     [&book](const QString &name, bool folder) {
-                         sysRARFileProcessing(book, name, folder);
+                     [&book, allKinds = m_session.openOptions().allPictureKinds](
+                         const QString &name, bool folder) {
+                         sysRARFileProcessing(book, name, folder, allKinds);
                      });
     QObject::connect(&sysRAR, &ExtractionClient::progressed,
                      [this, &book](qint64 done, qint64 total) {

@@ -47,7 +47,7 @@ void BookOpener::runZipBranch(const QString &F)
     book.FExtractedFiles.clear();
     for (const QString &name : std::as_const(entries)) {
         const QString path = book.FWorkDir + name;
-        if (IsPageName(name))
+        if (IsPageName(name, m_session.openOptions().allPictureKinds))
             book.FPages.add(path);
         book.FExtractedFiles.append(path);
     }

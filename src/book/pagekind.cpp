@@ -34,8 +34,15 @@ PageKind PageKindOf(const QString &path)
     return PageKind::Unknown;
 }
 
-const QStringList &PageMasks()
+bool IsPageName(const QString &path, bool allKinds)
 {
+    (void)allKinds;
+    return PageKindOf(path) != PageKind::Unknown;
+}
+
+const QStringList &PageMasks(bool allKinds)
+{
+    (void)allKinds;
     static const QStringList masks = [] {
         QStringList list;
         for (const PageKindRow &row : PageKinds)

@@ -15,12 +15,11 @@ QString UpperExtension(const QString &path);
 
 PageKind PageKindOf(const QString &path);
 
-// Whether a file of this name is a page.
-inline bool IsPageName(const QString &path)
-{
-    return PageKindOf(path) != PageKind::Unknown;
-}
+// Whether a file of this name is a page. allKinds: every kind the reader
+// decodes, not only the original ".JPG" and ".PNG".
+bool IsPageName(const QString &path, bool allKinds = false);
 
 // The scanner masks that find the pages of a folder, in the order the
-// folder is scanned with them: "*.jpg", then "*.png".
-const QStringList &PageMasks();
+// folder is scanned with them: "*.jpg", then "*.png" (then the other kinds
+// with allKinds).
+const QStringList &PageMasks(bool allKinds = false);
