@@ -52,7 +52,7 @@ void ExtractionClient::start(const QString &kind, const QString &book, const QSt
 
     m_process = new QProcess(this);
     m_process->setProgram(m_program.isEmpty() ? defaultWorkerProgram() : m_program);
-    m_process->setArguments({QStringLiteral("--worker"), kind, book, dir});
+    m_process->setArguments(RequestArguments({kind, book, dir, m_keepFolders}));
     m_process->setStandardInputFile(QProcess::nullDevice());
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
 #if !defined(__SANITIZE_ADDRESS__)
@@ -165,6 +165,9 @@ void ExtractionClient::deliver()
             break;
         case Record::Started:
             emit entryStarted(r.text);
+            break;
+        case Record::Stored:
+            emit entryStored(r.text);
             break;
         case Record::Progress:
             emit progressed(r.done, r.total);

@@ -83,10 +83,12 @@ QString SevenZipProcess::ArchiverPath(const QString &programFile)
     return onPath.isEmpty() ? beside : onPath;
 }
 
-QStringList SevenZipProcess::Arguments(const QString &book, const QString &workDir)
+QStringList SevenZipProcess::Arguments(const QString &book, const QString &workDir,
+                                       bool keepFolders)
 {
     return {
-        QStringLiteral("e"),      // extract without the stored folders
+        // with the stored folders (no name leaves -o's folder), or without them
+        keepFolders ? QStringLiteral("x") : QStringLiteral("e"),
         QStringLiteral("-y"),     // yes to every question (overwrite)
         QStringLiteral("-p"),     // the empty password instead of a prompt
         QStringLiteral("-snl-"),  // symbolic links are not created
@@ -127,7 +129,7 @@ void SevenZipProcess::Execute(const QString &archiver, const QString &book, cons
         const struct rlimit files = {fileLimit, fileLimit};
         ::setrlimit(RLIMIT_FSIZE, &files);
     });
-    process->start(archiver, Arguments(book, workDir));
+    process->start(archiver, Arguments(book, workDir, m_keepFolders));
     if (!process->waitForStarted(-1)) {
         const QString why = process->errorString();
         m_process = nullptr;

@@ -31,6 +31,7 @@ void WorkerReport::writeRaw(const QByteArray &bytes)
 void WorkerReport::hello() { writeRaw(Encode(Record::Hello, HelloText)); }
 void WorkerReport::entry(const QString &path, bool folder) { writeRaw(EncodeEntry(path, folder)); }
 void WorkerReport::started(const QString &path) { writeRaw(Encode(Record::Started, path.toUtf8())); }
+void WorkerReport::stored(const QString &path) { writeRaw(Encode(Record::Stored, path.toUtf8())); }
 void WorkerReport::progress(qint64 done, qint64 total) { writeRaw(EncodeProgress(done, total)); }
 void WorkerReport::message(const QString &text) { writeRaw(Encode(Record::Message, text.toUtf8())); }
 void WorkerReport::alive() { writeRaw(Encode(Record::Alive, {})); }
@@ -40,25 +41,26 @@ namespace {
 struct BackEndRow {
     const char *kind;
     WorkerBackEnd run;
+    WorkerBackEnd runKeepingFolders;   // nullptr: `run` keeps them already
 };
 // One row per back-end.
 const BackEndRow BackEnds[] = {
-    {"zip", RunZipBackEnd},
-    {"cab", RunCabBackEnd},
-    {"rar", RunRarBackEnd},
+    {"zip", RunZipBackEnd, RunZipFoldersBackEnd},
+    {"cab", RunCabBackEnd, nullptr},
+    {"rar", RunRarBackEnd, nullptr},
 };
 
-WorkerBackEnd FindBackEnd(const QString &kind)
+WorkerBackEnd FindBackEnd(const QString &kind, bool keepFolders)
 {
     for (const BackEndRow &row : BackEnds)
         if (kind == QLatin1String(row.kind))
-            return row.run;
+            return keepFolders && row.runKeepingFolders ? row.runKeepingFolders : row.run;
     return nullptr;
 }
 
 }   // namespace
 
-int RunWorker(const QString &kind, const QString &book, const QString &dir)
+int RunWorker(const QString &kind, const QString &book, const QString &dir, bool keepFolders)
 {
     // libarchive converts flagged UTF-8 names to the locale's charset; a
     // UTF-8 locale keeps them as they are.
@@ -66,7 +68,7 @@ int RunWorker(const QString &kind, const QString &book, const QString &dir)
         std::setlocale(LC_CTYPE, "C.utf8");
     WorkerReport report(STDOUT_FILENO);
     report.hello();
-    const WorkerBackEnd run = FindBackEnd(kind);
+    const WorkerBackEnd run = FindBackEnd(kind, keepFolders);
     if (!run) {
         report.end(false, FailureText::UnknownFormat);
         return 2;

@@ -23,6 +23,9 @@ public:
     void entry(const QString &relativePath, bool folder = false);
     // The entry whose data is being written now.
     void started(const QString &relativePath);
+    // The stored path (folders included) of the entry just listed, when the
+    // back-end writes it without its folders.
+    void stored(const QString &relativePath);
     void progress(qint64 done, qint64 total);
     // A message the reader shows the user, in the order reported.
     void message(const QString &text);
@@ -48,9 +51,13 @@ using WorkerBackEnd = WorkerOutcome (*)(const QString &book, const QString &dir,
 
 // Worker mode of vumo-extract: runs the back-end for `kind` ("zip", "cab", ...)
 // and returns the process exit status. Unknown kinds end with a failure.
-int RunWorker(const QString &kind, const QString &book, const QString &dir);
+// With `keepFolders`, a back-end that drops the stored folders runs its
+// folder-keeping variant.
+int RunWorker(const QString &kind, const QString &book, const QString &dir,
+              bool keepFolders = false);
 
 // The back-ends.
 WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, WorkerReport &report);
+WorkerOutcome RunZipFoldersBackEnd(const QString &book, const QString &dir, WorkerReport &report);
 WorkerOutcome RunCabBackEnd(const QString &book, const QString &dir, WorkerReport &report);
 WorkerOutcome RunRarBackEnd(const QString &book, const QString &dir, WorkerReport &report);

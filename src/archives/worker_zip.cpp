@@ -5,7 +5,8 @@
 // entry's record names and holds a directory of that entry alone, so the data
 // written under a name is that entry's whatever order or count the book's own
 // directory has. Entries are written without their folders, straight into
-// DIR, replacing what is there.
+// DIR, replacing what is there; the folder-keeping variant writes them below
+// their stored folders instead.
 #include "archives/extractsafety.h"
 
 #include "archives/failuretexts.h"
@@ -44,7 +45,7 @@ bool PairsWithItsHeader(QFile &file, const ZipDirEntry &e, const QSet<QByteArray
     return ReadLocalHeaderName(file, e, &local) && (local == e.rawName || !names.contains(local));
 }
 
-Plan PlanEntries(QFile &file, const ZipDirectory &zd)
+Plan PlanEntries(QFile &file, const ZipDirectory &zd, const QString &dir, bool keepFolders)
 {
     Plan plan;
     QSet<QByteArray> names;
@@ -56,7 +57,7 @@ Plan PlanEntries(QFile &file, const ZipDirectory &zd)
             if (e.isEncrypted())
                 plan.encrypted = true;   // no password dialog: left out, told once
             else
-                target = SafeFileNamePart(e.name);
+                target = keepFolders ? SafeRelativePathIn(dir, e.name) : SafeFileNamePart(e.name);
         }
         // Data under another name (or none at all) is never written as this entry.
         if (!target.isEmpty() && !PairsWithItsHeader(file, e, names)) {
@@ -194,9 +195,8 @@ bool Extract(QFile &file, const QString &dir, const ZipDirectory &zd, Plan &plan
     }
     return ok;
 }
-}   // namespace
-
-WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, WorkerReport &report)
+WorkerOutcome RunZip(const QString &book, const QString &dir, WorkerReport &report,
+                     bool keepFolders)
 {
     // The opener never looks at a ZIP result; everything goes through messages.
     WorkerOutcome outcome;
@@ -226,18 +226,23 @@ WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, WorkerRepor
     for (const QString &m : std::as_const(zd.messages))
         report.message(m);
 
-    Plan plan = PlanEntries(archive, zd);
+    Plan plan = PlanEntries(archive, zd, dir, keepFolders);
     if (plan.unpaired)
         report.message(MsgUnpaired);
     // An encrypted central directory cannot be read at all; say why.
     if (zd.entries.isEmpty() && FirstLocalHeaderEncrypted(archive.fileName()))
         plan.encrypted = true;
     bool any = false;
-    for (const QString &name : std::as_const(plan.names)) {
-        if (!name.isEmpty()) {
-            report.entry(name);
-            any = true;
-        }
+    for (qsizetype i = 0; i < plan.names.size(); ++i) {
+        const QString &name = plan.names.at(i);
+        if (name.isEmpty())
+            continue;
+        report.entry(name);
+        any = true;
+        // The reader tells what dropping the folders left out.
+        const QString stored = SafeRelativePath(zd.entries.at(i).name);
+        if (!stored.isEmpty() && stored != name)
+            report.stored(stored);
     }
     // A directory we could not read fully was reported already.
     if (any && !Extract(archive, dir, zd, plan, report) && zd.complete)
@@ -249,4 +254,15 @@ WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, WorkerRepor
         QFile::remove(joined);
     }
     return outcome;
+}
+}   // namespace
+
+WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, WorkerReport &report)
+{
+    return RunZip(book, dir, report, false);
+}
+
+WorkerOutcome RunZipFoldersBackEnd(const QString &book, const QString &dir, WorkerReport &report)
+{
+    return RunZip(book, dir, report, true);
 }

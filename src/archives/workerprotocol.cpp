@@ -41,6 +41,22 @@ QByteArray EncodeEnd(bool ok, const QString &error)
     return Encode(Record::End, payload);
 }
 
+QStringList RequestArguments(const Request &request)
+{
+    QStringList arguments{QStringLiteral("--worker"), request.kind, request.book, request.dir};
+    if (request.keepFolders)
+        arguments << QStringLiteral("--keep-folders");
+    return arguments;
+}
+
+std::optional<Request> ParseRequest(const QStringList &arguments)
+{
+    const bool keep = arguments.size() == 5 && arguments.at(4) == QLatin1String("--keep-folders");
+    if ((arguments.size() != 4 && !keep) || arguments.at(0) != QLatin1String("--worker"))
+        return std::nullopt;
+    return Request{arguments.at(1), arguments.at(2), arguments.at(3), keep};
+}
+
 std::optional<Parsed> Decoder::fail(const QString &why)
 {
     m_failed = true;
@@ -87,6 +103,10 @@ std::optional<Parsed> Decoder::next()
         break;
     case Record::Started:
         ok = DecodeText(payload, &rec.text);
+        break;
+    case Record::Stored:
+        ok = DecodeText(payload, &rec.text) && !rec.text.isEmpty()
+             && SafeRelativePath(rec.text) == rec.text;
         break;
     case Record::Progress:
         ok = len == 16;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The records the extraction worker writes to its standard output and the
@@ -15,6 +16,8 @@ enum class Record : char {
     Hello = 'H',      // payload: HelloText
     Entry = 'E',      // u8 flags (bit 0: folder), UTF-8 path relative to DIR
     Started = 'S',    // UTF-8 path relative to DIR of the entry being written
+    Stored = 'N',     // UTF-8 stored path, folders included, of the entry just
+                      // listed, which is written without its folders
     Progress = 'P',   // i64 done, i64 total (little-endian)
     Message = 'M',    // UTF-8 text the user is shown
     Alive = 'A',      // empty: still working (a long entry), nothing to show
@@ -30,6 +33,19 @@ QByteArray Encode(Record type, const QByteArray &payload);
 QByteArray EncodeEntry(const QString &path, bool folder);
 QByteArray EncodeProgress(qint64 done, qint64 total);
 QByteArray EncodeEnd(bool ok, const QString &error);
+
+// What the reader asks of the worker: `--worker KIND BOOK DIR`, with
+// `--keep-folders` after them when the book's stored folders are kept.
+struct Request {
+    QString kind;
+    QString book;
+    QString dir;
+    bool keepFolders = false;
+};
+QStringList RequestArguments(const Request &request);
+// The request in a worker's arguments (the program's name left out); nothing
+// when they are not one.
+std::optional<Request> ParseRequest(const QStringList &arguments);
 
 // One parsed record.
 struct Parsed {

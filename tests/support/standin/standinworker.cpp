@@ -75,13 +75,14 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 5 || args.at(1) != QLatin1String("--worker")) {
-        std::fprintf(stderr, "usage: standin-worker --worker KIND BOOK DIR\n");
+    const auto request = WorkerProtocol::ParseRequest(args.mid(1));
+    if (!request) {
+        std::fprintf(stderr, "usage: standin-worker --worker KIND BOOK DIR [--keep-folders]\n");
         return 2;
     }
     const QByteArray hook = qgetenv("VUMO_WORKER_TEST_HOOK");
     if (hook.isEmpty())
-        return RunWorker(args.at(2), args.at(3), args.at(4));
+        return RunWorker(request->kind, request->book, request->dir, request->keepFolders);
     WorkerReport report(STDOUT_FILENO);
     report.hello();
     Misbehave(hook, report);
