@@ -398,14 +398,14 @@ void TfrmReader::FormCreate()
 void TfrmReader::FormClose()
 {
     m_history->leaving();
-    m_workspace.DeleteExtractedFiles(book.FExtractedFiles);
+    m_session->DeleteExtractedFiles();
     m_workspace.RemoveWorkspaceFolder();
     writeSettings();
 }
 
 void TfrmReader::ToolButton26Click()
 {
-    m_workspace.DeleteExtractedFiles(book.FExtractedFiles);
+    m_session->DeleteExtractedFiles();
     m_workspace.RemoveWorkspaceFolder();
     m_presentation->writeBackground();
     close();

@@ -8,6 +8,7 @@
 #include "book/bookopener.h"
 #include "book/booksink.h"
 #include "book/pagekind.h"
+#include "book/samenames.h"
 
 BookSession::BookSession(BookState &book, BookSink &sink, Workspace *workspace,
                          Programs programs, QObject *parent)
@@ -100,6 +101,8 @@ void BookSession::runOpen(const Request &request)
     m_openOptions = m_options;
     emit opening(request);
     DeleteExtractedFiles();
+    m_extractedWithFolders = m_openOptions.keepFolders;
+    m_storedPaths.clear();
     m_book.FPageIndex = 0;
     m_book.FBookFile = F;
     m_book.FIsFolder = false;
@@ -117,6 +120,16 @@ void BookSession::runOpen(const Request &request)
     if (m_book.FPageIndex < 0 || m_book.FPageIndex > m_book.FLastIndex)
         m_book.FPageIndex = 0;
     emit opened(request);
+    tellSameNames();
+}
+
+void BookSession::tellSameNames()
+{
+    if (m_openOptions.keepFolders)
+        return;
+    const int lost = SameNamePagesLeftOut(m_storedPaths, m_openOptions.allPictureKinds);
+    if (lost > 0)
+        m_sink.message(SameNamesMessage(lost));
 }
 
 void BookSession::runFolderOpen(const Request &request)
@@ -197,7 +210,7 @@ bool BookSession::haveWorkspace()
 void BookSession::DeleteExtractedFiles()
 {
     if (m_workspace)
-        m_workspace->DeleteExtractedFiles(m_book.FExtractedFiles);
+        m_workspace->DeleteExtractedFiles(m_book.FExtractedFiles, m_extractedWithFolders);
 }
 
 void BookSession::RemoveWorkspaceFolder()

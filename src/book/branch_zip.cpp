@@ -1,6 +1,7 @@
 // The ZIP branch (.cbz, .zip): the worker extracts the book without folders
-// into the workspace while the status line names each file, then the page
-// list and the extracted-files list are built from the archive's entries.
+// (with them when they are kept) into the workspace while the status line
+// names each file, then the page list and the extracted-files list are built
+// from the archive's entries.
 #include "book/bookopener.h"
 
 #include "archives/extractionclient.h"
@@ -17,12 +18,21 @@ void BookOpener::runZipBranch(const QString &F)
     m_sink.showStatus(QString());
 
     QStringList entries;
+    QStringList stored;   // the entries' paths as stored, folders included
     ExtractionClient sysZIP;
     sysZIP.setWorkerProgram(m_session.programs().workerProgram);
+    sysZIP.setKeepFolders(m_session.openOptions().keepFolders);
     QObject::connect(&sysZIP, &ExtractionClient::entryListed,
-                     [&entries](const QString &name, bool folder) {
-                         if (!folder)
-                             entries << name;
+                     [&entries, &stored](const QString &name, bool folder) {
+                         if (folder)
+                             return;
+                         entries << name;
+                         stored << name;
+                     });
+    QObject::connect(&sysZIP, &ExtractionClient::entryStored,
+                     [&stored](const QString &path) {
+                         if (!stored.isEmpty())
+                             stored.last() = path;
                      });
     auto report = [this](const QString &name) {
         m_sink.showStatus(QStringLiteral("Extracting ") + QFileInfo(name).fileName());
@@ -52,5 +62,6 @@ void BookOpener::runZipBranch(const QString &F)
         book.FExtractedFiles.append(path);
     }
     book.FLastIndex = book.FPages.count() - 1;
+    m_session.setStoredPaths(stored);
     m_sink.hideStatus();
 }
