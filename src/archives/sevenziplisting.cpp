@@ -30,14 +30,19 @@ void SevenZipListing::start(const QString &archiver, const QString &book)
 
 QStringList SevenZipListing::files()
 {
-    if (!m_process || !m_process->waitForStarted(-1))
+    if (!m_process)
         return {};
-    if (!m_process->waitForFinished(ListingTimeout)) {
+    // It has usually ended while the extraction ran; the waits below then
+    // return at once (and report false, as nothing is left to wait for).
+    if (m_process->state() == QProcess::Starting)
+        m_process->waitForStarted(-1);
+    if (m_process->state() == QProcess::Running && !m_process->waitForFinished(ListingTimeout)) {
         m_process->kill();
         m_process->waitForFinished(-1);
         return {};
     }
-    if (m_process->exitStatus() != QProcess::NormalExit || m_process->exitCode() != 0)
+    if (m_process->error() == QProcess::FailedToStart
+        || m_process->exitStatus() != QProcess::NormalExit || m_process->exitCode() != 0)
         return {};
     return ParseFiles(m_process->readAllStandardOutput());
 }
