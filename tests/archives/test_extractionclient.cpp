@@ -61,6 +61,44 @@ private slots:
         QTest::newRow("hello, then a message") << hello + message << 2 << false;
         QTest::newRow("a message before hello") << message + hello << 0 << true;
         QTest::newRow("a second hello") << hello + hello + message << 1 << true;
+        // A stored path is only ever a path we would write ourselves.
+        QTest::newRow("stored path in folders")
+            << hello + Encode(Record::Stored, "ch1/01.jpg") << 2 << false;
+        QTest::newRow("stored path leaving the folder")
+            << hello + Encode(Record::Stored, "../01.jpg") << 1 << true;
+        QTest::newRow("stored absolute path")
+            << hello + Encode(Record::Stored, "/tmp/01.jpg") << 1 << true;
+        QTest::newRow("empty stored path") << hello + Encode(Record::Stored, "") << 1 << true;
+    }
+
+    // The worker's request: the folders kept only when asked, anything else
+    // is no request.
+    void workerRequest_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<bool>("keepFolders");
+        QTest::newRow("plain") << QStringList{"--worker", "zip", "b.cbz", "/w"} << true << false;
+        QTest::newRow("folders kept")
+            << QStringList{"--worker", "zip", "b.cbz", "/w", "--keep-folders"} << true << true;
+        QTest::newRow("unknown switch")
+            << QStringList{"--worker", "zip", "b.cbz", "/w", "--keep"} << false << false;
+        QTest::newRow("switch in the middle")
+            << QStringList{"--worker", "--keep-folders", "zip", "b.cbz", "/w"} << false << false;
+        QTest::newRow("too few") << QStringList{"--worker", "zip", "b.cbz"} << false << false;
+        QTest::newRow("not a worker") << QStringList{"zip", "b.cbz", "/w", "x"} << false << false;
+    }
+    void workerRequest()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, valid);
+        QFETCH(bool, keepFolders);
+        const auto request = WorkerProtocol::ParseRequest(arguments);
+        QCOMPARE(bool(request), valid);
+        if (!request)
+            return;
+        QCOMPARE(request->keepFolders, keepFolders);
+        QCOMPARE(WorkerProtocol::RequestArguments(*request), arguments);
     }
     void decoderOrder()
     {
