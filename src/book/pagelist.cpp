@@ -2,6 +2,7 @@
 
 #include "app/vumo_error.h"
 
+#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
@@ -106,3 +107,20 @@ void PageList::setNumberOrder(bool on)
     m_items.erase(std::unique(m_items.begin(), m_items.end(), same), m_items.end());
 }
 
+QString PageName(const QString &page, const QString &root)
+{
+    // An archive's pages lie in this run's workspace, whose name changes
+    // from run to run: only the part inside the book identifies the page.
+    if (!root.isEmpty() && page.startsWith(root))
+        return page.mid(root.size());
+    return QFileInfo(page).fileName();
+}
+
+QStringList PageNames(const PageList &pages, const QString &root)
+{
+    QStringList names;
+    names.reserve(pages.count());
+    for (const QString &page : pages.items())
+        names << PageName(page, root);
+    return names;
+}

@@ -44,3 +44,9 @@ private:
     QStringList m_items;
 };
 
+// A page's name inside its book: its path below `root` (the workspace for a
+// book file, the folder for a folder book), the same from run to run and in
+// every page order; a page outside `root` is named by its file name.
+QString PageName(const QString &page, const QString &root);
+// The names of all pages, in the list's order.
+QStringList PageNames(const PageList &pages, const QString &root);
