@@ -102,8 +102,8 @@ void BookmarkMenu::OpenBookmark(const QString &bookmarkPath)
         // the index. The book may have fewer pages than when it was
         // bookmarked, or the file was edited: the index is brought into the
         // book rather than fail.
-        book.FPageIndex = ReadingPlaces::PageFor({mark.Index, mark.Page},
-                                                 PageNames(book.FPages, book.FWorkDir));
+        book.FPageIndex =
+            ReadingPlaces::PageFor({mark.Index, mark.Page}, PageNames(book.FPages, book.FWorkDir));
         m_parts.display->ShowPage();
     });
 }

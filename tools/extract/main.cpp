@@ -92,8 +92,9 @@ int main(int argc, char **argv)
     BookOptions options;
     TakeSwitches(args, options);
     if (args.size() != 3) {
-        std::fprintf(stderr,
-                     "usage: vumo-extract [--keep-folders] [--all-pictures] [--number-order] BOOK DIR\n");
+        std::fprintf(
+            stderr,
+            "usage: vumo-extract [--keep-folders] [--all-pictures] [--number-order] BOOK DIR\n");
         return 2;
     }
     return OpenBook(args.at(1), args.at(2), options);
