@@ -42,10 +42,10 @@ class TestBookmarks : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir m_books;
-    QString m_hero;    // a three-page book
-    QString m_hero2;   // another book of the same name in another folder
-    QString m_twelve;  // pages 1.jpg to 12.jpg, whose order the number order changes
-    QString m_parts;   // pages in folders inside the book
+    QString m_hero;       // a three-page book
+    QString m_hero2;      // another book of the same name in another folder
+    QString m_twelve;     // pages 1.jpg to 12.jpg, whose order the number order changes
+    QString m_chapters;   // pages in folders inside the book
 
     static QString bmk(ReaderFixture &f, const QString &name)
     {
@@ -68,10 +68,10 @@ private slots:
             twelve << ZipTestEntry::file(QByteArray::number(i) + ".jpg", TestJpegBytes(i));
         m_twelve = m_books.path() + "/comics/Twelve.cbz";
         QVERIFY(WriteZip(m_twelve, twelve));
-        m_parts = m_books.path() + "/comics/Parts.cbv";
-        QVERIFY(WriteBytes(m_parts, CbvRecord("", "cover.jpg", TestJpegBytes(1))
-                                        + CbvRecord("part 1", "p1.jpg", TestJpegBytes(2))
-                                        + CbvRecord("part 2", "p1.jpg", TestJpegBytes(3))));
+        m_chapters = m_books.path() + "/comics/Chapters.cbv";
+        QVERIFY(WriteBytes(m_chapters, CbvRecord("", "cover.jpg", TestJpegBytes(1))
+                                           + CbvRecord("vol 1", "p1.jpg", TestJpegBytes(2))
+                                           + CbvRecord("vol 2", "p1.jpg", TestJpegBytes(3))));
     }
 
     void menuListsTheFolderAtEveryOpening()
@@ -281,12 +281,12 @@ private slots:
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QByteArray>("index");
         QTest::addColumn<QString>("shown");   // the page shown, inside the book
-        QTest::newRow("named, index elsewhere") << QByteArray("part 2/p1.jpg") << QByteArray("0") << "part 2/p1.jpg";
-        QTest::newRow("named, index past the end") << QByteArray("part 1/p1.jpg") << QByteArray("7") << "part 1/p1.jpg";
-        QTest::newRow("name gone") << QByteArray("part 3/p1.jpg") << QByteArray("1") << "part 1/p1.jpg";
-        QTest::newRow("name without its folder") << QByteArray("p1.jpg") << QByteArray("2") << "part 2/p1.jpg";
-        QTest::newRow("name in other letters") << QByteArray("PART 2/P1.JPG") << QByteArray("0") << "cover.jpg";
-        QTest::newRow("empty name") << QByteArray("") << QByteArray("2") << "part 2/p1.jpg";
+        QTest::newRow("named, index elsewhere") << QByteArray("vol 2/p1.jpg") << QByteArray("0") << "vol 2/p1.jpg";
+        QTest::newRow("named, index past the end") << QByteArray("vol 1/p1.jpg") << QByteArray("7") << "vol 1/p1.jpg";
+        QTest::newRow("name gone") << QByteArray("vol 3/p1.jpg") << QByteArray("1") << "vol 1/p1.jpg";
+        QTest::newRow("name without its folder") << QByteArray("p1.jpg") << QByteArray("2") << "vol 2/p1.jpg";
+        QTest::newRow("name in other letters") << QByteArray("VOL 2/P1.JPG") << QByteArray("0") << "cover.jpg";
+        QTest::newRow("empty name") << QByteArray("") << QByteArray("2") << "vol 2/p1.jpg";
     }
     void openGoesToTheNamedPage()
     {
@@ -295,18 +295,18 @@ private slots:
         QFETCH(QString, shown);
         ReaderFixture f;
         TfrmReader &r = f.start();
-        QVERIFY(WriteBytes(bmk(f, "mine.bmk"), "[bookmark]\r\nfilename=" + QFile::encodeName(m_parts)
+        QVERIFY(WriteBytes(bmk(f, "mine.bmk"), "[bookmark]\r\nfilename=" + QFile::encodeName(m_chapters)
                                                    + "\r\nindex=" + index + "\r\nPAGE=" + page + "\r\n"));
         r.bookmarks().OpenBookmark(bmk(f, "mine.bmk"));
-        QCOMPARE(r.book.FBookFile, m_parts);
+        QCOMPARE(r.book.FBookFile, m_chapters);
         QCOMPARE(PageNames(r.book.FPages, r.book.FWorkDir),
-                 QStringList({"cover.jpg", "part 1/p1.jpg", "part 2/p1.jpg"}));
+                 QStringList({"cover.jpg", "vol 1/p1.jpg", "vol 2/p1.jpg"}));
         QCOMPARE(PageName(r.book.FPages.at(r.book.FPageIndex), r.book.FWorkDir), shown);
         QCOMPARE(r.lblPage->text(), QStringLiteral("Page %1/3").arg(r.book.FPageIndex + 1));
 
         // Adding it again stores the name with its folder.
         r.bookmarks().Add1Click();
-        QCOMPARE(ReadBookmark(bmk(f, "Parts.bmk")).Page, shown);
+        QCOMPARE(ReadBookmark(bmk(f, "Chapters.bmk")).Page, shown);
     }
 
     void openChosenDuringAnotherOpenLandsOnItsPage()
