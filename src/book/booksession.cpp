@@ -103,6 +103,9 @@ void BookSession::runOpen(const Request &request)
     m_book.FPageIndex = 0;
     m_book.FBookFile = F;
     m_book.FIsFolder = false;
+    // The previous book's pages stay listed until the branch clears them;
+    // they follow this open's order meanwhile.
+    m_book.FPages.setNumberOrder(m_openOptions.numberOrder);
     try {
         BookOpener(*this).run(*kind, F);
     } catch (const VumoError &e) {
@@ -133,6 +136,7 @@ void BookSession::runFolderOpen(const Request &request)
     m_book.FLastIndex = 0;
     m_book.FBookFile = QStringLiteral("Directory");
     m_book.FPages.clear();
+    m_book.FPages.setNumberOrder(m_openOptions.numberOrder);
     // Only the folder's own pictures: the scanner is not recursive outside
     // CollectPages.
     m_scan.InitialDirectory = request.path;
