@@ -93,8 +93,7 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     setGeometry(246, 107, 810, 572);
 
     m_history = std::make_unique<ReadingHistory>(book, UserStateRoot());
-    // Known before the command line's book opens, which is before the
-    // settings are read.
+    // Known before anything opens, the settings included.
     const ReadingSettings startReading = ReadReadingSettings(m_env.programFile);
     m_history->setResume(startReading.on(ReadingOption::ResumeBooks));
 
