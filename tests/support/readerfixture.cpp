@@ -15,6 +15,14 @@ ReaderFixture::ReaderFixture()
 
 TfrmReader &ReaderFixture::start(const QStringList &arguments)
 {
+    create(arguments);
+    // The test shows the window itself.
+    reader->OpenStartBook();
+    return *reader;
+}
+
+TfrmReader &ReaderFixture::create(const QStringList &arguments)
+{
     TfrmReader::Environment env;
     env.programFile = programDir() + QStringLiteral("/vumo-reader");
     env.arguments = arguments;

@@ -15,8 +15,12 @@ struct ReaderFixture {
     std::unique_ptr<TfrmReader> reader;
 
     ReaderFixture();
-    // Creates the window, passing `arguments` as its command line.
+    // Creates the window, passing `arguments` as its command line, and opens
+    // the command line's book (the window is not shown).
     TfrmReader &start(const QStringList &arguments = {});
+    // Only creates the window: the command line's book waits for
+    // OpenStartBook, as in the program's start-up.
+    TfrmReader &create(const QStringList &arguments = {});
     QString programDir() const { return root.path() + QStringLiteral("/prog"); }
     QString tempDir() const { return root.path() + QStringLiteral("/tmp"); }
     QString dataDir() const { return root.path() + QStringLiteral("/data"); }

@@ -32,8 +32,9 @@ double NowMs()
 
 namespace {
 
-// libarchive's own read loop, each regular entry written by its base name.
-bool LibarchiveExtract(const QString &book, const QString &dir)
+// libarchive's own read loop, each regular entry written by its base name;
+// with `only`, just the first entry of that base name, and no further.
+bool LibarchiveExtract(const QString &book, const QString &dir, const QString &only = {})
 {
     struct archive *a = archive_read_new();
     archive_read_support_format_zip_seekable(a);
@@ -49,7 +50,10 @@ bool LibarchiveExtract(const QString &book, const QString &dir)
     while (archive_read_next_header(a, &e) == ARCHIVE_OK) {
         if (archive_entry_filetype(e) != AE_IFREG)
             continue;
-        const QByteArray name = QFileInfo(QString::fromUtf8(archive_entry_pathname(e))).fileName().toUtf8();
+        const QString base = QFileInfo(QString::fromUtf8(archive_entry_pathname(e))).fileName();
+        if (!only.isEmpty() && base != only)
+            continue;   // libarchive skips the data at the next header
+        const QByteArray name = base.toUtf8();
         const QByteArray path = QFile::encodeName(dir) + '/' + name;
         const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (fd < 0) {
@@ -66,35 +70,63 @@ bool LibarchiveExtract(const QString &book, const QString &dir)
         ::close(fd);
         if (r != ARCHIVE_EOF)
             ok = false;
+        if (!only.isEmpty()) {
+            archive_read_free(a);
+            return ok;
+        }
     }
     archive_read_free(a);
-    return ok;
+    return ok && only.isEmpty();
 }
 
-bool SevenZipExtract(const QString &book, const QString &dir)
+// With `only`, 7zz looks for that name in every folder of the book.
+bool SevenZipExtract(const QString &book, const QString &dir, const QString &only = {})
 {
+    QStringList args{QStringLiteral("e"), QStringLiteral("-y"), QStringLiteral("-bd"),
+                     QStringLiteral("-o") + dir};
+    if (!only.isEmpty())
+        args << QStringLiteral("-r");
+    args << QStringLiteral("--") << book;
+    if (!only.isEmpty())
+        args << only;
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("7zz"), {QStringLiteral("e"), QStringLiteral("-y"), QStringLiteral("-bd"),
-                                    QStringLiteral("-o") + dir, QStringLiteral("--"), book});
-    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    p.start(QStringLiteral("7zz"), args);
+    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
+           && (only.isEmpty() || QFileInfo::exists(dir + QLatin1Char('/') + only));
 }
 
-bool OwnExtract(const QString &kind, const QString &book, const QString &dir)
+// Thrown from a reader's callback once `only` is out: nothing more is read.
+struct HaveThePage {};
+
+// Our own readers; with `only`, they stop once the entry of that base name
+// is written (what comes before it in the book is unpacked too).
+bool OwnExtract(const QString &kind, const QString &book, const QString &dir, const QString &only = {})
 {
+    const auto isIt = [&only](const QString &path) {
+        return !only.isEmpty() && QFileInfo(path).fileName() == only;
+    };
     try {
         if (kind == QLatin1String("cbv")) {
             TJvZlibMultiple z;
+            z.OnDecompressedFile = [&isIt](TJvZlibMultiple &, const QString &name, qint64) {
+                if (isIt(name))
+                    throw HaveThePage();
+            };
             z.UnpackFile(book, dir + QLatin1Char('/'), true, true);
-            return true;
+            return only.isEmpty();
         }
         if (kind == QLatin1String("ilib")) {
             TZLBArchive z;
+            z.OnFileExtracted = [&isIt](const QString &name) {
+                if (isIt(name))
+                    throw HaveThePage();
+            };
             if (!z.Open(book))
                 return false;
             z.ExtractAll(dir + QLatin1Char('/'));
             z.Close();
-            return true;
+            return only.isEmpty();
         }
         if (kind == QLatin1String("wes")) {
             TSHCArchive s;
@@ -102,8 +134,14 @@ bool OwnExtract(const QString &kind, const QString &book, const QString &dir)
             s.RestoreFullPath = false;
             s.AskOkCancel = [](const QString &) { return false; };
             s.ShowError = [](const QString &) {};
-            return s.RestoreAll(book, dir + QLatin1Char('/'));
+            s.OnFileRestored = [&isIt](TSHCArchive &, const QString &name, qint64) {
+                if (isIt(name))
+                    throw HaveThePage();
+            };
+            return s.RestoreAll(book, dir + QLatin1Char('/')) && only.isEmpty();
         }
+    } catch (const HaveThePage &) {
+        return true;
     } catch (...) {
     }
     return false;
@@ -203,6 +241,22 @@ double ExtractFloor(const QString &kind, const QString &book, const QString &dir
         ok = OwnExtract(kind, book, dir);
     else
         ok = LibarchiveExtract(book, dir);
+    const double ms = NowMs() - t0;
+    return ok ? ms : -1.0;
+}
+
+double ExtractPageFloor(const QString &kind, const QString &book, const QString &page, const QString &dir)
+{
+    if (kind == QLatin1String("folder"))
+        return 0.0;
+    const double t0 = NowMs();
+    bool ok = true;
+    if (kind == QLatin1String("cb7"))
+        ok = SevenZipExtract(book, dir, page);
+    else if (kind == QLatin1String("cbv") || kind == QLatin1String("ilib") || kind == QLatin1String("wes"))
+        ok = OwnExtract(kind, book, dir, page);
+    else
+        ok = LibarchiveExtract(book, dir, page);
     const double ms = NowMs() - t0;
     return ok ? ms : -1.0;
 }

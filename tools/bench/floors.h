@@ -12,6 +12,11 @@
 // The folder kind extracts nothing (0). Negative when extraction failed.
 double ExtractFloor(const QString &kind, const QString &book, const QString &dir);
 
+// Extracts only the page whose file name is `page` from `book` into `dir`,
+// with the same library or program, stopping once it is out (`7zz e` of that
+// one name). The folder kind extracts nothing (0). Negative when it failed.
+double ExtractPageFloor(const QString &kind, const QString &book, const QString &page, const QString &dir);
+
 // One full decode of a page file (libjpeg-turbo or libpng), reading the file.
 double DecodeFloor(const QString &page);
 

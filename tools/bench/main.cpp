@@ -6,6 +6,7 @@
 #include "../everyadjustment.h"
 #include "bookmaker.h"
 #include "floors.h"
+#include "launchruns.h"
 #include "readerruns.h"
 #include "report.h"
 
@@ -321,6 +322,12 @@ int main(int argc, char **argv)
         s.textOnly = true;
         figures.push_back(s);
     }
+
+    // The real program started on each book until its window shows the page.
+    const std::vector<Figure> launches =
+        LaunchFigures(books.list, QFileInfo(books.pages.first()).fileName(), o.reps,
+                      scratch.path() + QStringLiteral("/launch"));
+    figures.insert(figures.end(), launches.begin(), launches.end());
 
     // The strip alone, the page turn and the adjustments, on the pages as a
     // folder book.
