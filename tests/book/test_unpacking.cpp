@@ -1,0 +1,249 @@
+// A book's first page is shown while the rest of it unpacks, on the real main
+// window: the page shown then and the end state, a page turned to before its
+// file is written, another open or the window's close in the middle of the
+// unpacking, and a failure found after the first page was shown. Every check
+// rests on the order of the worker's reports, never on timing; where the
+// worker must still be busy, the stand-in worker goes silent after the first
+// page.
+#include "book/booksession.h"
+#include "support/archivewriters.h"
+#include "support/fixtures.h"
+#include "support/readerfixture.h"
+#include "support/workerrun.h"
+#include "viewer/navigation.h"
+#include "viewer/pagedisplay.h"
+#include "viewer/pageview.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+// A JPEG page `width` pixels wide: the width tells which page is on screen.
+QByteArray PageOfWidth(int width)
+{
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath("p.jpg");
+    WriteJpeg(path, MakeTestPicture(width, 20, width));
+    return ReadAll(path);
+}
+
+Qt::CursorShape ViewingAreaCursor(TfrmReader &r)
+{
+    return r.ScrollBox1->cursor().shape();
+}
+}   // namespace
+
+class TestUnpacking : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_books;
+
+    QString zipBook(const QString &name, const QList<ZipTestEntry> &entries)
+    {
+        const QString path = m_books.filePath(name);
+        WriteZip(path, entries);
+        return path;
+    }
+    // Three pages whose data lies out of page order: the first page is the
+    // second entry.
+    QList<ZipTestEntry> threePages()
+    {
+        return {ZipTestEntry::file("Hero/c.jpg", PageOfWidth(30)),
+                ZipTestEntry::file("Hero/a.jpg", PageOfWidth(10)),
+                ZipTestEntry::file("Hero/b.jpg", PageOfWidth(20)),
+                ZipTestEntry::file("Hero/notes.txt", "n")};
+    }
+
+private slots:
+    void initTestCase() { PrepareReaderTests(); }
+    void cleanup() { qunsetenv("VUMO_WORKER_TEST_HOOK"); }
+
+    // At the first page's moment the open is still running, the page is on
+    // screen and counted in the label; the end state is the usual one.
+    void firstPageShownBeforeTheRest_data()
+    {
+        QTest::addColumn<QList<ZipTestEntry>>("entries");
+        QTest::addColumn<int>("firstWidth");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<QStringList>("extracted");
+        QTest::newRow("first page second in the data")
+            << threePages() << 10 << "Page 1/3" << QStringList{"a.jpg", "b.jpg", "c.jpg"}
+            << QStringList{"c.jpg", "a.jpg", "b.jpg", "notes.txt"};
+        ZipTestEntry deflated = ZipTestEntry::file("z/01.png", "not shown");
+        deflated.deflate = true;
+        ZipTestEntry big = ZipTestEntry::file("x/00.jpg", PageOfWidth(40));
+        big.deflate = true;
+        QTest::newRow("deflated") << QList<ZipTestEntry>{deflated, big} << 40 << "Page 1/2"
+                                  << QStringList{"00.jpg", "01.png"}
+                                  << QStringList{"01.png", "00.jpg"};
+        // Entries meeting at one name: the one written last is the page,
+        // from the first moment on.
+        QTest::newRow("first page's name twice")
+            << QList<ZipTestEntry>{ZipTestEntry::file("a/01.jpg", PageOfWidth(11)),
+                                   ZipTestEntry::file("b/01.jpg", PageOfWidth(12)),
+                                   ZipTestEntry::file("c/02.jpg", PageOfWidth(13))}
+            << 12 << "Page 1/2" << QStringList{"01.jpg", "02.jpg"}
+            << QStringList{"01.jpg", "01.jpg", "02.jpg"};
+    }
+    void firstPageShownBeforeTheRest()
+    {
+        QFETCH(QList<ZipTestEntry>, entries);
+        QFETCH(int, firstWidth);
+        QFETCH(QString, label);
+        QFETCH(QStringList, pages);
+        QFETCH(QStringList, extracted);
+        const QString book = zipBook("Hero.cbz", entries);
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        bool seen = false;
+        connect(&r.opener(), &BookSession::firstPageReady, this, [&] {
+            seen = true;
+            QVERIFY(r.opener().isOpening());
+            QVERIFY(r.opener().unpacked().isUnpacking());
+            QCOMPARE(r.imgPage->picture().width(), firstWidth);
+            QCOMPARE(r.lblPage->text(), label);
+            QVERIFY(r.ToolButton21->isEnabled());
+            QCOMPARE(r.windowTitle(), QString("Vumo - Reader ( -- Loading -- )"));
+        });
+        r.opener().OpenBook(book);
+        QVERIFY(seen);
+        QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir), pages);
+        QCOMPARE(RelativePaths(r.book.FExtractedFiles, r.book.FWorkDir), extracted);
+        QCOMPARE(r.imgPage->picture().width(), firstWidth);
+        QCOMPARE(r.lblPage->text(), label);
+        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (Hero.cbz)"));
+        QVERIFY(!r.opener().unpacked().isUnpacking());
+        QVERIFY(f.prompter.messages.isEmpty());
+    }
+
+    // A page turned to before its file is complete waits under the busy
+    // cursor, then shows as soon as its file is written, while the rest of
+    // the book still unpacks.
+    void pageTurnedToBeforeItIsUnpacked()
+    {
+        const QString book = zipBook("Hero.cbz", threePages());
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        QList<int> shownWhileUnpacking;
+        connect(&r.display(), &PageDisplay::pageShown, this, [&](int index) {
+            if (r.opener().unpacked().isUnpacking())
+                shownWhileUnpacking << index;
+        });
+        connect(&r.opener(), &BookSession::firstPageReady, this, [&] {
+            r.navigation().ToolButton22Click();   // the last page, c.jpg
+            QCOMPARE(ViewingAreaCursor(r), Qt::BusyCursor);
+            QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
+            QCOMPARE(r.imgPage->picture().width(), 10);
+        });
+        r.opener().OpenBook(book);
+        QCOMPARE(shownWhileUnpacking, (QList<int>{0, 2}));
+        QCOMPARE(r.book.FPageIndex, 2);
+        QCOMPARE(r.lblPage->text(), QString("Page 3/3"));
+        QCOMPARE(r.imgPage->picture().width(), 30);
+        QCOMPARE(ViewingAreaCursor(r), Qt::ArrowCursor);
+        QVERIFY(f.prompter.messages.isEmpty());
+    }
+
+    // Another book, the folder command or the window's close while a book
+    // unpacks: the worker is stopped at once (the stand-in would otherwise
+    // stay silent until the stall limit, a failure with its message), the
+    // stopped book never counts as opened, and nothing of it stays.
+    void openOrCloseDuringUnpacking_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("another book") << "book";
+        QTest::newRow("the folder command") << "folder";
+        QTest::newRow("the window's close") << "close";
+    }
+    void openOrCloseDuringUnpacking()
+    {
+        QFETCH(QString, then);
+        const QString first = zipBook("one.cbz", threePages());
+        const QString second = zipBook("two.cbz", {ZipTestEntry::file("x/only.jpg", PageOfWidth(50))});
+        const QString folder = MakePageFolder(m_books.filePath("folder"), 2);
+        ReaderFixture f;
+        f.workerProgram = StandInWorkerForTests();
+        TfrmReader &r = f.start();
+        const QString ws = r.book.FWorkDir;
+        QStringList captions;
+        connect(&r.opener(), &BookSession::opened, this,
+                [&](const BookSession::Request &request) { captions << request.path; });
+        bool waited = false;
+        connect(&r.opener(), &BookSession::firstPageReady, this, [&] {
+            qunsetenv("VUMO_WORKER_TEST_HOOK");
+            // A page that will never come while the worker is silent.
+            r.navigation().ToolButton21Click();
+            waited = ViewingAreaCursor(r) == Qt::BusyCursor;
+            if (then == "book")
+                r.opener().OpenBook(second);
+            else if (then == "folder")
+                r.opener().OpenFolder(folder);
+            else
+                f.close();
+        }, Qt::SingleShotConnection);
+        qputenv("VUMO_WORKER_TEST_HOOK", "pauseafterfirstpage");
+        bool firstThen = false;
+        r.opener().OpenBook(first, BookSession::Origin::Command, [&] { firstThen = true; });
+        QVERIFY(waited);
+        QVERIFY(!firstThen);
+        QVERIFY(!captions.contains(first));
+        QVERIFY(!r.opener().isOpening());
+        QVERIFY(f.prompter.messages.isEmpty());
+        QVERIFY(f.prompter.errors.isEmpty());
+        QVERIFY(ViewingAreaCursor(r) != Qt::BusyCursor);
+        if (then == "book") {
+            QCOMPARE(Tree(ws), QStringList{"only.jpg"});
+            QCOMPARE(RelativePaths(r.book.FPages.items(), ws), QStringList{"only.jpg"});
+            QCOMPARE(r.windowTitle(), QString("Vumo - Reader (two.cbz)"));
+            QCOMPARE(r.imgPage->picture().width(), 50);
+        } else if (then == "folder") {
+            QVERIFY(Tree(ws).isEmpty());
+            QCOMPARE(r.book.FPages.count(), 2);
+        } else {
+            // Emptied, so the close could remove it.
+            QVERIFY(!QFileInfo::exists(ws));
+        }
+    }
+
+    // A failure found after the first page was shown ends as it always
+    // does: its message once, after the page, then the usual end state. A
+    // broken first page is not shown early; it is tried again at its turn
+    // and told once, and shows as any broken page does at the end.
+    void failureLateInTheBook_data()
+    {
+        QTest::addColumn<int>("broken");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("labelAtMessages");
+        const QString fatal = "Fatal Error in UnzDLL.DLL: abort exception";
+        QTest::newRow("last entry") << 0 << QStringList{fatal} << QStringList{"Page 1/3"};
+        QTest::newRow("the first page") << 1 << QStringList{fatal, "Unable To Load Page (0)"}
+                                        << QStringList{"Page X/X", "Page X/X"};
+    }
+    void failureLateInTheBook()
+    {
+        QFETCH(int, broken);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, labelAtMessages);
+        QList<ZipTestEntry> entries = threePages();
+        entries[broken].corruptData = true;
+        const QString book = zipBook("late.cbz", entries);
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        QStringList labels;
+        f.prompter.onMessage = [&](const QString &) { labels << r.lblPage->text(); };
+        r.opener().OpenBook(book);
+        QCOMPARE(f.prompter.messages, messages);
+        QCOMPARE(labels, labelAtMessages);
+        QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir),
+                 (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (late.cbz)"));
+        QVERIFY(!r.opener().unpacked().isUnpacking());
+    }
+};
+
+QTEST_MAIN(TestUnpacking)
+#include "test_unpacking.moc"
