@@ -162,6 +162,15 @@ void SevenZipProcess::processFinished()
     emit terminated(crashed ? quint32(128 + code) : quint32(code));
 }
 
+void SevenZipProcess::Stop()
+{
+    if (!m_process || !m_running)
+        return;
+    m_process->disconnect(this);
+    stopProcess();
+    CleanWorkspace(m_workDir, false);
+}
+
 void SevenZipProcess::stopProcess()
 {
     m_sizeTimer.stop();

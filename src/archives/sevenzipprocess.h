@@ -43,6 +43,9 @@ public:
     // started (no terminated() follows then).
     void Execute(const QString &archiver, const QString &book, const QString &workDir);
     bool isRunning() const { return m_running; }
+    // Stops a running archiver at once, without terminated(); what it left
+    // that is not a plain file goes, its plain files stay.
+    void Stop();
     // Whether the last run was stopped because the workspace grew too big;
     // what it had written is removed then.
     bool stoppedForSize() const { return m_stoppedForSize; }

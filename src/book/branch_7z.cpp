@@ -1,11 +1,19 @@
 // The 7z branch (.cb7, .7z): 7zz extracts every file of the book straight
 // into the workspace while the program stays alive; its end sets the flag the
-// wait looks at, then the workspace is scanned for pages.
+// wait looks at, then the workspace is scanned for pages. The book is listed
+// first, so its pages are known before their data and each one can be shown
+// as soon as the archiver has written it.
 #include "book/bookopener.h"
 
+#include "archives/sevenziplisting.h"
 #include "archives/sevenzipprocess.h"
+#include "archives/sevenzipwatch.h"
 #include "book/booksession.h"
 #include "book/booksink.h"
+#include "book/pagekind.h"
+
+#include <QProcess>
+#include <memory>
 
 namespace {
 
@@ -20,25 +28,83 @@ void sysCreatePTerminate(BookState &book, BookSink &sink, SevenZipProcess &proce
     book.FExtractDone = true;
 }
 
+// The book's entries as 7zz lists them; not ok when it cannot (the
+// extraction then tells what is wrong, as it always did).
+SevenZipListing ListBook(BookSession &session, const QString &archiver, const QString &F)
+{
+    QProcess lister;
+    lister.setStandardInputFile(QProcess::nullDevice());
+    // Names come as UTF-8 whatever the reader's locale.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    lister.setProcessEnvironment(env);
+    lister.start(archiver, SevenZipListArguments(F));
+    if (!lister.waitForStarted(-1))
+        return {};
+    session.setBackEndStop([&lister] {
+        lister.kill();
+        lister.waitForFinished(-1);
+    });
+    while (lister.state() != QProcess::NotRunning)
+        session.sink().pump(true);
+    session.setBackEndStop({});
+    if (session.wasStopped() || lister.exitStatus() != QProcess::NormalExit
+        || lister.exitCode() != 0)
+        return {};
+    return ParseSevenZipListing(lister.readAllStandardOutput());
+}
+
 } // namespace
 
 void BookOpener::run7zBranch(const QString &F)
 {
     startBranch();
     BookState &book = m_session.book();
+    const QString archiver = SevenZipProcess::ArchiverPath(m_session.programs().programFile);
+    const SevenZipListing listing = ListBook(m_session, archiver, F);
+    if (m_session.wasStopped())
+        return;
+    // The pages as the scan at the end will find them, known now.
+    std::unique_ptr<SevenZipWatch> watch;
+    if (listing.ok) {
+        const QStringList names = listing.fileNames();
+        for (const QString &name : names)
+            if (IsPageName(name, m_session.openOptions().allPictureKinds))
+                book.FPages.add(book.FWorkDir + name);
+        book.FExtractedFiles = book.FPages.items();
+        book.FLastIndex = book.FPages.count() - 1;
+        m_session.pagesKnown();
+        watch = std::make_unique<SevenZipWatch>(book.FWorkDir, names);
+        QObject::connect(watch.get(), &SevenZipWatch::fileComplete,
+                         [this, &book](const QString &name) {
+                             m_session.pageWritten(book.FWorkDir + name);
+                         });
+    }
+
     SevenZipProcess &sysCreateP = m_session.archiver();
     // Connected for this run only: the process outlives the open.
     struct Connection {
         QMetaObject::Connection c;
         ~Connection() { QObject::disconnect(c); }
     } terminate{QObject::connect(&sysCreateP, &SevenZipProcess::terminated, &sysCreateP,
-                                 [this, &book, &sysCreateP](quint32 code) {
+                                 [this, &book, &sysCreateP, &watch](quint32 code) {
+                                     // What the folder's last changes told is
+                                     // counted before the end is.
+                                     if (watch)
+                                         watch->check();
                                      sysCreatePTerminate(book, m_sink, sysCreateP, code);
                                  })};
     // Throws with the system's reason when 7zz cannot be started, which ends
     // the open before the wait.
-    sysCreateP.Execute(SevenZipProcess::ArchiverPath(m_session.programs().programFile), F,
-                       book.FWorkDir);
+    sysCreateP.Execute(archiver, F, book.FWorkDir);
+    m_session.setBackEndStop([&sysCreateP, &book] {
+        sysCreateP.Stop();
+        book.FExtractDone = true;
+    });
     m_session.WaitForExtraction();
+    m_session.setBackEndStop({});
+    if (m_session.wasStopped())
+        return;
+    book.FPages.clear();
     m_session.CollectPages();
 }

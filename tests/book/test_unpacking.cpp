@@ -9,6 +9,7 @@
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
+#include "support/sevenzipbooks.h"
 #include "support/workerrun.h"
 #include "viewer/navigation.h"
 #include "viewer/pagedisplay.h"
@@ -45,6 +46,17 @@ class TestUnpacking : public QObject {
     {
         const QString path = m_books.filePath(name);
         WriteZip(path, entries);
+        return path;
+    }
+    // A 7z book of the pages a.jpg, b.jpg, c.jpg (10, 20, 30 pixels wide),
+    // in that order in the archive, stored as they are.
+    QString sevenZipBook(const QString &name, const QStringList &switches)
+    {
+        const QString src = m_books.filePath(name + ".src");
+        for (int i = 0; i < 3; ++i)
+            WriteBytes(src + QString("/%1.jpg").arg(QChar('a' + i)), PageOfWidth(10 * (i + 1)));
+        const QString path = m_books.filePath(name);
+        Make7zArchive(path, src, {"a.jpg", "b.jpg", "c.jpg"}, switches + QStringList{"-mx0"});
         return path;
     }
     // Three pages whose data lies out of page order: the first page is the
@@ -207,6 +219,92 @@ private slots:
             // Emptied, so the close could remove it.
             QVERIFY(!QFileInfo::exists(ws));
         }
+    }
+
+    // The same for 7z books: 7zz writes one file after the other, and a file
+    // counts as written once a later one appears (or the archiver ends).
+    void sevenZipPagesWhileUnpacking_data()
+    {
+        QTest::addColumn<QStringList>("switches");
+        QTest::addColumn<bool>("toLast");
+        QTest::addColumn<QList<int>>("shownWhileUnpacking");
+        QTest::addColumn<int>("finalWidth");
+        QTest::newRow("solid, next page") << QStringList{"-ms=on"} << false << QList<int>{0, 1} << 20;
+        // The last file has nothing after it: it is complete when 7zz ends.
+        QTest::newRow("not solid, last page") << QStringList{"-ms=off"} << true << QList<int>{0} << 30;
+    }
+    void sevenZipPagesWhileUnpacking()
+    {
+        QFETCH(QStringList, switches);
+        QFETCH(bool, toLast);
+        QFETCH(QList<int>, shownWhileUnpacking);
+        QFETCH(int, finalWidth);
+        const QString book = sevenZipBook("Hero.cb7", switches);
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        QList<int> shown;
+        connect(&r.display(), &PageDisplay::pageShown, this, [&](int index) {
+            if (r.opener().unpacked().isUnpacking())
+                shown << index;
+        });
+        bool seen = false;
+        connect(&r.opener(), &BookSession::firstPageReady, this, [&] {
+            seen = true;
+            QCOMPARE(r.imgPage->picture().width(), 10);
+            QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
+            if (toLast)
+                r.navigation().ToolButton22Click();
+            else
+                r.navigation().ToolButton21Click();
+            QCOMPARE(ViewingAreaCursor(r), Qt::BusyCursor);
+        });
+        r.opener().OpenBook(book);
+        QVERIFY(seen);
+        QCOMPARE(shown, shownWhileUnpacking);
+        QCOMPARE(r.imgPage->picture().width(), finalWidth);
+        QCOMPARE(ViewingAreaCursor(r), Qt::ArrowCursor);
+        QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir),
+                 (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+        QCOMPARE(r.book.FExtractedFiles, r.book.FPages.items());
+        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (Hero.cb7)"));
+        QVERIFY(f.prompter.messages.isEmpty());
+    }
+
+    // Another book asked for while a 7z book unpacks replaces it whole.
+    void sevenZipReplacedDuringUnpacking()
+    {
+        const QString first = sevenZipBook("one.cb7", {"-ms=on"});
+        const QString second = zipBook("two.cbz", {ZipTestEntry::file("only.jpg", PageOfWidth(50))});
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        connect(&r.opener(), &BookSession::firstPageReady, this,
+                [&] { r.opener().OpenBook(second); }, Qt::SingleShotConnection);
+        r.opener().OpenBook(first);
+        QCOMPARE(Tree(r.book.FWorkDir), QStringList{"only.jpg"});
+        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (two.cbz)"));
+        QCOMPARE(r.imgPage->picture().width(), 50);
+        QVERIFY(f.prompter.messages.isEmpty());
+        QVERIFY(!r.opener().isOpening());
+    }
+
+    // A 7z book whose last page's data is damaged: the archiver's failure
+    // comes once, with the first page already on screen.
+    void sevenZipFailureLateInTheBook()
+    {
+        const QString book = sevenZipBook("late.cb7", {"-ms=off"});
+        QByteArray bytes = ReadAll(book);
+        // Stored data follows the 32-byte start header, in archive order.
+        const qsizetype cAt = 32 + PageOfWidth(10).size() + PageOfWidth(20).size();
+        bytes[cAt + 40] = char(bytes[cAt + 40] ^ 0x55);
+        QVERIFY(WriteBytes(book, bytes));
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        QStringList labels;
+        f.prompter.onMessage = [&](const QString &) { labels << r.lblPage->text(); };
+        r.opener().OpenBook(book);
+        QCOMPARE(f.prompter.messages, QStringList{"Term 2"});
+        QCOMPARE(labels, QStringList{"Page 1/3"});
+        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (late.cb7)"));
     }
 
     // A failure found after the first page was shown ends as it always
