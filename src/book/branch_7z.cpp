@@ -2,9 +2,11 @@
 // into the workspace while the program stays alive; its end sets the flag the
 // wait looks at, then the workspace is scanned for pages. The book is listed
 // first, so its pages are known before their data and each one can be shown
-// as soon as the archiver has written it.
+// as soon as the archiver has written it; a book that is not solid gives its
+// first page alone before the rest.
 #include "book/bookopener.h"
 
+#include "app/vumo_error.h"
 #include "archives/sevenziplisting.h"
 #include "archives/sevenzipprocess.h"
 #include "archives/sevenzipwatch.h"
@@ -12,6 +14,7 @@
 #include "book/booksink.h"
 #include "book/pagekind.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <memory>
 
@@ -54,6 +57,58 @@ SevenZipListing ListBook(BookSession &session, const QString &archiver, const QS
     return ParseSevenZipListing(lister.readAllStandardOutput());
 }
 
+// The first page of a book that is not solid, taken alone before the rest
+// when it does not come first anyway. True when it was written; the whole
+// book then leaves out every file of its name (it replaces them all).
+bool UnpackFirstPage(BookSession &session, const QString &archiver, const QString &F,
+                     const SevenZipListing &listing, const QString &first)
+{
+    if (listing.solid || first.isEmpty())
+        return false;
+    // The last entry of that name is the one that stays.
+    QString path;
+    bool comesFirst = false;
+    int file = 0;
+    for (const SevenZipListing::Entry &e : listing.entries) {
+        if (e.folder)
+            continue;
+        if (QFileInfo(e.path).fileName() == first) {
+            path = e.path;
+            comesFirst = file == 0;
+        }
+        ++file;
+    }
+    if (comesFirst || !SevenZipProcess::IsPlainName(path))
+        return false;
+    SevenZipProcess &process = session.archiver();
+    bool done = false;
+    quint32 code = 0;
+    const QMetaObject::Connection ended =
+        QObject::connect(&process, &SevenZipProcess::terminated, &process, [&](quint32 c) {
+            code = c;
+            done = true;
+        });
+    try {
+        process.Execute(archiver, F, session.book().FWorkDir, {{path}, {}});
+    } catch (const VumoError &) {
+        // The whole book's run tells why.
+        QObject::disconnect(ended);
+        return false;
+    }
+    session.setBackEndStop([&] {
+        process.Stop();
+        done = true;
+    });
+    while (!done)
+        session.sink().pump(true);
+    session.setBackEndStop({});
+    QObject::disconnect(ended);
+    if (session.wasStopped() || code != 0 || process.stoppedForSize())
+        return false;
+    session.pageWritten(session.book().FWorkDir + first);
+    return true;
+}
+
 } // namespace
 
 void BookOpener::run7zBranch(const QString &F)
@@ -66,14 +121,23 @@ void BookOpener::run7zBranch(const QString &F)
         return;
     // The pages as the scan at the end will find them, known now.
     std::unique_ptr<SevenZipWatch> watch;
+    SevenZipProcess::Selection rest;
     if (listing.ok) {
-        const QStringList names = listing.fileNames();
-        for (const QString &name : names)
+        QStringList names = listing.fileNames();
+        for (const QString &name : std::as_const(names))
             if (IsPageName(name, m_session.openOptions().allPictureKinds))
                 book.FPages.add(book.FWorkDir + name);
         book.FExtractedFiles = book.FPages.items();
         book.FLastIndex = book.FPages.count() - 1;
         m_session.pagesKnown();
+        const QString first = book.FPages.isEmpty() ? QString()
+                                                    : QFileInfo(book.FPages.at(0)).fileName();
+        if (UnpackFirstPage(m_session, archiver, F, listing, first)) {
+            rest.exceptNamed = {first};
+            names.removeAll(first);
+        }
+        if (m_session.wasStopped())
+            return;
         watch = std::make_unique<SevenZipWatch>(book.FWorkDir, names);
         QObject::connect(watch.get(), &SevenZipWatch::fileComplete,
                          [this, &book](const QString &name) {
@@ -96,7 +160,7 @@ void BookOpener::run7zBranch(const QString &F)
                                  })};
     // Throws with the system's reason when 7zz cannot be started, which ends
     // the open before the wait.
-    sysCreateP.Execute(archiver, F, book.FWorkDir);
+    sysCreateP.Execute(archiver, F, book.FWorkDir, rest);
     m_session.setBackEndStop([&sysCreateP, &book] {
         sysCreateP.Stop();
         book.FExtractDone = true;
