@@ -8,6 +8,7 @@
 #include "book/booksession.h"
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
+#include "support/rarwriter.h"
 #include "support/readerfixture.h"
 #include "support/sevenzipbooks.h"
 #include "support/workerrun.h"
@@ -351,6 +352,56 @@ private slots:
         QCOMPARE(f.prompter.messages, QStringList{"Term 2"});
         QCOMPARE(labels, QStringList{"Page 1/3"});
         QCOMPARE(r.windowTitle(), QString("Vumo - Reader (late.cb7)"));
+    }
+
+    // Every book the worker unpacks stops at once when another open or the
+    // window's close comes: a worker that hangs would otherwise keep the
+    // open until the stall limit and end it with a failure's message.
+    void hungWorkerStoppedAtOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("close");
+        QTest::newRow("cbz, another book") << "hung.cbz" << false;
+        QTest::newRow("cbr, another book") << "hung.cbr" << false;
+        QTest::newRow("cbc, another book") << "hung.cbc" << false;
+        QTest::newRow("cbr, the close") << "hung.cbr" << true;
+        QTest::newRow("cbc, the close") << "hung.cbc" << true;
+    }
+    void hungWorkerStoppedAtOnce()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, close);
+        const QString book = m_books.filePath(name);
+        const QByteArray page = PageOfWidth(10);
+        if (name.endsWith(".cbz"))
+            QVERIFY(WriteZip(book, {ZipTestEntry::file("p.jpg", page)}));
+        else if (name.endsWith(".cbr"))
+            QVERIFY(WriteRarArchive(book, {{"p.jpg", page}}, RarFormat::Rar5));
+        else
+            QVERIFY(WriteCab(book, {{"p.jpg", page}}));
+        const QString second = zipBook("two.cbz", {ZipTestEntry::file("only.jpg", PageOfWidth(50))});
+        ReaderFixture f;
+        f.workerProgram = StandInWorkerForTests();
+        TfrmReader &r = f.start();
+        const QString ws = r.book.FWorkDir;
+        // Runs in the open's first wait for the worker.
+        QTimer::singleShot(0, this, [&] {
+            qunsetenv("VUMO_WORKER_TEST_HOOK");
+            if (close)
+                f.close();
+            else
+                r.opener().OpenBook(second);
+        });
+        qputenv("VUMO_WORKER_TEST_HOOK", "hang");
+        r.opener().OpenBook(book);
+        QVERIFY(f.prompter.messages.isEmpty());
+        QVERIFY(!r.opener().isOpening());
+        if (close) {
+            QVERIFY(!QFileInfo::exists(ws));
+        } else {
+            QCOMPARE(Tree(ws), QStringList{"only.jpg"});
+            QCOMPARE(r.windowTitle(), QString("Vumo - Reader (two.cbz)"));
+        }
     }
 
     // A failure found after the first page was shown ends as it always
