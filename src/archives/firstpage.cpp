@@ -9,8 +9,8 @@ QString FirstPageName(const QString &dir, const QStringList &names, bool allKind
     QString first;
     for (const QString &name : names) {
         // Strictly before: of two equal paths the list keeps the one added first.
-        if (IsPageName(name, allKinds)
-            && (first.isEmpty() || collator.compare(dir + name, dir + first) < 0))
+        if (IsPageName(name, allKinds) &&
+            (first.isEmpty() || collator.compare(dir + name, dir + first) < 0))
             first = name;
     }
     return first;

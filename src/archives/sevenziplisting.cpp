@@ -13,8 +13,8 @@ QStringList SevenZipListing::fileNames() const
 
 QStringList SevenZipListArguments(const QString &book)
 {
-    return {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-p"),
-            QStringLiteral("--"), book};
+    return {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-p"), QStringLiteral("--"),
+            book};
 }
 
 SevenZipListing ParseSevenZipListing(const QByteArray &output)

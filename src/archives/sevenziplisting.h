@@ -10,12 +10,12 @@
 // solid.
 struct SevenZipListing {
     struct Entry {
-        QString path;          // as stored, "/" between folders
+        QString path; // as stored, "/" between folders
         bool folder = false;
     };
     QList<Entry> entries;
     bool solid = false;
-    bool ok = false;           // the listing could be read at all
+    bool ok = false; // the listing could be read at all
 
     // The file entries' names without their folders: where `7zz e` writes
     // each, in archive order.

@@ -21,8 +21,8 @@ void SevenZipWatch::check()
 {
     // Files appear in order: once a sign is on disk, all before it are done.
     qsizetype below = m_completeBelow;
-    while (m_nextSign < m_signs.size()
-           && QFileInfo::exists(m_dir + m_names.at(m_signs.at(m_nextSign)))) {
+    while (m_nextSign < m_signs.size() &&
+           QFileInfo::exists(m_dir + m_names.at(m_signs.at(m_nextSign)))) {
         below = m_signs.at(m_nextSign);
         ++m_nextSign;
     }

@@ -30,10 +30,10 @@ signals:
 private:
     QString m_dir;
     QStringList m_names;
-    QList<qsizetype> m_signs;            // positions of names met for the first time
-    QHash<QString, qsizetype> m_last;    // each name's last position
-    qsizetype m_nextSign = 1;            // the next sign to look for (0 is the first entry)
-    qsizetype m_completeBelow = 0;       // every position below this one is written
+    QList<qsizetype> m_signs;         // positions of names met for the first time
+    QHash<QString, qsizetype> m_last; // each name's last position
+    qsizetype m_nextSign = 1;         // the next sign to look for (0 is the first entry)
+    qsizetype m_completeBelow = 0;    // every position below this one is written
     QSet<QString> m_told;
     QFileSystemWatcher m_watcher;
 };

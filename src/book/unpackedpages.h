@@ -22,10 +22,7 @@ public:
     void end();
 
     bool isUnpacking() const { return m_unpacking; }
-    bool isComplete(const QString &path) const
-    {
-        return !m_unpacking || m_complete.contains(path);
-    }
+    bool isComplete(const QString &path) const { return !m_unpacking || m_complete.contains(path); }
     bool isFirstPageReady() const { return m_firstReady; }
 
 signals:

@@ -22,7 +22,7 @@ QByteArray ListingOf(const QString &book)
     p.waitForFinished(-1);
     return p.readAllStandardOutput();
 }
-}   // namespace
+} // namespace
 
 class TestSevenZipUnpacking : public QObject {
     Q_OBJECT
@@ -79,11 +79,11 @@ private slots:
                                   << QStringList{"", "a", "a b"};
         // b is on disk from its first entry: its second one is no sign that
         // a finished, and b is complete only after its last entry.
-        QTest::newRow("a name twice") << QStringList{"b", "a", "b", "c", "d"}
-                                      << QStringList{"b", "a", "c", "d"}
-                                      << QStringList{"", "", "a b", "a b c"};
-        QTest::newRow("several at once") << QStringList{"a", "b", "c", "d"}
-                                         << QStringList{"a b c"} << QStringList{"a b"};
+        QTest::newRow("a name twice")
+            << QStringList{"b", "a", "b", "c", "d"} << QStringList{"b", "a", "c", "d"}
+            << QStringList{"", "", "a b", "a b c"};
+        QTest::newRow("several at once")
+            << QStringList{"a", "b", "c", "d"} << QStringList{"a b c"} << QStringList{"a b"};
     }
     void watchTellsCompleteFiles()
     {

@@ -19,8 +19,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QScrollArea>
-#include <QToolButton>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -37,7 +37,7 @@ Qt::CursorShape ViewingAreaCursor(TfrmReader &r)
 {
     return r.ScrollBox1->cursor().shape();
 }
-}   // namespace
+} // namespace
 
 class TestUnpacking : public QObject {
     Q_OBJECT
@@ -147,7 +147,7 @@ private slots:
                 shownWhileUnpacking << index;
         });
         connect(&r.opener(), &BookSession::firstPageReady, this, [&] {
-            r.navigation().ToolButton22Click();   // the last page, c.jpg
+            r.navigation().ToolButton22Click(); // the last page, c.jpg
             QCOMPARE(ViewingAreaCursor(r), Qt::BusyCursor);
             QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
             QCOMPARE(r.imgPage->picture().width(), 10);
@@ -176,7 +176,8 @@ private slots:
     {
         QFETCH(QString, then);
         const QString first = zipBook("one.cbz", threePages());
-        const QString second = zipBook("two.cbz", {ZipTestEntry::file("x/only.jpg", PageOfWidth(50))});
+        const QString second =
+            zipBook("two.cbz", {ZipTestEntry::file("x/only.jpg", PageOfWidth(50))});
         const QString folder = MakePageFolder(m_books.filePath("folder"), 2);
         ReaderFixture f;
         f.workerProgram = StandInWorkerForTests();
@@ -186,18 +187,21 @@ private slots:
         connect(&r.opener(), &BookSession::opened, this,
                 [&](const BookSession::Request &request) { captions << request.path; });
         bool waited = false;
-        connect(&r.opener(), &BookSession::firstPageReady, this, [&] {
-            qunsetenv("VUMO_WORKER_TEST_HOOK");
-            // A page that will never come while the worker is silent.
-            r.navigation().ToolButton21Click();
-            waited = ViewingAreaCursor(r) == Qt::BusyCursor;
-            if (then == "book")
-                r.opener().OpenBook(second);
-            else if (then == "folder")
-                r.opener().OpenFolder(folder);
-            else
-                f.close();
-        }, Qt::SingleShotConnection);
+        connect(
+            &r.opener(), &BookSession::firstPageReady, this,
+            [&] {
+                qunsetenv("VUMO_WORKER_TEST_HOOK");
+                // A page that will never come while the worker is silent.
+                r.navigation().ToolButton21Click();
+                waited = ViewingAreaCursor(r) == Qt::BusyCursor;
+                if (then == "book")
+                    r.opener().OpenBook(second);
+                else if (then == "folder")
+                    r.opener().OpenFolder(folder);
+                else
+                    f.close();
+            },
+            Qt::SingleShotConnection);
         qputenv("VUMO_WORKER_TEST_HOOK", "pauseafterfirstpage");
         bool firstThen = false;
         r.opener().OpenBook(first, BookSession::Origin::Command, [&] { firstThen = true; });
@@ -230,9 +234,11 @@ private slots:
         QTest::addColumn<bool>("toLast");
         QTest::addColumn<QList<int>>("shownWhileUnpacking");
         QTest::addColumn<int>("finalWidth");
-        QTest::newRow("solid, next page") << QStringList{"-ms=on"} << false << QList<int>{0, 1} << 20;
+        QTest::newRow("solid, next page")
+            << QStringList{"-ms=on"} << false << QList<int>{0, 1} << 20;
         // The last file has nothing after it: it is complete when 7zz ends.
-        QTest::newRow("not solid, last page") << QStringList{"-ms=off"} << true << QList<int>{0} << 30;
+        QTest::newRow("not solid, last page")
+            << QStringList{"-ms=off"} << true << QList<int>{0} << 30;
     }
     void sevenZipPagesWhileUnpacking()
     {
@@ -275,17 +281,20 @@ private slots:
     // whole book is unpacked, when the page is not its first file.
     void sevenZipFirstPageAlone_data()
     {
-        QTest::addColumn<QStringList>("files");   // stored path:width, in archive order
+        QTest::addColumn<QStringList>("files"); // stored path:width, in archive order
         QTest::addColumn<int>("firstWidth");
         QTest::addColumn<QStringList>("workspace");
-        QTest::newRow("first page second") << QStringList{"a/p2.jpg:20", "b/p1.jpg:10", "c/p3.jpg:30"}
-                                           << 10 << QStringList{"p1.jpg", "p2.jpg", "p3.jpg"};
+        QTest::newRow("first page second")
+            << QStringList{"a/p2.jpg:20", "b/p1.jpg:10", "c/p3.jpg:30"} << 10
+            << QStringList{"p1.jpg", "p2.jpg", "p3.jpg"};
         // Of two entries of the name, the last one stays, from the start.
-        QTest::newRow("first page twice") << QStringList{"a/p1.jpg:11", "b/p1.jpg:12", "c/p2.jpg:20"}
-                                          << 12 << QStringList{"p1.jpg", "p2.jpg"};
+        QTest::newRow("first page twice")
+            << QStringList{"a/p1.jpg:11", "b/p1.jpg:12", "c/p2.jpg:20"} << 12
+            << QStringList{"p1.jpg", "p2.jpg"};
         // A name that differs in case only is another file and stays.
-        QTest::newRow("name in another case") << QStringList{"a/p2.jpg:20", "b/P1.JPG:10", "c/p1.jpg:11"}
-                                              << 10 << QStringList{"P1.JPG", "p1.jpg", "p2.jpg"};
+        QTest::newRow("name in another case")
+            << QStringList{"a/p2.jpg:20", "b/P1.JPG:10", "c/p1.jpg:11"} << 10
+            << QStringList{"P1.JPG", "p1.jpg", "p2.jpg"};
     }
     void sevenZipFirstPageAlone()
     {
@@ -321,11 +330,13 @@ private slots:
     void sevenZipReplacedDuringUnpacking()
     {
         const QString first = sevenZipBook("one.cb7", {"-ms=on"});
-        const QString second = zipBook("two.cbz", {ZipTestEntry::file("only.jpg", PageOfWidth(50))});
+        const QString second =
+            zipBook("two.cbz", {ZipTestEntry::file("only.jpg", PageOfWidth(50))});
         ReaderFixture f;
         TfrmReader &r = f.start();
-        connect(&r.opener(), &BookSession::firstPageReady, this,
-                [&] { r.opener().OpenBook(second); }, Qt::SingleShotConnection);
+        connect(
+            &r.opener(), &BookSession::firstPageReady, this, [&] { r.opener().OpenBook(second); },
+            Qt::SingleShotConnection);
         r.opener().OpenBook(first);
         QCOMPARE(Tree(r.book.FWorkDir), QStringList{"only.jpg"});
         QCOMPARE(r.windowTitle(), QString("Vumo - Reader (two.cbz)"));
@@ -379,7 +390,8 @@ private slots:
             QVERIFY(WriteRarArchive(book, {{"p.jpg", page}}, RarFormat::Rar5));
         else
             QVERIFY(WriteCab(book, {{"p.jpg", page}}));
-        const QString second = zipBook("two.cbz", {ZipTestEntry::file("only.jpg", PageOfWidth(50))});
+        const QString second =
+            zipBook("two.cbz", {ZipTestEntry::file("only.jpg", PageOfWidth(50))});
         ReaderFixture f;
         f.workerProgram = StandInWorkerForTests();
         TfrmReader &r = f.start();
