@@ -29,7 +29,7 @@ inline void FuzzBackEnd(WorkerBackEnd run, const QString &bookName, const uint8_
     box.begin();
     WorkerReport report(reports);
     report.hello();
-    const WorkerOutcome outcome = run(book, box.work(), report);
+    const WorkerOutcome outcome = run(book, box.work(), WorkerOptions(), report);
     report.end(outcome.ok, outcome.error);
 
     QByteArray written(qsizetype(::lseek(reports, 0, SEEK_END)), Qt::Uninitialized);

@@ -110,6 +110,7 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
         book, *m_bookSink, &m_workspace,
         BookSession::Programs{m_env.programFile, m_env.workerProgram}, this);
     m_session->setOptions(BookOptions::from(startReading));
+    m_display->watchUnpacking(&m_session->unpacked());
     m_openCommands =
         std::make_unique<OpenCommands>(this, *m_prompter, *m_session, ToolButton25, popFile);
     m_thumbs = std::make_unique<ThumbnailBrowser>(this, pnlBrowser, btnBrowser, pbar);
@@ -428,6 +429,8 @@ void TfrmReader::startStep(const std::function<void()> &step)
 void TfrmReader::FormClose()
 {
     m_history->leaving();
+    // A book still unpacking stops here, so nothing of it stays behind.
+    m_session->stopOpen();
     m_workspace.DeleteExtractedFiles(book.FExtractedFiles);
     m_workspace.RemoveWorkspaceFolder();
     writeSettings();
@@ -435,6 +438,7 @@ void TfrmReader::FormClose()
 
 void TfrmReader::ToolButton26Click()
 {
+    m_session->stopOpen();
     m_workspace.DeleteExtractedFiles(book.FExtractedFiles);
     m_workspace.RemoveWorkspaceFolder();
     m_presentation->writeBackground();

@@ -39,7 +39,8 @@ void ExtractionClient::stopProcess()
     p->deleteLater();
 }
 
-void ExtractionClient::start(const QString &kind, const QString &book, const QString &dir)
+void ExtractionClient::start(const QString &kind, const QString &book, const QString &dir,
+                             const QStringList &options)
 {
     stopProcess();
     ++m_generation;
@@ -52,7 +53,7 @@ void ExtractionClient::start(const QString &kind, const QString &book, const QSt
 
     m_process = new QProcess(this);
     m_process->setProgram(m_program.isEmpty() ? defaultWorkerProgram() : m_program);
-    m_process->setArguments({QStringLiteral("--worker"), kind, book, dir});
+    m_process->setArguments(QStringList{QStringLiteral("--worker"), kind, book, dir} + options);
     m_process->setStandardInputFile(QProcess::nullDevice());
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
 #if !defined(__SANITIZE_ADDRESS__)
@@ -165,6 +166,9 @@ void ExtractionClient::deliver()
             break;
         case Record::Started:
             emit entryStarted(r.text);
+            break;
+        case Record::Done:
+            emit entryDone(r.text);
             break;
         case Record::Progress:
             emit progressed(r.done, r.total);

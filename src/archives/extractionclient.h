@@ -30,8 +30,10 @@ public:
     void setMemoryLimit(qint64 bytes) { m_memoryLimit = bytes; }
 
     // Starts extracting `book` into `dir` with the back-end for `kind`
-    // ("zip", "cab", ...). A run still going is stopped first (without ended()).
-    void start(const QString &kind, const QString &book, const QString &dir);
+    // ("zip", "cab", ...), passing `options` (WorkerOptions::arguments()). A
+    // run still going is stopped first (without ended()).
+    void start(const QString &kind, const QString &book, const QString &dir,
+               const QStringList &options = {});
     bool isRunning() const { return m_started && !m_ended; }
     bool hasEnded() const { return m_ended; }
     // Runs the event loop until ended() has been delivered. It sleeps in the
@@ -51,6 +53,8 @@ public:
 signals:
     void entryListed(const QString &relativePath, bool folder);
     void entryStarted(const QString &relativePath);
+    // The file is complete on disk and this run does not write it again.
+    void entryDone(const QString &relativePath);
     void progressed(qint64 done, qint64 total);
     void messageRaised(const QString &text);
     // ok: the back-end's result; libraryFailure: the worker failed as a

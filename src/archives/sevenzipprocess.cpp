@@ -83,20 +83,36 @@ QString SevenZipProcess::ArchiverPath(const QString &programFile)
     return onPath.isEmpty() ? beside : onPath;
 }
 
-QStringList SevenZipProcess::Arguments(const QString &book, const QString &workDir)
+bool SevenZipProcess::IsPlainName(const QString &name)
 {
-    return {
+    static const QString special = QStringLiteral("*?[]!@");
+    if (name.isEmpty() || name.startsWith(QLatin1Char('-')))
+        return false;
+    for (const QChar c : name)
+        if (special.contains(c) || c.unicode() < 0x20)
+            return false;
+    return true;
+}
+
+QStringList SevenZipProcess::Arguments(const QString &book, const QString &workDir,
+                                       const Selection &selection)
+{
+    QStringList args{
         QStringLiteral("e"),      // extract without the stored folders
         QStringLiteral("-y"),     // yes to every question (overwrite)
         QStringLiteral("-p"),     // the empty password instead of a prompt
         QStringLiteral("-snl-"),  // symbolic links are not created
         QStringLiteral("-snh-"),  // nor hard links
         QStringLiteral("-o") + workDir,
-        QStringLiteral("-r"),
-        QStringLiteral("--"),     // the book's name is never read as a switch
-        book,
-        QStringLiteral("*"),
     };
+    if (!selection.only.isEmpty() || !selection.exceptNamed.isEmpty())
+        args << QStringLiteral("-ssc");   // names match with their case
+    for (const QString &name : selection.exceptNamed)
+        args << QStringLiteral("-xr!") + name;
+    if (!selection.only.isEmpty())
+        // The book's name and the paths are never read as switches.
+        return args << QStringLiteral("--") << book << selection.only;
+    return args << QStringLiteral("-r") << QStringLiteral("--") << book << QStringLiteral("*");
 }
 
 QString SevenZipProcess::SizeLimitMessage(qint64 limit)
@@ -105,7 +121,8 @@ QString SevenZipProcess::SizeLimitMessage(qint64 limit)
         .arg(limit >> 20);
 }
 
-void SevenZipProcess::Execute(const QString &archiver, const QString &book, const QString &workDir)
+void SevenZipProcess::Execute(const QString &archiver, const QString &book, const QString &workDir,
+                              const Selection &selection)
 {
     if (m_running)
         throw VumoError(QStringLiteral("Cannot perform this operation when process is running"));
@@ -127,7 +144,7 @@ void SevenZipProcess::Execute(const QString &archiver, const QString &book, cons
         const struct rlimit files = {fileLimit, fileLimit};
         ::setrlimit(RLIMIT_FSIZE, &files);
     });
-    process->start(archiver, Arguments(book, workDir));
+    process->start(archiver, Arguments(book, workDir, selection));
     if (!process->waitForStarted(-1)) {
         const QString why = process->errorString();
         m_process = nullptr;
@@ -160,6 +177,15 @@ void SevenZipProcess::processFinished()
     m_running = false;
     // A crash reads as a shell would show it: 128 + the signal.
     emit terminated(crashed ? quint32(128 + code) : quint32(code));
+}
+
+void SevenZipProcess::Stop()
+{
+    if (!m_process || !m_running)
+        return;
+    m_process->disconnect(this);
+    stopProcess();
+    CleanWorkspace(m_workDir, false);
 }
 
 void SevenZipProcess::stopProcess()

@@ -31,6 +31,7 @@ void WorkerReport::writeRaw(const QByteArray &bytes)
 void WorkerReport::hello() { writeRaw(Encode(Record::Hello, HelloText)); }
 void WorkerReport::entry(const QString &path, bool folder) { writeRaw(EncodeEntry(path, folder)); }
 void WorkerReport::started(const QString &path) { writeRaw(Encode(Record::Started, path.toUtf8())); }
+void WorkerReport::done(const QString &path) { writeRaw(Encode(Record::Done, path.toUtf8())); }
 void WorkerReport::progress(qint64 done, qint64 total) { writeRaw(EncodeProgress(done, total)); }
 void WorkerReport::message(const QString &text) { writeRaw(Encode(Record::Message, text.toUtf8())); }
 void WorkerReport::alive() { writeRaw(Encode(Record::Alive, {})); }
@@ -58,7 +59,27 @@ WorkerBackEnd FindBackEnd(const QString &kind)
 
 }   // namespace
 
-int RunWorker(const QString &kind, const QString &book, const QString &dir)
+QStringList WorkerOptions::arguments() const
+{
+    QStringList args;
+    if (allPictureKinds)
+        args << QStringLiteral("--all-kinds");
+    return args;
+}
+
+bool WorkerOptions::parse(const QStringList &arguments, WorkerOptions *options)
+{
+    for (const QString &a : arguments) {
+        if (a == QLatin1String("--all-kinds"))
+            options->allPictureKinds = true;
+        else
+            return false;
+    }
+    return true;
+}
+
+int RunWorker(const QString &kind, const QString &book, const QString &dir,
+              const WorkerOptions &options)
 {
     // libarchive converts flagged UTF-8 names to the locale's charset; a
     // UTF-8 locale keeps them as they are.
@@ -72,7 +93,7 @@ int RunWorker(const QString &kind, const QString &book, const QString &dir)
         return 2;
     }
     QDir().mkpath(dir);
-    const WorkerOutcome outcome = run(book, dir, report);
+    const WorkerOutcome outcome = run(book, dir, options, report);
     report.end(outcome.ok, outcome.error);
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The worker side of extraction. The reader never runs libarchive itself: it
 // starts `vumo-extract --worker KIND BOOK DIR` (see ExtractionClient), and
@@ -11,7 +12,8 @@
 // the WorkerBackEnd shape, declare it at the end of this header and add one
 // row to the table in worker.cpp. Use extractsafety.h for every stored name
 // and CopyArchiveData() (workercommon.h) for the data, report every entry
-// with entry()/started() and return the result; RunWorker writes End.
+// with entry()/started(), each file complete for good with done(), and
+// return the result; RunWorker writes End.
 
 // What a back-end reports while it works; each call writes one record to
 // standard output at once (the reader reads them as they come).
@@ -23,6 +25,9 @@ public:
     void entry(const QString &relativePath, bool folder = false);
     // The entry whose data is being written now.
     void started(const QString &relativePath);
+    // A file now complete that this run does not write again: the reader
+    // may show it while the rest of the book unpacks.
+    void done(const QString &relativePath);
     void progress(qint64 done, qint64 total);
     // A message the reader shows the user, in the order reported.
     void message(const QString &text);
@@ -43,14 +48,29 @@ struct WorkerOutcome {
     QString error;
 };
 
+// What the reader tells a back-end beyond the book and DIR, as the options
+// after DIR on the worker's command line.
+struct WorkerOptions {
+    // --all-kinds: every picture kind is a page (for the first page's choice).
+    bool allPictureKinds = false;
+
+    QStringList arguments() const;
+    // False for an option the worker does not know.
+    static bool parse(const QStringList &arguments, WorkerOptions *options);
+};
+
 using WorkerBackEnd = WorkerOutcome (*)(const QString &book, const QString &dir,
-                                        WorkerReport &report);
+                                        const WorkerOptions &options, WorkerReport &report);
 
 // Worker mode of vumo-extract: runs the back-end for `kind` ("zip", "cab", ...)
 // and returns the process exit status. Unknown kinds end with a failure.
-int RunWorker(const QString &kind, const QString &book, const QString &dir);
+int RunWorker(const QString &kind, const QString &book, const QString &dir,
+              const WorkerOptions &options = {});
 
 // The back-ends.
-WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, WorkerReport &report);
-WorkerOutcome RunCabBackEnd(const QString &book, const QString &dir, WorkerReport &report);
-WorkerOutcome RunRarBackEnd(const QString &book, const QString &dir, WorkerReport &report);
+WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, const WorkerOptions &options,
+                            WorkerReport &report);
+WorkerOutcome RunCabBackEnd(const QString &book, const QString &dir, const WorkerOptions &options,
+                            WorkerReport &report);
+WorkerOutcome RunRarBackEnd(const QString &book, const QString &dir, const WorkerOptions &options,
+                            WorkerReport &report);

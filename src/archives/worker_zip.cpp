@@ -5,21 +5,25 @@
 // entry's record names and holds a directory of that entry alone, so the data
 // written under a name is that entry's whatever order or count the book's own
 // directory has. Entries are written without their folders, straight into
-// DIR, replacing what is there.
+// DIR, replacing what is there; the book's first page goes first, and every
+// file is reported done once it is written for good.
 #include "archives/extractsafety.h"
 
 #include "archives/failuretexts.h"
+#include "archives/firstpage.h"
 #include "archives/worker.h"
 #include "archives/workercommon.h"
 #include "archives/zipdirectory.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
 #include <archive.h>
 #include <archive_entry.h>
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
@@ -139,9 +143,15 @@ private:
     qint64 m_pos = 0;
 };
 
-// Writes the entry `view` holds to `name`; false when the library failed.
-bool ExtractEntry(EntryView &view, const QString &dir, const QString &name, Plan &plan,
-                  WorkerReport &report)
+// How an entry's data is taken: written and announced, written before its
+// turn without a word (the first page), or read through and thrown away (an
+// entry that a later one of the same name would replace).
+enum class Take { Write, WriteQuietly, Discard };
+
+// Takes the entry `view` holds as `name`; false when the library failed.
+// `written`: whether its data was written whole.
+bool ExtractEntry(EntryView &view, const QString &dir, const QString &name, Take take,
+                  Plan &plan, WorkerReport &report, bool *written = nullptr)
 {
     if (!view.isValid())
         return false;
@@ -160,11 +170,15 @@ bool ExtractEntry(EntryView &view, const QString &dir, const QString &name, Plan
     } else if (archive_entry_is_encrypted(entry)) {
         plan.encrypted = true;
     } else {
-        report.started(name);
-        const int fd = OpenExtractTarget(dir, name, true);
+        if (take != Take::WriteQuietly)
+            report.started(name);
+        const int fd = take == Take::Discard ? ::open("/dev/null", O_WRONLY | O_CLOEXEC)
+                                             : OpenExtractTarget(dir, name, true);
         if (fd >= 0) {
             ok = CopyArchiveData(a, fd, nullptr, &report) == ARCHIVE_OK;
             ::close(fd);
+            if (written)
+                *written = ok;
         }
     }
     archive_read_free(a);
@@ -173,7 +187,7 @@ bool ExtractEntry(EntryView &view, const QString &dir, const QString &name, Plan
 
 // Returns false when the library failed on an entry.
 bool Extract(QFile &file, const QString &dir, const ZipDirectory &zd, Plan &plan,
-             WorkerReport &report)
+             const WorkerOptions &options, WorkerReport &report)
 {
     // In the order of the data, so the book is read from front to back.
     QList<qsizetype> order;
@@ -183,20 +197,52 @@ bool Extract(QFile &file, const QString &dir, const ZipDirectory &zd, Plan &plan
     std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
         return zd.entries.at(a).localOffset < zd.entries.at(b).localOffset;
     });
-    bool ok = true;
-    for (const qsizetype i : std::as_const(order)) {
+    // Of entries that share a name, the last one written stays.
+    QHash<QString, qsizetype> lastWriter;
+    for (const qsizetype i : std::as_const(order))
+        lastWriter.insert(plan.names.at(i), i);
+    auto view = [&](qsizetype i) {
         const ZipDirEntry &e = zd.entries.at(i);
         // Data lies before the directory; an entry past it may run to the end.
-        const qint64 dataEnd = e.localOffset < zd.cdStart ? zd.cdStart : file.size();
-        EntryView view(file, e, dataEnd);
-        if (!ExtractEntry(view, dir, plan.names.at(i), plan, report))
+        return EntryView(file, e, e.localOffset < zd.cdStart ? zd.cdStart : file.size());
+    };
+
+    // The first page is written before the rest, so the reader can show it
+    // at once; at its turn it is only announced, and the other entries of
+    // its name are read but not written, as it would replace them anyway.
+    // Should it fail early, it is taken again at its turn as any entry.
+    const QString first = FirstPageName(dir, plan.names, options.allPictureKinds);
+    qsizetype early = -1;
+    if (!first.isEmpty()) {
+        const qsizetype i = lastWriter.value(first);
+        EntryView v = view(i);
+        bool written = false;
+        if (ExtractEntry(v, dir, first, Take::WriteQuietly, plan, report, &written) && written) {
+            early = i;
+            report.done(first);
+        }
+    }
+
+    bool ok = true;
+    for (const qsizetype i : std::as_const(order)) {
+        const QString &name = plan.names.at(i);
+        if (i == early) {
+            report.started(name);
+            continue;
+        }
+        const Take take = early >= 0 && name == first ? Take::Discard : Take::Write;
+        EntryView v = view(i);
+        if (!ExtractEntry(v, dir, name, take, plan, report))
             ok = false;
+        else if (take == Take::Write && lastWriter.value(name) == i)
+            report.done(name);
     }
     return ok;
 }
 }   // namespace
 
-WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, WorkerReport &report)
+WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, const WorkerOptions &options,
+                            WorkerReport &report)
 {
     // The opener never looks at a ZIP result; everything goes through messages.
     WorkerOutcome outcome;
@@ -240,7 +286,7 @@ WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, WorkerRepor
         }
     }
     // A directory we could not read fully was reported already.
-    if (any && !Extract(archive, dir, zd, plan, report) && zd.complete)
+    if (any && !Extract(archive, dir, zd, plan, options, report) && zd.complete)
         report.message(FailureText::ZipLibraryFailed);
     if (plan.encrypted)
         report.message(MsgEncrypted);

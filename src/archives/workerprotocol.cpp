@@ -88,6 +88,10 @@ std::optional<Parsed> Decoder::next()
     case Record::Started:
         ok = DecodeText(payload, &rec.text);
         break;
+    case Record::Done:
+        ok = DecodeText(payload, &rec.text) && !rec.text.isEmpty()
+             && SafeRelativePath(rec.text) == rec.text;
+        break;
     case Record::Progress:
         ok = len == 16;
         if (ok) {

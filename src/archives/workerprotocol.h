@@ -18,6 +18,7 @@ enum class Record : char {
     Progress = 'P',   // i64 done, i64 total (little-endian)
     Message = 'M',    // UTF-8 text the user is shown
     Alive = 'A',      // empty: still working (a long entry), nothing to show
+    Done = 'F',       // UTF-8 path relative to DIR of a file now complete, never written again
     End = 'D',        // u8 result (1 success), UTF-8 error text ending the open
 };
 

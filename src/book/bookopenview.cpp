@@ -17,6 +17,7 @@ BookOpenView::BookOpenView(BookSession &session, Parts parts)
     connect(&session, &BookSession::opening, this, &BookOpenView::bookOpening);
     connect(&session, &BookSession::opened, this, &BookOpenView::bookOpened);
     connect(&session, &BookSession::failed, this, &BookOpenView::bookFailed);
+    connect(&session, &BookSession::firstPageReady, this, &BookOpenView::firstPageReady);
     // The book being opened is about to go: its strip is not worth finishing.
     connect(&session, &BookSession::openQueued, m_parts.thumbs, &ThumbnailBrowser::StopBuild);
 }
@@ -49,6 +50,13 @@ void BookOpenView::bookOpened(const BookSession::Request &request)
         if (request.origin != BookSession::Origin::Drop)
             m_parts.prompter->showError(m_parts.window, e.text());
     }
+}
+
+void BookOpenView::firstPageReady()
+{
+    m_parts.display->ShowPage();
+    m_parts.viewingArea->unsetCursor();
+    enablePageControls();
 }
 
 void BookOpenView::bookFailed(const BookSession::Request &request, const QString &error)

@@ -8,6 +8,7 @@
 #include "book/bookopener.h"
 #include "book/booksink.h"
 #include "book/pagekind.h"
+#include "book/workspacefiles.h"
 
 BookSession::BookSession(BookState &book, BookSink &sink, Workspace *workspace,
                          Programs programs, QObject *parent)
@@ -19,6 +20,11 @@ BookSession::BookSession(BookState &book, BookSink &sink, Workspace *workspace,
         sender.ContinueScan = true;
         m_book.FPages.add(sender.FileFound());
     };
+    // A later open may have been asked for already: its book replaces this one.
+    connect(&m_unpacked, &UnpackedPages::firstPageReady, this, [this] {
+        if (isCurrentOpen() && !m_stopped)
+            emit firstPageReady(m_current);
+    });
 }
 
 BookSession::~BookSession() = default;
@@ -27,28 +33,52 @@ void BookSession::OpenBook(const QString &F, Origin origin, std::function<void()
 {
     const Request request{F, origin, false};
     if (m_opening) {
-        // We are inside the running open's event pump: remember the request
-        // and let the running open finish first, so two books never mix.
-        m_hasPending = true;
-        m_pending = request;
-        m_pendingThen = std::move(then);
-        emit openQueued(request);
+        queue(request, std::move(then));
         return;
     }
-    runOpen(request);
-    if (then)
+    if (runOpen(request) && then)
         then();
     runPending();
+}
+
+void BookSession::queue(const Request &request, std::function<void()> then)
+{
+    // We are inside the running open's event pump: remember the request and
+    // let the running open end first, so two books never mix. Its back-end
+    // is stopped, as its book is about to go.
+    m_hasPending = true;
+    m_pending = request;
+    m_pendingThen = std::move(then);
+    emit openQueued(request);
+    stopOpen();
+}
+
+void BookSession::stopOpen()
+{
+    if (!m_opening || !m_stopBackEnd)
+        return;
+    m_stopped = true;
+    const std::function<void()> stop = std::move(m_stopBackEnd);
+    m_stopBackEnd = nullptr;
+    stop();
+    // The back-end is gone: whatever lies in the workspace is what it wrote.
+    if (m_workspace)
+        m_book.FExtractedFiles = FilesBelow(m_book.FWorkDir);
+}
+
+void BookSession::pagesKnown()
+{
+    // As at the open's end: page commands so far moved over the old list.
+    if (m_book.FPageIndex < 0 || m_book.FPageIndex > m_book.FLastIndex)
+        m_book.FPageIndex = 0;
+    m_unpacked.begin(m_book.FPages.isEmpty() ? QString() : m_book.FPages.at(0));
 }
 
 void BookSession::OpenFolder(const QString &folder)
 {
     const Request request{folder, Origin::Command, true};
     if (m_opening) {
-        m_hasPending = true;
-        m_pending = request;
-        m_pendingThen = nullptr;
-        emit openQueued(request);
+        queue(request, nullptr);
         return;
     }
     runFolderOpen(request);
@@ -65,8 +95,7 @@ void BookSession::runPending()
         if (request.folder) {
             runFolderOpen(request);
         } else {
-            runOpen(request);
-            if (then)
+            if (runOpen(request) && then)
                 then();
         }
     }
@@ -79,9 +108,20 @@ struct Running {
     explicit Running(bool &f) : flag(f) { flag = true; }
     ~Running() { flag = false; }
 };
+
+// Ends an unpacking however the branch ends; nothing is left to stop then.
+struct Unpacking {
+    UnpackedPages &pages;
+    std::function<void()> &stop;
+    ~Unpacking()
+    {
+        stop = nullptr;
+        pages.end();
+    }
+};
 } // namespace
 
-void BookSession::runOpen(const Request &request)
+bool BookSession::runOpen(const Request &request)
 {
     const QString &F = request.path;
     const BookKindRow *kind = BookKindOf(F);
@@ -89,15 +129,17 @@ void BookSession::runOpen(const Request &request)
         // Refused before anything is deleted: the open book stays as it was.
         m_sink.message(FailureText::UnknownFormat);
         emit refused(request);
-        return;
+        return false;
     }
     // Likewise refused when there is nowhere to extract to.
     if (!haveWorkspace()) {
         emit refused(request);
-        return;
+        return false;
     }
     const Running running(m_opening);
     m_openOptions = m_options;
+    m_current = request;
+    m_stopped = false;
     emit opening(request);
     DeleteExtractedFiles();
     m_book.FPageIndex = 0;
@@ -107,25 +149,32 @@ void BookSession::runOpen(const Request &request)
     // they follow this open's order meanwhile.
     m_book.FPages.setNumberOrder(m_openOptions.numberOrder);
     try {
+        const Unpacking unpacking{m_unpacked, m_stopBackEnd};
         BookOpener(*this).run(*kind, F);
     } catch (const VumoError &e) {
         emit failed(request, e.text());
-        return;
+        return false;
     } catch (const std::exception &e) {
         emit failed(request, QString::fromLocal8Bit(e.what()));
-        return;
+        return false;
     }
+    // Stopped for another open or the window's close: this book is gone.
+    if (m_stopped)
+        return false;
     // Page commands that ran in the open's event pumps moved over the old
     // list; a position the new book does not have starts it at its first page.
     if (m_book.FPageIndex < 0 || m_book.FPageIndex > m_book.FLastIndex)
         m_book.FPageIndex = 0;
     emit opened(request);
+    return true;
 }
 
 void BookSession::runFolderOpen(const Request &request)
 {
     const Running running(m_opening);
     m_openOptions = m_options;
+    m_current = request;
+    m_stopped = false;
     emit opening(request);
     m_book.FIsFolder = true;
     DeleteExtractedFiles();

@@ -6,7 +6,7 @@
 // would show go to standard error, one a line; an open that ends in an error
 // (or is refused) ends with exit status 1, the error on standard error.
 //
-// vumo-extract --worker KIND BOOK DIR is the extraction worker the reader
+// vumo-extract --worker KIND BOOK DIR [OPTIONS] is the extraction worker the reader
 // starts for its libarchive back-ends (src/archives/worker.h).
 #include "consolesink.h"
 #include "output.h"
@@ -83,11 +83,12 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments();
     if (argc >= 2 && std::strcmp(argv[1], "--worker") == 0) {
-        if (args.size() != 5) {
-            std::fprintf(stderr, "usage: vumo-extract --worker KIND BOOK DIR\n");
+        WorkerOptions options;
+        if (args.size() < 5 || !WorkerOptions::parse(args.mid(5), &options)) {
+            std::fprintf(stderr, "usage: vumo-extract --worker KIND BOOK DIR [--all-kinds]\n");
             return 2;
         }
-        return RunWorker(args.at(2), args.at(3), args.at(4));
+        return RunWorker(args.at(2), args.at(3), args.at(4), options);
     }
     BookOptions options;
     TakeSwitches(args, options);

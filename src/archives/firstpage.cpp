@@ -1,0 +1,17 @@
+#include "archives/firstpage.h"
+
+#include "book/pagekind.h"
+#include "book/pagelist.h"
+
+QString FirstPageName(const QString &dir, const QStringList &names, bool allKinds)
+{
+    const PathCollator collator;
+    QString first;
+    for (const QString &name : names) {
+        // Strictly before: of two equal paths the list keeps the one added first.
+        if (IsPageName(name, allKinds) &&
+            (first.isEmpty() || collator.compare(dir + name, dir + first) < 0))
+            first = name;
+    }
+    return first;
+}
