@@ -226,10 +226,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir scratch;
-    // Settings, the zoom window's placement and the recent books stay in the
-    // scratch folder.
+    // Settings, the zoom window's placement, the recent books and the kept
+    // thumbnails stay in the scratch folder.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch.path() + QStringLiteral("/config")));
     qputenv("XDG_STATE_HOME", QFile::encodeName(scratch.path() + QStringLiteral("/state")));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(scratch.path() + QStringLiteral("/cache")));
     BenchApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     const Options o = Parse(app.arguments());
