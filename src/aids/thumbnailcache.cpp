@@ -231,12 +231,16 @@ StripKey KeyForStrip(const StripBook &book, const QStringList &pages, QSize box)
         || box.width() > kMaxBoxSide || box.height() > kMaxBoxSide)
         return key;
     const QString path = QFileInfo(book.path).absoluteFilePath();
+    // The file is named by the book's place alone, so a changed book's new
+    // strip replaces its old one instead of waiting for the cap.
+    QCryptographicHash nameHash(QCryptographicHash::Sha256);
+    AddNumber(nameHash, box.width());
+    AddNumber(nameHash, box.height());
+    AddNumber(nameHash, book.folder ? 1 : 0);
+    AddText(nameHash, path);
     QCryptographicHash bookHash(QCryptographicHash::Sha256);
     AddNumber(bookHash, kVersion);
-    AddNumber(bookHash, box.width());
-    AddNumber(bookHash, box.height());
-    AddNumber(bookHash, book.folder ? 1 : 0);
-    AddText(bookHash, path);
+    bookHash.addData(nameHash.result());
     if (!book.folder) {
         qint64 size = 0, mtime = 0;
         if (!Stamp(path, &size, &mtime))
@@ -267,7 +271,7 @@ StripKey KeyForStrip(const StripBook &book, const QStringList &pages, QSize box)
     key.pages = pagesHash.result();
     key.count = int(pages.size());
     key.box = box;
-    key.fileName = QString::fromLatin1(key.book.toHex()) + QStringLiteral(".thumbs");
+    key.fileName = QString::fromLatin1(nameHash.result().toHex()) + QStringLiteral(".thumbs");
     return key;
 }
 

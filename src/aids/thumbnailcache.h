@@ -24,7 +24,7 @@ struct StripBook {
 // thumbnail box. Taken once when a build starts, so a book that changes
 // while its strip is made is not kept under its new state.
 struct StripKey {
-    QString fileName;     // of the cache file: a hash of the book and the box
+    QString fileName;     // of the cache file: a hash of the book's place and the box
     QByteArray book;      // SHA-256 of the book's identity and the box
     QByteArray pages;     // SHA-256 of the page list's identity
     int count = 0;

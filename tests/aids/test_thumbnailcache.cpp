@@ -158,6 +158,11 @@ private slots:
         const StripKey key = KeyForStrip(later, pages, box);
         QVERIFY(key.isValid());
         QCOMPARE(cache.load(key).has_value(), hit);
+        // A changed book's strip replaces its old one.
+        cache.store(key, made(pages));
+        cache.waitForWrites();
+        QVERIFY(cache.load(key));
+        QCOMPARE(QDir(cache.folder()).entryList(QDir::Files).size(), change == "box" ? 2 : 1);
     }
 
     void missingBookKeepsNothing()
