@@ -196,14 +196,21 @@ std::optional<std::vector<Thumbnail>> Parse(const StripKey &key, const QByteArra
     return thumbs;
 }
 
+// Makes `folder` and the levels above it that are missing, each private to
+// the user; levels that were there already are left as they are.
 void MakePrivateFolder(const QString &folder)
 {
-    if (QFileInfo(folder).isDir())
+    QStringList missing;
+    for (QString level = QDir::cleanPath(folder); !QFileInfo::exists(level);
+         level = QFileInfo(level).path()) {
+        missing << level;
+        if (QFileInfo(level).path() == level)
+            break;
+    }
+    if (missing.isEmpty() || !QDir().mkpath(folder))
         return;
-    QDir().mkpath(folder);
-    const auto owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-    QFile::setPermissions(QFileInfo(folder).absolutePath(), owner);
-    QFile::setPermissions(folder, owner);
+    for (const QString &level : std::as_const(missing))
+        QFile::setPermissions(level, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 // Drops the least recently used files until the folder holds at most `cap`

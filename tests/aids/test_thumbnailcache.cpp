@@ -82,6 +82,11 @@ private slots:
         const std::vector<Thumbnail> fresh = made(pages);
         QVERIFY(!fresh[2].ok);
         QVERIFY(fresh[3].ok && fresh[3].picture.isNull());
+        // The cache home is there already; the levels below it are made.
+        const auto shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                            | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(QDir().mkpath(at("round")));
+        QVERIFY(QFile::setPermissions(at("round"), shared));
         const QString folder = at("round/VumoReader/thumbnails");
         ThumbnailCache cache(folder);
         const StripKey key = KeyForStrip({book(), false, at("work1")}, pages);
@@ -92,10 +97,19 @@ private slots:
         const auto kept = cache.load(key);
         QVERIFY(kept);
         compareStrips(*kept, fresh);
-        // The folder is the user's alone.
+        // The levels made are the user's alone; the cache home is left as it was.
+        const auto user = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
         const auto owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-        QCOMPARE(QFileInfo(folder).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
-                 owner);
+        QCOMPARE(QFileInfo(folder).permissions() & ~user, owner);
+        QCOMPARE(QFileInfo(at("round/VumoReader")).permissions() & ~user, owner);
+        QCOMPARE(QFileInfo(at("round")).permissions() & ~user, shared);
+        // Also when the folder's own parent was there.
+        ThumbnailCache beside(at("round/beside"));
+        beside.store(key, fresh);
+        beside.waitForWrites();
+        QVERIFY(beside.load(key));
+        QCOMPARE(QFileInfo(at("round/beside")).permissions() & ~user, owner);
+        QCOMPARE(QFileInfo(at("round")).permissions() & ~user, shared);
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{key.fileName});
     }
 
