@@ -169,6 +169,9 @@ void ReaderUnderTest::setReading(const ReadingSettings &options)
 double ReaderUnderTest::timeStrip()
 {
     m_reader->thumbs().ClearThumbnails();
+    // The strip the open kept may still be being written.
+    if (ThumbnailCache *cache = m_reader->thumbs().cache())
+        cache->waitForWrites();
     QCoreApplication::processEvents();
     const double t0 = NowMs();
     m_reader->thumbs().BuildThumbnails(m_reader->book.FPages.items());
