@@ -114,6 +114,7 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_openCommands =
         std::make_unique<OpenCommands>(this, *m_prompter, *m_session, ToolButton25, popFile);
     m_thumbs = std::make_unique<ThumbnailBrowser>(this, pnlBrowser, btnBrowser, pbar);
+    m_thumbs->useCache(UserCacheRoot() + QStringLiteral("/thumbnails"));
     connect(m_display.get(), &PageDisplay::pageShown, m_thumbs.get(),
             &ThumbnailBrowser::MarkShownPage);
     connect(m_thumbs.get(), &ThumbnailBrowser::pageChosen, this,

@@ -11,6 +11,7 @@ class Prompter;
 class QMainWindow;
 class QWidget;
 class ReadingHistory;
+struct StripBook;
 class ThumbnailBrowser;
 
 // The window's side of every open the session runs: the place in the book
@@ -43,7 +44,7 @@ private:
     // The common tail of a book file's open.
     void commonTail(const QString &F);
     void folderTail(const QString &folder);
-    void buildThumbnails();
+    void buildThumbnails(const StripBook &book);
     void enablePageControls();
 
     BookSession &m_session;

@@ -11,6 +11,7 @@ ReaderFixture::ReaderFixture()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.path() + QStringLiteral("/config")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataDir()));
     qputenv("XDG_STATE_HOME", QFile::encodeName(stateDir()));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheDir()));
 }
 
 TfrmReader &ReaderFixture::start(const QStringList &arguments)

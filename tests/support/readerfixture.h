@@ -7,7 +7,8 @@
 #include <memory>
 
 // A real main window for a test: its program file, workspace parent,
-// settings, bookmarks and reading history live in a private temporary folder; questions go to `prompter`.
+// settings, bookmarks, reading history and kept thumbnails live in a private
+// temporary folder; questions go to `prompter`.
 struct ReaderFixture {
     QTemporaryDir root;          // program folder, temp folder, config home
     RecordingPrompter prompter;
@@ -25,6 +26,7 @@ struct ReaderFixture {
     QString tempDir() const { return root.path() + QStringLiteral("/tmp"); }
     QString dataDir() const { return root.path() + QStringLiteral("/data"); }
     QString stateDir() const { return root.path() + QStringLiteral("/state"); }
+    QString cacheDir() const { return root.path() + QStringLiteral("/cache"); }
     // Closes the window as the frame's close box would.
     void close();
 };
