@@ -7,7 +7,11 @@
 #include "book/bookkind.h"
 #include "book/bookopener.h"
 #include "book/booksink.h"
+#include "book/leftout.h"
 #include "book/pagekind.h"
+#include "book/workspacefiles.h"
+
+#include <QDir>
 
 BookSession::BookSession(BookState &book, BookSink &sink, Workspace *workspace,
                          Programs programs, QObject *parent)
@@ -100,6 +104,7 @@ void BookSession::runOpen(const Request &request)
     m_openOptions = m_options;
     emit opening(request);
     DeleteExtractedFiles();
+    m_book.allPictureKinds = m_openOptions.allPictureKinds;
     m_book.FPageIndex = 0;
     m_book.FBookFile = F;
     m_book.FIsFolder = false;
@@ -117,6 +122,7 @@ void BookSession::runOpen(const Request &request)
     if (m_book.FPageIndex < 0 || m_book.FPageIndex > m_book.FLastIndex)
         m_book.FPageIndex = 0;
     emit opened(request);
+    tellLeftOut(request);
 }
 
 void BookSession::runFolderOpen(const Request &request)
@@ -126,6 +132,7 @@ void BookSession::runFolderOpen(const Request &request)
     emit opening(request);
     m_book.FIsFolder = true;
     DeleteExtractedFiles();
+    m_book.allPictureKinds = m_openOptions.allPictureKinds;
     // Removes the workspace only when it is empty; a book file opened later
     // makes it again.
     RemoveWorkspaceFolder();
@@ -140,6 +147,35 @@ void BookSession::runFolderOpen(const Request &request)
     m_book.FPageIndex = 0;
     m_book.FLastIndex = m_book.FPages.count() - 1;
     emit opened(request);
+    tellLeftOut(request);
+}
+
+void BookSession::tellLeftOut(const Request &request)
+{
+    // A book about to be replaced leaves the telling to the next one.
+    if (m_openOptions.allPictureKinds || m_hasPending)
+        return;
+    QStringList found;
+    if (request.folder) {
+        // The folder's own pictures, as its page scan sees them.
+        const QDir folder(request.path);
+        for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
+            found << folder.filePath(name);
+    } else if (!m_book.FWorkDir.isEmpty()) {
+        // Whatever the branch wrote: the workspace holds no earlier book's
+        // pictures, since these go with this book's files.
+        found = FilesBelow(m_book.FWorkDir);
+    }
+    const QStringList left = LeftOutPictures(found);
+    if (!request.folder) {
+        // Left in the workspace, the next book opened with every kind would
+        // take them for its own pages.
+        for (const QString &f : left)
+            if (!m_book.FExtractedFiles.contains(f))
+                m_book.FExtractedFiles.append(f);
+    }
+    if (!left.isEmpty())
+        m_sink.notice(LeftOutMessage(left.size()));
 }
 
 SevenZipProcess &BookSession::archiver()
