@@ -197,8 +197,10 @@ BmpHeader ReadBmpHeader(const QByteArray &data)
         return {};
     BmpHeader h;
     h.size = QSize(int(width), int(height));
-    // Uncompressed rows (BI_RGB, BI_BITFIELDS) are padded to 4 bytes.
-    if (compression == 0 || compression == 3)
+    // Uncompressed rows (BI_RGB, BI_BITFIELDS) are padded to 4 bytes; a
+    // picture past the limit is refused before this counts.
+    if ((compression == 0 || compression == 3) && bits > 0 && bits <= 64 &&
+        width * height <= kMaxPagePixels)
         h.neededBytes = qint64(offset) + (width * bits + 31) / 32 * 4 * height;
     return h;
 }
