@@ -12,6 +12,7 @@
 #include "book/workspacefiles.h"
 
 #include <QDir>
+#include <QSet>
 
 BookSession::BookSession(BookState &book, BookSink &sink, Workspace *workspace,
                          Programs programs, QObject *parent)
@@ -152,8 +153,7 @@ void BookSession::runFolderOpen(const Request &request)
 
 void BookSession::tellLeftOut(const Request &request)
 {
-    // A book about to be replaced leaves the telling to the next one.
-    if (m_openOptions.allPictureKinds || m_hasPending)
+    if (m_openOptions.allPictureKinds)
         return;
     QStringList found;
     if (request.folder) {
@@ -170,11 +170,13 @@ void BookSession::tellLeftOut(const Request &request)
     if (!request.folder) {
         // Left in the workspace, the next book opened with every kind would
         // take them for its own pages.
+        QSet<QString> listed(m_book.FExtractedFiles.cbegin(), m_book.FExtractedFiles.cend());
         for (const QString &f : left)
-            if (!m_book.FExtractedFiles.contains(f))
+            if (!listed.contains(f))
                 m_book.FExtractedFiles.append(f);
     }
-    if (!left.isEmpty())
+    // A book about to be replaced leaves the telling to the next one.
+    if (!left.isEmpty() && !m_hasPending)
         m_sink.notice(LeftOutMessage(left.size()));
 }
 
