@@ -12,7 +12,7 @@ SpreadLayout::SpreadLayout(SizeOf sizeOf) : m_sizeOf(std::move(sizeOf)) {}
 
 QSize SpreadLayout::PageFileSize(const QString &path)
 {
-    // Only the header is read; the kind comes from the extension, as for
+    // Only the header is parsed; the kind comes from the extension, as for
     // the decode that shows the page.
     const PageKind kind = PageKindOf(path, true);
     if (kind == PageKind::Unknown)
