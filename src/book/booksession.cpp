@@ -7,8 +7,12 @@
 #include "book/bookkind.h"
 #include "book/bookopener.h"
 #include "book/booksink.h"
+#include "book/leftout.h"
 #include "book/pagekind.h"
 #include "book/workspacefiles.h"
+
+#include <QDir>
+#include <QSet>
 
 BookSession::BookSession(BookState &book, BookSink &sink, Workspace *workspace,
                          Programs programs, QObject *parent)
@@ -142,6 +146,7 @@ bool BookSession::runOpen(const Request &request)
     m_stopped = false;
     emit opening(request);
     DeleteExtractedFiles();
+    m_book.allPictureKinds = m_openOptions.allPictureKinds;
     m_book.FPageIndex = 0;
     m_book.FBookFile = F;
     m_book.FIsFolder = false;
@@ -166,6 +171,7 @@ bool BookSession::runOpen(const Request &request)
     if (m_book.FPageIndex < 0 || m_book.FPageIndex > m_book.FLastIndex)
         m_book.FPageIndex = 0;
     emit opened(request);
+    tellLeftOut(request);
     return true;
 }
 
@@ -178,6 +184,7 @@ void BookSession::runFolderOpen(const Request &request)
     emit opening(request);
     m_book.FIsFolder = true;
     DeleteExtractedFiles();
+    m_book.allPictureKinds = m_openOptions.allPictureKinds;
     // Removes the workspace only when it is empty; a book file opened later
     // makes it again.
     RemoveWorkspaceFolder();
@@ -193,6 +200,36 @@ void BookSession::runFolderOpen(const Request &request)
     m_book.FPageIndex = 0;
     m_book.FLastIndex = m_book.FPages.count() - 1;
     emit opened(request);
+    tellLeftOut(request);
+}
+
+void BookSession::tellLeftOut(const Request &request)
+{
+    if (m_openOptions.allPictureKinds)
+        return;
+    QStringList found;
+    if (request.folder) {
+        // The folder's own pictures, as its page scan sees them.
+        const QDir folder(request.path);
+        for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
+            found << folder.filePath(name);
+    } else if (!m_book.FWorkDir.isEmpty()) {
+        // Whatever the branch wrote: the workspace holds no earlier book's
+        // pictures, since these go with this book's files.
+        found = FilesBelow(m_book.FWorkDir);
+    }
+    const QStringList left = LeftOutPictures(found);
+    if (!request.folder) {
+        // Left in the workspace, the next book opened with every kind would
+        // take them for its own pages.
+        QSet<QString> listed(m_book.FExtractedFiles.cbegin(), m_book.FExtractedFiles.cend());
+        for (const QString &f : left)
+            if (!listed.contains(f))
+                m_book.FExtractedFiles.append(f);
+    }
+    // A book about to be replaced leaves the telling to the next one.
+    if (!left.isEmpty() && !m_hasPending)
+        m_sink.notice(LeftOutMessage(left.size()));
 }
 
 SevenZipProcess &BookSession::archiver()

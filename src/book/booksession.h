@@ -130,6 +130,9 @@ private:
     void runPending();
     // Runs the scanner over InitialDirectory once per page mask.
     void scanForPages();
+    // With the default page rule: tells how many pictures it left out of
+    // the book just opened.
+    void tellLeftOut(const Request &request);
 
     BookState &m_book;
     BookSink &m_sink;

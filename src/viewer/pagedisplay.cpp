@@ -78,7 +78,7 @@ void PageDisplay::ShowPage()
         view->hide();
         // A page that cannot be shown leaves the view empty: the previous
         // picture would pass for this page under its number.
-        if (PageKindOf(S) == PageKind::Unknown) {
+        if (!IsPageName(S, book.allPictureKinds)) {
             ClearPage();
             m_parts.prompter->showMessage(m_parts.window, FailureText::UnknownFormat);
             view->show();

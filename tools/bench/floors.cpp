@@ -22,6 +22,7 @@
 #include <time.h>
 #include <unistd.h>
 #include <vector>
+#include <webp/decode.h>
 
 double NowMs()
 {
@@ -222,6 +223,45 @@ void DecodePng(const QString &path, Pixels &out)
     png_image_free(&image);
 }
 
+// A WebP decode with libwebp into B,G,R,A rows, scaled while decoding to
+// the size `wanted` returns for the full size, when given.
+void DecodeWebp(const QString &path, Pixels &out, const std::function<QSize(QSize)> &wanted)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray data = file.readAll();
+    const auto *bytes = reinterpret_cast<const uint8_t *>(data.constData());
+    WebPDecoderConfig config;
+    WebPInitDecoderConfig(&config);
+    if (WebPGetFeatures(bytes, size_t(data.size()), &config.input) != VP8_STATUS_OK)
+        std::abort();   // the floor's own books are never damaged
+    QSize size(config.input.width, config.input.height);
+    if (wanted) {
+        const QSize want = wanted(size);
+        if (!want.isEmpty() && want.width() < size.width() && want.height() < size.height()) {
+            config.options.use_scaling = 1;
+            config.options.scaled_width = want.width();
+            config.options.scaled_height = want.height();
+            size = want;
+        }
+    }
+    const size_t stride = size_t(size.width()) * 4;
+    config.output.colorspace = MODE_BGRA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = out.resize(stride * size_t(size.height()));
+    config.output.u.RGBA.stride = int(stride);
+    config.output.u.RGBA.size = stride * size_t(size.height());
+    if (WebPDecode(bytes, size_t(data.size()), &config) != VP8_STATUS_OK)
+        std::abort();
+    WebPFreeDecBuffer(&config.output);
+}
+
+bool IsWebp(const QString &path)
+{
+    return path.endsWith(QLatin1String(".webp"), Qt::CaseInsensitive);
+}
+
 bool IsPng(const QString &path)
 {
     return path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
@@ -267,6 +307,8 @@ double DecodeFloor(const QString &page)
     const double t0 = NowMs();
     if (IsPng(page))
         DecodePng(page, pixels);
+    else if (IsWebp(page))
+        DecodeWebp(page, pixels, {});
     else
         DecodeJpeg(page, pixels, {});
     return NowMs() - t0;
@@ -281,6 +323,8 @@ double ThumbnailFloor(const QStringList &pages, int threads)
         for (int i = next++; i < pages.size(); i = next++) {
             if (IsPng(pages.at(i)))
                 DecodePng(pages.at(i), pixels);
+            else if (IsWebp(pages.at(i)))
+                DecodeWebp(pages.at(i), pixels, wanted);
             else
                 DecodeJpeg(pages.at(i), pixels, wanted);
         }

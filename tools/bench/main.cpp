@@ -63,7 +63,7 @@ void QuietMessages(QtMsgType type, const QMessageLogContext &, const QString &te
 {
     std::fprintf(asked ? stdout : stderr,
                  "usage: vumo-bench [--pages N] [--reps N] [--memory-pages N] [--no-memory]\n"
-                 "                  [--kinds cbz-stored,cbz-deflated,cbr,cb7,cbc,cbv,ilib,wes]\n"
+                 "                  [--kinds cbz-stored,cbz-deflated,cbr,cb7,cbc,cbv,ilib,wes,cbz-webp]\n"
                  "                  [--books DIR] [--book PATH] [--json]\n"
                  "  --pages N         pages in each of its own books (200)\n"
                  "  --reps N          runs per figure, the median is shown (3; page turn and\n"
@@ -125,7 +125,7 @@ QString KindOfPath(const QString &path)
 QStringList PagesIn(const QString &folder)
 {
     QStringList pages;
-    QDirIterator it(folder, PageMasks(), QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(folder, PageMasks(true), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         pages << it.next();
     QCollator c;
@@ -318,6 +318,13 @@ int main(int argc, char **argv)
         Say(QStringLiteral("opening %1 ...").arg(kind));
         std::vector<double> first, strip, floorFirst, floorStrip;
         QString problem;
+        // A book of the other picture kinds is read with them on.
+        const bool allKinds = kind == QLatin1String("cbz-webp");
+        if (allKinds) {
+            ReadingSettings reading;
+            reading.set(ReadingOption::AllPictureKinds, true);
+            reader.setReading(reading);
+        }
         if (!QFileInfo::exists(path))
             problem = QStringLiteral("the book could not be made");
         for (int i = 0; i < o.reps && problem.isEmpty(); ++i) {
@@ -342,6 +349,8 @@ int main(int argc, char **argv)
             }
         }
         reader.clearBook();
+        if (allKinds)
+            reader.setReading(ReadingSettings());
         Figure f;
         f.name = QStringLiteral("first_page:") + kind;
         f.label = QStringLiteral("first page, ") + kind;

@@ -163,6 +163,7 @@ void ReaderUnderTest::setReading(const ReadingSettings &options)
 {
     m_reader->presentation().reading().setSettings(options);
     m_reader->readingView().setOptions(options);
+    m_reader->opener().setOptions(BookOptions::from(options));
     QCoreApplication::processEvents();
 }
 
