@@ -14,6 +14,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-svg-dev libgl1-mesa-dev
   qt6-qpa-plugins
   libarchive-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
+  libwebp-dev libgif-dev libtiff-dev libavif-dev   # All Picture Kinds
   7zip xvfb xauth
   gcab
   clang libclang-rt-14-dev   # fuzz/run.sh (libFuzzer), run by .ci/run

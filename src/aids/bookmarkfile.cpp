@@ -17,6 +17,16 @@ namespace {
 const QString kSection = QStringLiteral("BookMark");
 const QString kFilename = QStringLiteral("Filename");
 const QString kIndex = QStringLiteral("Index");
+const QString kPage = QStringLiteral("Page");
+
+// A page name that cannot be stored only costs the bookmark its name: the
+// index still finds the page, as it did before names were kept.
+bool WritePage(IniFile &ini, const QString &page)
+{
+    if (page.isEmpty() && !ini.contains(kSection, kPage))
+        return true;
+    return ini.writeString(kSection, kPage, page) || ini.writeString(kSection, kPage, QString());
+}
 } // namespace
 
 QString BookmarkFileName(const QString &bookFile)
@@ -39,16 +49,18 @@ Bookmark ReadBookmark(const QString &bookmarkPath)
     Bookmark b;
     b.Filename = ini.readString(QStringLiteral("Bookmark"), kFilename);
     b.Index = ini.readInteger(QStringLiteral("Bookmark"), kIndex, 0);
+    b.Page = ini.readString(QStringLiteral("Bookmark"), kPage);
     return b;
 }
 
-void WriteBookmark(const QString &bookmarkPath, const QString &bookFile, int index)
+void WriteBookmark(const QString &bookmarkPath, const QString &bookFile, int index,
+                   const QString &page)
 {
     IniFile ini(bookmarkPath);
     // A path the format cannot hold (a line break in it) is as unwritable as
     // a read-only folder: no half bookmark is made either way.
     if (!ini.writeString(kSection, kFilename, bookFile) || !ini.writeInteger(kSection, kIndex, index)
-        || !ini.save())
+        || !WritePage(ini, page) || !ini.save())
         throw VumoError(QStringLiteral("Unable to write to %1").arg(bookmarkPath));
 }
 

@@ -6,14 +6,18 @@
 class TTreeScanner;
 
 // Bookmark files: small ini files in the bookmark folder, one per book name,
-// holding the book's path and a 0-based page index:
+// holding the book's path, a 0-based page index and the page's name inside
+// the book (see PageName), which finds the page again when the book's page
+// order changed; readers that do not know "Page" go by the index:
 //   [BookMark]
 //   Filename=<path of the book>
 //   Index=<page index>
+//   Page=<name of the page>
 
 struct Bookmark {
     QString Filename;   // "" when the file, section or key is missing
     int Index = 0;      // 0 when missing or not a number; "0x"/"$" hexadecimal
+    QString Page;       // "" when missing: the index alone finds the page
 };
 
 // The bookmark file name of a book: its file name with the extension (from
@@ -27,8 +31,12 @@ QString BookmarkCaption(const QString &bookmarkPath);
 Bookmark ReadBookmark(const QString &bookmarkPath);
 
 // Creates or updates the file; other content of an existing file is kept.
+// "Page" is written when `page` is given, and emptied when it is not but the
+// file holds one (from another book of the same name). A page name the file
+// cannot hold (a line break in it) is left empty too.
 // Throws VumoError "Unable to write to <path>" when it cannot be written.
-void WriteBookmark(const QString &bookmarkPath, const QString &bookFile, int index);
+void WriteBookmark(const QString &bookmarkPath, const QString &bookFile, int index,
+                   const QString &page = QString());
 
 // Where bookmarks are written: "BMK/" in the user's data folder for this copy
 // of the program (<data root>/<the program's absolute folder>/BMK/), since a

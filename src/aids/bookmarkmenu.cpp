@@ -1,6 +1,7 @@
 #include "aids/bookmarkmenu.h"
 
 #include "aids/bookmarkfile.h"
+#include "aids/readingplaces.h"
 #include "aids/tfrmselect.h"
 #include "app/menubelow.h"
 #include "app/prompter.h"
@@ -59,8 +60,13 @@ void BookmarkMenu::Add1Click()
     const BookState &book = m_parts.session->book();
     if (book.FBookFile.isEmpty() || book.FIsFolder)
         return;
+    // The page's name finds it again should the book's page order change.
+    QString page;
+    if (book.FPageIndex >= 0 && book.FPageIndex < book.FPages.count())
+        page = PageName(book.FPages.at(book.FPageIndex), book.FWorkDir);
     try {
-        WriteBookmark(folder() + BookmarkFileName(book.FBookFile), book.FBookFile, book.FPageIndex);
+        WriteBookmark(folder() + BookmarkFileName(book.FBookFile), book.FBookFile, book.FPageIndex,
+                      page);
     } catch (const VumoError &e) {
         m_parts.prompter->showError(m_parts.window, e.text());
     }
@@ -88,14 +94,16 @@ void BookmarkMenu::OpenBookmark(const QString &bookmarkPath)
     // The page is set once this book is open, also when the request had to
     // wait for an open that was running.
     const QString file = mark.Filename;
-    const int index = mark.Index;
-    m_parts.session->OpenBook(file, BookSession::Origin::Command, [this, file, index] {
+    m_parts.session->OpenBook(file, BookSession::Origin::Command, [this, file, mark] {
         BookState &book = m_parts.session->book();
         if (book.FBookFile != file || book.FLastIndex < 0)
             return;
-        // The book may have fewer pages than when it was bookmarked, or the
-        // file was edited: bring the index into the book rather than fail.
-        book.FPageIndex = qBound(0, index, book.FLastIndex);
+        // The named page wherever the book's order puts it now; without it,
+        // the index. The book may have fewer pages than when it was
+        // bookmarked, or the file was edited: the index is brought into the
+        // book rather than fail.
+        book.FPageIndex =
+            ReadingPlaces::PageFor({mark.Index, mark.Page}, PageNames(book.FPages, book.FWorkDir));
         m_parts.display->ShowPage();
     });
 }

@@ -125,7 +125,12 @@ void ThumbnailBrowser::btnBrowserClick()
         placeMark();
 }
 
-void ThumbnailBrowser::BuildThumbnails(const QStringList &pages)
+void ThumbnailBrowser::useCache(const QString &folder)
+{
+    m_cache = std::make_unique<ThumbnailCache>(folder);
+}
+
+void ThumbnailBrowser::BuildThumbnails(const QStringList &pages, const StripBook &book)
 {
     // `pages` is a copy taken once: the build works on the list as it was
     // when it started.
@@ -143,10 +148,17 @@ void ThumbnailBrowser::BuildThumbnails(const QStringList &pages)
     QCoreApplication::processEvents();
     if (alive.expired() || build != m_build)
         return;
-    ThumbnailQueue queue(pages);
+    // A kept strip is placed exactly as a fresh one, page by page.
+    const StripKey key = m_cache ? KeyForStrip(book, pages) : StripKey();
+    const auto kept = m_cache ? m_cache->load(key) : std::nullopt;
+    m_fromCache = kept.has_value();
+    std::vector<Thumbnail> toKeep;
+    ThumbnailQueue queue(kept ? QStringList() : pages);
     int top = kFirstTop;
     for (int i = 0; i < pages.size(); ++i) {
-        const Thumbnail made = queue.takeNext();
+        const Thumbnail made = kept ? (*kept)[size_t(i)] : queue.takeNext();
+        if (!kept && key.isValid())
+            toKeep.push_back(made);
         // A page that cannot be decoded leaves its slot empty and its place
         // in the column to the next page.
         if (made.ok) {
@@ -168,6 +180,9 @@ void ThumbnailBrowser::BuildThumbnails(const QStringList &pages)
         if (alive.expired() || build != m_build)
             return;   // stopped; whoever stopped it has tidied up
     }
+    // Only a whole strip is kept.
+    if (!kept && key.isValid())
+        m_cache->store(key, std::move(toKeep));
     finishBuild();
 }
 

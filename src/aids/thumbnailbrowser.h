@@ -1,5 +1,7 @@
 #pragma once
 
+#include "aids/thumbnailcache.h"
+
 #include <QImage>
 #include <QObject>
 #include <QStringList>
@@ -56,9 +58,16 @@ public:
     const std::vector<TThumbnail *> &FThumbs() const { return m_thumbs; }
 
     void btnBrowserClick();
+    // Keeps made strips in `folder` and builds a book's strip from there
+    // when it was kept before (the same pictures, order and progress).
+    void useCache(const QString &folder);
+    ThumbnailCache *cache() const { return m_cache.get(); }
     // Makes the thumbnails of `pages` (the book's, or none when the book is
     // about to be replaced), in page order, pumping events after each page.
-    void BuildThumbnails(const QStringList &pages);
+    // With a cache and `book`, the strip is kept, or taken from the cache.
+    void BuildThumbnails(const QStringList &pages, const StripBook &book = {});
+    // Whether the last build took its thumbnails from the cache.
+    bool builtFromCache() const { return m_fromCache; }
     // Removes every thumbnail; a build still running is stopped first.
     void ClearThumbnails();
     // Stops a running build at its next page; what it made so far stays.
@@ -91,6 +100,8 @@ private:
     ShownPageFrame *m_mark = nullptr;
     int m_shown = -1;
     bool m_building = false;
+    bool m_fromCache = false;
+    std::unique_ptr<ThumbnailCache> m_cache;
     // Changes whenever a build starts or is stopped; a build whose number is
     // no longer current stops at its next page.
     std::uint64_t m_build = 0;

@@ -2,6 +2,7 @@
 
 #include "aids/thumbnailfit.h"
 #include "viewer/pagedecoder.h"
+#include "viewer/picturedecoders.h"
 
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
@@ -11,7 +12,9 @@ Thumbnail MakeThumbnail(const QString &pagePath, QSize box)
     const auto fit = [box](QSize full) { return FitThumbnail(full, box); };
     QImage page;
     QSize full;
-    switch (PageKindOf(pagePath)) {
+    // The page display's decode, but scaled by the library where it can.
+    const PageKind kind = PageKindOf(pagePath, true);
+    switch (kind) {
     case PageKind::Jpeg:
         page = DecodeJpegFileScaled(pagePath, fit, &full);
         break;
@@ -19,7 +22,14 @@ Thumbnail MakeThumbnail(const QString &pagePath, QSize box)
         page = DecodePngFile(pagePath);
         full = page.size();
         break;
+    case PageKind::Webp:
+        page = DecodeWebpFileScaled(pagePath, fit, &full);
+        break;
     case PageKind::Unknown:
+        break;
+    default:
+        page = DecodeOtherPictureFile(kind, pagePath);
+        full = page.size();
         break;
     }
     if (page.isNull())

@@ -22,7 +22,7 @@ struct Thumbnail {
 inline constexpr QSize kThumbnailBox(100, 100);
 
 // Decodes a page (JPEG at the smallest DCT scale that covers its thumbnail,
-// PNG in full) and draws it over a picture of the FitThumbnail size with a
+// WebP scaled by libwebp to the thumbnail, the other kinds in full) and draws it over a picture of the FitThumbnail size with a
 // smoothing filter. Safe to call from any thread.
 Thumbnail MakeThumbnail(const QString &pagePath, QSize box = kThumbnailBox);
 

@@ -1,5 +1,6 @@
 #include "app/apptitle.h"
 #include "app/artwork.h"
+#include "app/paintannouncer.h"
 #include "app/tfrmreader.h"
 #include "present/presentation.h"
 #include "present/zoomcontrol.h"
@@ -26,9 +27,17 @@ int main(int argc, char **argv)
         env.arguments = QApplication::arguments().mid(1);
         TfrmReader frmReader(env);
         frmReader.presentation().zoom().CreateZoomWindow();
+        AnnounceFirstPaintsIfAsked(&frmReader, frmReader.imgPage);
 
-        frmSplash.reset();
-        frmReader.show();
+        // The splash gives way to the window once the command line's book
+        // has its first page on it; its strip builds with the window up.
+        frmReader.OpenStartBook([&] {
+            frmSplash.reset();
+            frmReader.show();
+        });
+        // Closed while the strip was building: nothing is left to run.
+        if (!frmReader.isVisible())
+            return 0;
         return QApplication::exec();
     } catch (...) {
         // Nothing escapes start-up with a message; the splash goes with it.

@@ -45,6 +45,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <utility>
+
 namespace {
 
 // The scroll area's content: as large as the page view's extent, so the
@@ -91,8 +93,7 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     setGeometry(246, 107, 810, 572);
 
     m_history = std::make_unique<ReadingHistory>(book, UserStateRoot());
-    // Known before the command line's book opens, which is before the
-    // settings are read.
+    // Known before anything opens, the settings included.
     const ReadingSettings startReading = ReadReadingSettings(m_env.programFile);
     m_history->setResume(startReading.on(ReadingOption::ResumeBooks));
 
@@ -109,9 +110,11 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
         book, *m_bookSink, &m_workspace,
         BookSession::Programs{m_env.programFile, m_env.workerProgram}, this);
     m_session->setOptions(BookOptions::from(startReading));
+    m_display->watchUnpacking(&m_session->unpacked());
     m_openCommands =
         std::make_unique<OpenCommands>(this, *m_prompter, *m_session, ToolButton25, popFile);
     m_thumbs = std::make_unique<ThumbnailBrowser>(this, pnlBrowser, btnBrowser, pbar);
+    m_thumbs->useCache(UserCacheRoot() + QStringLiteral("/thumbnails"));
     connect(m_display.get(), &PageDisplay::pageShown, m_thumbs.get(),
             &ThumbnailBrowser::MarkShownPage);
     connect(m_thumbs.get(), &ThumbnailBrowser::pageChosen, this,
@@ -373,7 +376,7 @@ void TfrmReader::wireEvents()
 
 void TfrmReader::FormCreate()
 {
-    try {
+    startStep([this] {
         book.FBookFile.clear();
         const QString temp = m_env.tempFolder.isEmpty() ? GetTempFolder() : m_env.tempFolder;
         // A reader that was killed left its workspace behind; it goes now.
@@ -384,10 +387,39 @@ void TfrmReader::FormCreate()
         book.FWorkDir = m_workspace.path();
         QDir().mkpath(BookmarkFolder(m_env.programFile));
         book.FExtractDone = false;
-        if (!m_env.arguments.isEmpty())
-            m_openCommands->OpenFromCommandLine(m_env.arguments.first());
+        // The settings come before the command line's book, so that its
+        // first page is placed in the stored view mode and the window is
+        // right from its first frame.
         readSettings();
         ApplyViewSettings();
+        if (!m_env.arguments.isEmpty())
+            m_startBook = m_env.arguments.first();
+    });
+}
+
+void TfrmReader::OpenStartBook(const std::function<void()> &show)
+{
+    bool shown = false;
+    const auto showOnce = [&shown, &show] {
+        if (!shown) {
+            shown = true;
+            if (show)
+                show();
+        }
+    };
+    const QMetaObject::Connection firstPage =
+        connect(m_display.get(), &PageDisplay::pageShown, this, showOnce);
+    const QString path = std::exchange(m_startBook, QString());
+    if (!path.isEmpty())
+        startStep([this, &path] { m_openCommands->OpenFromCommandLine(path); });
+    disconnect(firstPage);
+    showOnce();
+}
+
+void TfrmReader::startStep(const std::function<void()> &step)
+{
+    try {
+        step();
     } catch (const VumoError &e) {
         m_prompter->showError(this, e.text());
     } catch (const std::exception &e) {
@@ -398,6 +430,8 @@ void TfrmReader::FormCreate()
 void TfrmReader::FormClose()
 {
     m_history->leaving();
+    // A book still unpacking stops here, so nothing of it stays behind.
+    m_session->stopOpen();
     m_session->DeleteExtractedFiles();
     m_workspace.RemoveWorkspaceFolder();
     writeSettings();
@@ -405,6 +439,7 @@ void TfrmReader::FormClose()
 
 void TfrmReader::ToolButton26Click()
 {
+    m_session->stopOpen();
     m_session->DeleteExtractedFiles();
     m_workspace.RemoveWorkspaceFolder();
     m_presentation->writeBackground();

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -101,6 +102,12 @@ public:
 
 
     void FormCreate();
+    // Opens the book named first on the command line, which FormCreate
+    // leaves for after the settings are applied. `show` runs as soon as its
+    // first page is in the page view, or once the open has ended without
+    // one (also when no book was named): the window appears with the page
+    // already on it, and the strip builds with the window up.
+    void OpenStartBook(const std::function<void()> &show = {});
     void FormClose();
     void ToolButton26Click();
 
@@ -118,6 +125,8 @@ private:
     void readSettings();    // the settings store fills these steps
     void writeSettings();
     void ApplyViewSettings();
+    // Runs a step of the start; an error it raises goes to the error report.
+    void startStep(const std::function<void()> &step);
     // A wheel notch as it reaches the focused control (the viewing area's rule).
     void focusedWheel(QWheelEvent *event);
 
@@ -140,4 +149,5 @@ private:
     std::unique_ptr<SpaceReading> m_spaceReading;
     std::unique_ptr<BookOpenView> m_openView;   // listens to m_session
     bool m_closed = false;
+    QString m_startBook;   // the command line's book, until OpenStartBook
 };

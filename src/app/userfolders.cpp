@@ -30,6 +30,11 @@ QString UserStateRoot()
     return XdgRoot("XDG_STATE_HOME", QStringLiteral(".local/state"));
 }
 
+QString UserCacheRoot()
+{
+    return XdgRoot("XDG_CACHE_HOME", QStringLiteral(".cache"));
+}
+
 QString PerProgramFolder(const QString &root, const QString &programFile)
 {
     return root + QDir::cleanPath(QFileInfo(programFile).absolutePath());

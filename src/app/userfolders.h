@@ -9,6 +9,7 @@
 QString UserConfigRoot();   // $XDG_CONFIG_HOME, default ~/.config
 QString UserDataRoot();     // $XDG_DATA_HOME, default ~/.local/share
 QString UserStateRoot();    // $XDG_STATE_HOME, default ~/.local/state
+QString UserCacheRoot();    // $XDG_CACHE_HOME, default ~/.cache
 
 // `root` followed by the program file's absolute folder, cleaned so that no
 // "." or ".." level can lead out of `root`; two copies of the program in two

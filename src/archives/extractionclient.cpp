@@ -39,7 +39,8 @@ void ExtractionClient::stopProcess()
     p->deleteLater();
 }
 
-void ExtractionClient::start(const QString &kind, const QString &book, const QString &dir)
+void ExtractionClient::start(const QString &kind, const QString &book, const QString &dir,
+                             const WorkerOptions &options)
 {
     stopProcess();
     ++m_generation;
@@ -52,7 +53,7 @@ void ExtractionClient::start(const QString &kind, const QString &book, const QSt
 
     m_process = new QProcess(this);
     m_process->setProgram(m_program.isEmpty() ? defaultWorkerProgram() : m_program);
-    m_process->setArguments(RequestArguments({kind, book, dir, m_keepFolders}));
+    m_process->setArguments(RequestArguments({kind, book, dir, options}));
     m_process->setStandardInputFile(QProcess::nullDevice());
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
 #if !defined(__SANITIZE_ADDRESS__)
@@ -168,6 +169,9 @@ void ExtractionClient::deliver()
             break;
         case Record::Stored:
             emit entryStored(r.text);
+            break;
+        case Record::Done:
+            emit entryDone(r.text);
             break;
         case Record::Progress:
             emit progressed(r.done, r.total);

@@ -28,13 +28,12 @@ public:
     void setWorkerProgram(const QString &program) { m_program = program; }
     void setStallTimeout(int ms) { m_stallTimeout = ms; }
     void setMemoryLimit(qint64 bytes) { m_memoryLimit = bytes; }
-    // Whether the next start() keeps the book's stored folders (back-ends
-    // that drop them otherwise); off by default.
-    void setKeepFolders(bool keep) { m_keepFolders = keep; }
 
     // Starts extracting `book` into `dir` with the back-end for `kind`
-    // ("zip", "cab", ...). A run still going is stopped first (without ended()).
-    void start(const QString &kind, const QString &book, const QString &dir);
+    // ("zip", "cab", ...), telling it `options`. A run still going is
+    // stopped first (without ended()).
+    void start(const QString &kind, const QString &book, const QString &dir,
+               const WorkerOptions &options = {});
     bool isRunning() const { return m_started && !m_ended; }
     bool hasEnded() const { return m_ended; }
     // Runs the event loop until ended() has been delivered. It sleeps in the
@@ -57,6 +56,8 @@ signals:
     // The stored path, folders included, of the entry listed just before,
     // which is written without its folders.
     void entryStored(const QString &storedPath);
+    // The file is complete on disk and this run does not write it again.
+    void entryDone(const QString &relativePath);
     void progressed(qint64 done, qint64 total);
     void messageRaised(const QString &text);
     // ok: the back-end's result; libraryFailure: the worker failed as a
@@ -79,7 +80,6 @@ private:
     QString m_program;
     int m_stallTimeout = 20000;
     qint64 m_memoryLimit = qint64(1) << 30;
-    bool m_keepFolders = false;
     QProcess *m_process = nullptr;
     QTimer m_stallTimer;
     WorkerProtocol::Decoder m_decoder;

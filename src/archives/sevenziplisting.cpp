@@ -1,79 +1,53 @@
 #include "archives/sevenziplisting.h"
 
-#include <QProcess>
+#include <QFileInfo>
 
-namespace {
-// A listing that takes longer than this is not worth waiting for.
-constexpr int ListingTimeout = 10000;
+QStringList SevenZipListing::fileNames() const
+{
+    QStringList names;
+    for (const Entry &e : entries)
+        if (!e.folder)
+            names << QFileInfo(e.path).fileName();
+    return names;
 }
 
-SevenZipListing::SevenZipListing() = default;
-
-SevenZipListing::~SevenZipListing()
+QStringList SevenZipListing::filePaths() const
 {
-    if (m_process && m_process->state() != QProcess::NotRunning) {
-        m_process->kill();
-        m_process->waitForFinished(-1);
-    }
+    QStringList paths;
+    for (const Entry &e : entries)
+        if (!e.folder)
+            paths << e.path;
+    return paths;
 }
 
-void SevenZipListing::start(const QString &archiver, const QString &book)
+QStringList SevenZipListArguments(const QString &book)
 {
-    m_process = std::make_unique<QProcess>();
-    m_process->setStandardInputFile(QProcess::nullDevice());
-    m_process->setStandardErrorFile(QProcess::nullDevice());
-    m_process->start(archiver, {QStringLiteral("l"), QStringLiteral("-slt"),
-                                QStringLiteral("-p"),          // no password prompt
-                                QStringLiteral("-sccUTF-8"),   // names as UTF-8
-                                QStringLiteral("--"), book});
+    return {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-p"), QStringLiteral("--"),
+            book};
 }
 
-QStringList SevenZipListing::files()
+SevenZipListing ParseSevenZipListing(const QByteArray &output)
 {
-    if (!m_process)
-        return {};
-    // It has usually ended while the extraction ran; the waits below then
-    // return at once (and report false, as nothing is left to wait for).
-    if (m_process->state() == QProcess::Starting)
-        m_process->waitForStarted(-1);
-    if (m_process->state() == QProcess::Running && !m_process->waitForFinished(ListingTimeout)) {
-        m_process->kill();
-        m_process->waitForFinished(-1);
-        return {};
-    }
-    if (m_process->error() == QProcess::FailedToStart
-        || m_process->exitStatus() != QProcess::NormalExit || m_process->exitCode() != 0)
-        return {};
-    return ParseFiles(m_process->readAllStandardOutput());
-}
-
-QStringList SevenZipListing::ParseFiles(const QByteArray &output)
-{
-    QStringList files;
-    QString path;
-    bool folder = false, inRecord = false, listed = false;
-    const auto flush = [&] {
-        if (inRecord && !folder && !path.isEmpty())
-            files << path;
-        inRecord = folder = false;
-        path.clear();
-    };
+    // The archive's own block comes first and ends at a line of dashes;
+    // then one block per entry, each starting with its Path line. Folders
+    // are told by "Folder = +" or by attributes starting with D.
+    SevenZipListing listing;
+    bool inEntries = false;
     for (const QByteArray &raw : output.split('\n')) {
-        const QString line = QString::fromUtf8(raw).remove(QLatin1Char('\r'));
-        if (!listed) {
-            listed = line == QLatin1String("----------");
+        const QByteArray line = raw.endsWith('\r') ? raw.chopped(1) : raw;
+        if (!inEntries) {
+            if (line == "Solid = +")
+                listing.solid = true;
+            else if (line.startsWith("----------"))
+                inEntries = listing.ok = true;
             continue;
         }
-        if (line.startsWith(QLatin1String("Path = "))) {
-            flush();
-            inRecord = true;
-            path = line.mid(7);
-        } else if (line.startsWith(QLatin1String("Folder = +"))) {
-            folder = true;
-        } else if (line.startsWith(QLatin1String("Attributes = "))) {
-            folder = folder || line.mid(13).section(QLatin1Char(' '), 0, 0).contains(QLatin1Char('D'));
-        }
+        if (line.startsWith("Path = "))
+            listing.entries.append({QString::fromUtf8(line.mid(7)), false});
+        else if (listing.entries.isEmpty())
+            continue;
+        else if (line == "Folder = +" || line.startsWith("Attributes = D"))
+            listing.entries.last().folder = true;
     }
-    flush();
-    return files;
+    return listing;
 }

@@ -1,34 +1,31 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <memory>
+// What `7zz l -slt` tells of a 7z book before anything is unpacked: its
+// entries in archive order (the order `7zz e` and `7zz x` write them) and
+// whether it is solid.
+struct SevenZipListing {
+    struct Entry {
+        QString path; // as stored, "/" between folders
+        bool folder = false;
+    };
+    QList<Entry> entries;
+    bool solid = false;
+    bool ok = false; // the listing could be read at all
 
-class QProcess;
-
-// The paths a 7z book stores, as `7zz l -slt` lists them. The listing reads
-// the book's headers alone, so it runs beside the extraction and is read once
-// that has ended; it tells what an extraction without folders left out.
-class SevenZipListing {
-public:
-    SevenZipListing();
-    ~SevenZipListing();
-    SevenZipListing(const SevenZipListing &) = delete;
-    SevenZipListing &operator=(const SevenZipListing &) = delete;
-
-    // Starts listing `book` with `archiver`; returns at once.
-    void start(const QString &archiver, const QString &book);
-    // Waits for the listing (a few seconds at most) and returns the stored
-    // paths of the book's files, folders left out, '/' between parts; empty
-    // when the listing failed.
-    QStringList files();
-
-    // The files of a `7zz l -slt` output: the records after the "----------"
-    // line whose attributes do not mark a folder.
-    static QStringList ParseFiles(const QByteArray &output);
-
-private:
-    std::unique_ptr<QProcess> m_process;
+    // The file entries' names without their folders: where `7zz e` writes
+    // each, in archive order.
+    QStringList fileNames() const;
+    // The file entries' stored paths, folders included: where `7zz x` writes
+    // each, in archive order.
+    QStringList filePaths() const;
 };
+
+// The arguments that list `book` in that form.
+QStringList SevenZipListArguments(const QString &book);
+// Reads the archiver's listing output.
+SevenZipListing ParseSevenZipListing(const QByteArray &output);

@@ -83,10 +83,21 @@ QString SevenZipProcess::ArchiverPath(const QString &programFile)
     return onPath.isEmpty() ? beside : onPath;
 }
 
-QStringList SevenZipProcess::Arguments(const QString &book, const QString &workDir,
-                                       bool keepFolders)
+bool SevenZipProcess::IsPlainName(const QString &name)
 {
-    return {
+    static const QString special = QStringLiteral("*?[]!@");
+    if (name.isEmpty() || name.startsWith(QLatin1Char('-')))
+        return false;
+    for (const QChar c : name)
+        if (special.contains(c) || c.unicode() < 0x20)
+            return false;
+    return true;
+}
+
+QStringList SevenZipProcess::Arguments(const QString &book, const QString &workDir,
+                                       const Selection &selection, bool keepFolders)
+{
+    QStringList args{
         // with the stored folders (no name leaves -o's folder), or without them
         keepFolders ? QStringLiteral("x") : QStringLiteral("e"),
         QStringLiteral("-y"),     // yes to every question (overwrite)
@@ -94,11 +105,15 @@ QStringList SevenZipProcess::Arguments(const QString &book, const QString &workD
         QStringLiteral("-snl-"),  // symbolic links are not created
         QStringLiteral("-snh-"),  // nor hard links
         QStringLiteral("-o") + workDir,
-        QStringLiteral("-r"),
-        QStringLiteral("--"),     // the book's name is never read as a switch
-        book,
-        QStringLiteral("*"),
     };
+    if (!selection.only.isEmpty() || !selection.exceptNamed.isEmpty())
+        args << QStringLiteral("-ssc");   // names match with their case
+    for (const QString &name : selection.exceptNamed)
+        args << QStringLiteral("-xr!") + name;
+    if (!selection.only.isEmpty())
+        // The book's name and the paths are never read as switches.
+        return args << QStringLiteral("--") << book << selection.only;
+    return args << QStringLiteral("-r") << QStringLiteral("--") << book << QStringLiteral("*");
 }
 
 QString SevenZipProcess::SizeLimitMessage(qint64 limit)
@@ -107,7 +122,8 @@ QString SevenZipProcess::SizeLimitMessage(qint64 limit)
         .arg(limit >> 20);
 }
 
-void SevenZipProcess::Execute(const QString &archiver, const QString &book, const QString &workDir)
+void SevenZipProcess::Execute(const QString &archiver, const QString &book, const QString &workDir,
+                              const Selection &selection)
 {
     if (m_running)
         throw VumoError(QStringLiteral("Cannot perform this operation when process is running"));
@@ -129,7 +145,7 @@ void SevenZipProcess::Execute(const QString &archiver, const QString &book, cons
         const struct rlimit files = {fileLimit, fileLimit};
         ::setrlimit(RLIMIT_FSIZE, &files);
     });
-    process->start(archiver, Arguments(book, workDir, m_keepFolders));
+    process->start(archiver, Arguments(book, workDir, selection, m_keepFolders));
     if (!process->waitForStarted(-1)) {
         const QString why = process->errorString();
         m_process = nullptr;
@@ -162,6 +178,15 @@ void SevenZipProcess::processFinished()
     m_running = false;
     // A crash reads as a shell would show it: 128 + the signal.
     emit terminated(crashed ? quint32(128 + code) : quint32(code));
+}
+
+void SevenZipProcess::Stop()
+{
+    if (!m_process || !m_running)
+        return;
+    m_process->disconnect(this);
+    stopProcess();
+    CleanWorkspace(m_workDir, false);
 }
 
 void SevenZipProcess::stopProcess()

@@ -30,10 +30,22 @@ public:
     // on PATH; when there is none, the path beside the program (starting it
     // then fails with the system's reason).
     static QString ArchiverPath(const QString &programFile);
-    // What the archiver is given: extract every file of `book`, recursing
-    // into its folders, into `workDir` (below their folders with `keepFolders`).
+    // What to take of a book: every file (the default), only the files
+    // stored at the paths of `only`, or every file but those named (in any
+    // folder) as in `exceptNamed`. Names are matched exactly, case included;
+    // a name the archiver would read as a pattern or a list is no choice
+    // (IsPlainName).
+    struct Selection {
+        QStringList only;
+        QStringList exceptNamed;
+    };
+    static bool IsPlainName(const QString &name);
+
+    // What the archiver is given: extract the `selection` of the files of
+    // `book`, recursing into its folders, into `workDir` (below their
+    // folders with `keepFolders`).
     static QStringList Arguments(const QString &book, const QString &workDir,
-                                 bool keepFolders = false);
+                                 const Selection &selection = {}, bool keepFolders = false);
     // Whether the next Execute keeps the book's folders; off by default.
     void setKeepFolders(bool keep) { m_keepFolders = keep; }
 
@@ -45,8 +57,12 @@ public:
     // "Cannot perform this operation when process is running" while a run
     // is going, or with the system's reason when the archiver cannot be
     // started (no terminated() follows then).
-    void Execute(const QString &archiver, const QString &book, const QString &workDir);
+    void Execute(const QString &archiver, const QString &book, const QString &workDir,
+                 const Selection &selection = {});
     bool isRunning() const { return m_running; }
+    // Stops a running archiver at once, without terminated(); what it left
+    // that is not a plain file goes, its plain files stay.
+    void Stop();
     // Whether the last run was stopped because the workspace grew too big;
     // what it had written is removed then.
     bool stoppedForSize() const { return m_stoppedForSize; }

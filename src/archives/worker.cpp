@@ -32,6 +32,7 @@ void WorkerReport::hello() { writeRaw(Encode(Record::Hello, HelloText)); }
 void WorkerReport::entry(const QString &path, bool folder) { writeRaw(EncodeEntry(path, folder)); }
 void WorkerReport::started(const QString &path) { writeRaw(Encode(Record::Started, path.toUtf8())); }
 void WorkerReport::stored(const QString &path) { writeRaw(Encode(Record::Stored, path.toUtf8())); }
+void WorkerReport::done(const QString &path) { writeRaw(Encode(Record::Done, path.toUtf8())); }
 void WorkerReport::progress(qint64 done, qint64 total) { writeRaw(EncodeProgress(done, total)); }
 void WorkerReport::message(const QString &text) { writeRaw(Encode(Record::Message, text.toUtf8())); }
 void WorkerReport::alive() { writeRaw(Encode(Record::Alive, {})); }
@@ -41,26 +42,26 @@ namespace {
 struct BackEndRow {
     const char *kind;
     WorkerBackEnd run;
-    WorkerBackEnd runKeepingFolders;   // nullptr: `run` keeps them already
 };
 // One row per back-end.
 const BackEndRow BackEnds[] = {
-    {"zip", RunZipBackEnd, RunZipFoldersBackEnd},
-    {"cab", RunCabBackEnd, nullptr},
-    {"rar", RunRarBackEnd, nullptr},
+    {"zip", RunZipBackEnd},
+    {"cab", RunCabBackEnd},
+    {"rar", RunRarBackEnd},
 };
 
-WorkerBackEnd FindBackEnd(const QString &kind, bool keepFolders)
+WorkerBackEnd FindBackEnd(const QString &kind)
 {
     for (const BackEndRow &row : BackEnds)
         if (kind == QLatin1String(row.kind))
-            return keepFolders && row.runKeepingFolders ? row.runKeepingFolders : row.run;
+            return row.run;
     return nullptr;
 }
 
 }   // namespace
 
-int RunWorker(const QString &kind, const QString &book, const QString &dir, bool keepFolders)
+int RunWorker(const QString &kind, const QString &book, const QString &dir,
+              const WorkerOptions &options)
 {
     // libarchive converts flagged UTF-8 names to the locale's charset; a
     // UTF-8 locale keeps them as they are.
@@ -68,13 +69,13 @@ int RunWorker(const QString &kind, const QString &book, const QString &dir, bool
         std::setlocale(LC_CTYPE, "C.utf8");
     WorkerReport report(STDOUT_FILENO);
     report.hello();
-    const WorkerBackEnd run = FindBackEnd(kind, keepFolders);
+    const WorkerBackEnd run = FindBackEnd(kind);
     if (!run) {
         report.end(false, FailureText::UnknownFormat);
         return 2;
     }
     QDir().mkpath(dir);
-    const WorkerOutcome outcome = run(book, dir, report);
+    const WorkerOutcome outcome = run(book, dir, options, report);
     report.end(outcome.ok, outcome.error);
     return 0;
 }

@@ -12,7 +12,8 @@
 #include <archive_entry.h>
 #include <unistd.h>
 
-WorkerOutcome RunCabBackEnd(const QString &book, const QString &dir, WorkerReport &report)
+WorkerOutcome RunCabBackEnd(const QString &book, const QString &dir, const WorkerOptions &,
+                            WorkerReport &report)
 {
     WorkerOutcome outcome;
     struct archive *a = archive_read_new();

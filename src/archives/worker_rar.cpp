@@ -108,7 +108,8 @@ bool ExtractStretch(Reader &reader, const QString &dir, qint64 total, qint64 &pr
 
 } // namespace
 
-WorkerOutcome RunRarBackEnd(const QString &book, const QString &dir, WorkerReport &report)
+WorkerOutcome RunRarBackEnd(const QString &book, const QString &dir, const WorkerOptions &,
+                            WorkerReport &report)
 {
     WorkerOutcome outcome;
     const QStringList volumes = RarVolumeSet(book);

@@ -5,22 +5,26 @@
 // entry's record names and holds a directory of that entry alone, so the data
 // written under a name is that entry's whatever order or count the book's own
 // directory has. Entries are written without their folders, straight into
-// DIR, replacing what is there; the folder-keeping variant writes them below
-// their stored folders instead.
+// DIR, replacing what is there (below their stored folders when these are
+// kept); the book's first page goes first, and every file is reported done
+// once it is written for good.
 #include "archives/extractsafety.h"
 
 #include "archives/failuretexts.h"
+#include "archives/firstpage.h"
 #include "archives/worker.h"
 #include "archives/workercommon.h"
 #include "archives/zipdirectory.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
 #include <archive.h>
 #include <archive_entry.h>
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
@@ -140,9 +144,15 @@ private:
     qint64 m_pos = 0;
 };
 
-// Writes the entry `view` holds to `name`; false when the library failed.
-bool ExtractEntry(EntryView &view, const QString &dir, const QString &name, Plan &plan,
-                  WorkerReport &report)
+// How an entry's data is taken: written and announced, written before its
+// turn without a word (the first page), or read through and thrown away (an
+// entry that a later one of the same name would replace).
+enum class Take { Write, WriteQuietly, Discard };
+
+// Takes the entry `view` holds as `name`; false when the library failed.
+// `written`: whether its data was written whole.
+bool ExtractEntry(EntryView &view, const QString &dir, const QString &name, Take take,
+                  Plan &plan, WorkerReport &report, bool *written = nullptr)
 {
     if (!view.isValid())
         return false;
@@ -161,11 +171,15 @@ bool ExtractEntry(EntryView &view, const QString &dir, const QString &name, Plan
     } else if (archive_entry_is_encrypted(entry)) {
         plan.encrypted = true;
     } else {
-        report.started(name);
-        const int fd = OpenExtractTarget(dir, name, true);
+        if (take != Take::WriteQuietly)
+            report.started(name);
+        const int fd = take == Take::Discard ? ::open("/dev/null", O_WRONLY | O_CLOEXEC)
+                                             : OpenExtractTarget(dir, name, true);
         if (fd >= 0) {
             ok = CopyArchiveData(a, fd, nullptr, &report) == ARCHIVE_OK;
             ::close(fd);
+            if (written)
+                *written = ok;
         }
     }
     archive_read_free(a);
@@ -174,7 +188,7 @@ bool ExtractEntry(EntryView &view, const QString &dir, const QString &name, Plan
 
 // Returns false when the library failed on an entry.
 bool Extract(QFile &file, const QString &dir, const ZipDirectory &zd, Plan &plan,
-             WorkerReport &report)
+             const WorkerOptions &options, WorkerReport &report)
 {
     // In the order of the data, so the book is read from front to back.
     QList<qsizetype> order;
@@ -184,19 +198,52 @@ bool Extract(QFile &file, const QString &dir, const ZipDirectory &zd, Plan &plan
     std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
         return zd.entries.at(a).localOffset < zd.entries.at(b).localOffset;
     });
-    bool ok = true;
-    for (const qsizetype i : std::as_const(order)) {
+    // Of entries that share a name, the last one written stays.
+    QHash<QString, qsizetype> lastWriter;
+    for (const qsizetype i : std::as_const(order))
+        lastWriter.insert(plan.names.at(i), i);
+    auto view = [&](qsizetype i) {
         const ZipDirEntry &e = zd.entries.at(i);
         // Data lies before the directory; an entry past it may run to the end.
-        const qint64 dataEnd = e.localOffset < zd.cdStart ? zd.cdStart : file.size();
-        EntryView view(file, e, dataEnd);
-        if (!ExtractEntry(view, dir, plan.names.at(i), plan, report))
+        return EntryView(file, e, e.localOffset < zd.cdStart ? zd.cdStart : file.size());
+    };
+
+    // The first page is written before the rest, so the reader can show it
+    // at once; at its turn it is only announced, and the other entries of
+    // its name are read but not written, as it would replace them anyway.
+    // Should it fail early, it is taken again at its turn as any entry.
+    const QString first = FirstPageName(dir, plan.names, options);
+    qsizetype early = -1;
+    if (!first.isEmpty()) {
+        const qsizetype i = lastWriter.value(first);
+        EntryView v = view(i);
+        bool written = false;
+        if (ExtractEntry(v, dir, first, Take::WriteQuietly, plan, report, &written) && written) {
+            early = i;
+            report.done(first);
+        }
+    }
+
+    bool ok = true;
+    for (const qsizetype i : std::as_const(order)) {
+        const QString &name = plan.names.at(i);
+        if (i == early) {
+            report.started(name);
+            continue;
+        }
+        const Take take = early >= 0 && name == first ? Take::Discard : Take::Write;
+        EntryView v = view(i);
+        if (!ExtractEntry(v, dir, name, take, plan, report))
             ok = false;
+        else if (take == Take::Write && lastWriter.value(name) == i)
+            report.done(name);
     }
     return ok;
 }
-WorkerOutcome RunZip(const QString &book, const QString &dir, WorkerReport &report,
-                     bool keepFolders)
+}   // namespace
+
+WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, const WorkerOptions &options,
+                            WorkerReport &report)
 {
     // The opener never looks at a ZIP result; everything goes through messages.
     WorkerOutcome outcome;
@@ -226,7 +273,7 @@ WorkerOutcome RunZip(const QString &book, const QString &dir, WorkerReport &repo
     for (const QString &m : std::as_const(zd.messages))
         report.message(m);
 
-    Plan plan = PlanEntries(archive, zd, dir, keepFolders);
+    Plan plan = PlanEntries(archive, zd, dir, options.keepFolders);
     if (plan.unpaired)
         report.message(MsgUnpaired);
     // An encrypted central directory cannot be read at all; say why.
@@ -245,7 +292,7 @@ WorkerOutcome RunZip(const QString &book, const QString &dir, WorkerReport &repo
             report.stored(stored);
     }
     // A directory we could not read fully was reported already.
-    if (any && !Extract(archive, dir, zd, plan, report) && zd.complete)
+    if (any && !Extract(archive, dir, zd, plan, options, report) && zd.complete)
         report.message(FailureText::ZipLibraryFailed);
     if (plan.encrypted)
         report.message(MsgEncrypted);
@@ -254,15 +301,4 @@ WorkerOutcome RunZip(const QString &book, const QString &dir, WorkerReport &repo
         QFile::remove(joined);
     }
     return outcome;
-}
-}   // namespace
-
-WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, WorkerReport &report)
-{
-    return RunZip(book, dir, report, false);
-}
-
-WorkerOutcome RunZipFoldersBackEnd(const QString &book, const QString &dir, WorkerReport &report)
-{
-    return RunZip(book, dir, report, true);
 }

@@ -44,17 +44,36 @@ QByteArray EncodeEnd(bool ok, const QString &error)
 QStringList RequestArguments(const Request &request)
 {
     QStringList arguments{QStringLiteral("--worker"), request.kind, request.book, request.dir};
-    if (request.keepFolders)
+    const WorkerOptions &o = request.options;
+    if (o.allPictureKinds)
+        arguments << QStringLiteral("--all-kinds");
+    if (o.keepFolders)
         arguments << QStringLiteral("--keep-folders");
+    if (o.numberOrder)
+        arguments << QStringLiteral("--number-order");
     return arguments;
 }
 
 std::optional<Request> ParseRequest(const QStringList &arguments)
 {
-    const bool keep = arguments.size() == 5 && arguments.at(4) == QLatin1String("--keep-folders");
-    if ((arguments.size() != 4 && !keep) || arguments.at(0) != QLatin1String("--worker"))
+    if (arguments.size() < 4 || arguments.at(0) != QLatin1String("--worker"))
         return std::nullopt;
-    return Request{arguments.at(1), arguments.at(2), arguments.at(3), keep};
+    Request request{arguments.at(1), arguments.at(2), arguments.at(3), {}};
+    WorkerOptions &o = request.options;
+    for (const QString &a : arguments.mid(4)) {
+        if (a == QLatin1String("--all-kinds"))
+            o.allPictureKinds = true;
+        else if (a == QLatin1String("--keep-folders"))
+            o.keepFolders = true;
+        else if (a == QLatin1String("--number-order"))
+            o.numberOrder = true;
+        else
+            return std::nullopt;
+    }
+    // Only the form the reader writes: no switch twice, none out of order.
+    if (RequestArguments(request) != arguments)
+        return std::nullopt;
+    return request;
 }
 
 std::optional<Parsed> Decoder::fail(const QString &why)
@@ -105,6 +124,7 @@ std::optional<Parsed> Decoder::next()
         ok = DecodeText(payload, &rec.text);
         break;
     case Record::Stored:
+    case Record::Done:
         ok = DecodeText(payload, &rec.text) && !rec.text.isEmpty()
              && SafeRelativePath(rec.text) == rec.text;
         break;

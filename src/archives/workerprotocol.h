@@ -5,6 +5,13 @@
 #include <QStringList>
 #include <optional>
 
+// What the reader tells a back-end beyond the book and DIR.
+struct WorkerOptions {
+    bool allPictureKinds = false;   // --all-kinds: every picture kind is a page
+    bool keepFolders = false;       // --keep-folders: files go below their stored folders
+    bool numberOrder = false;       // --number-order: digit runs in names compare by value
+};
+
 // The records the extraction worker writes to its standard output and the
 // reader parses. A record is one type byte, a 32-bit little-endian payload
 // length and the payload; names travel as UTF-8, so any name the worker can
@@ -21,6 +28,7 @@ enum class Record : char {
     Progress = 'P',   // i64 done, i64 total (little-endian)
     Message = 'M',    // UTF-8 text the user is shown
     Alive = 'A',      // empty: still working (a long entry), nothing to show
+    Done = 'F',       // UTF-8 path relative to DIR of a file now complete, never written again
     End = 'D',        // u8 result (1 success), UTF-8 error text ending the open
 };
 
@@ -34,17 +42,17 @@ QByteArray EncodeEntry(const QString &path, bool folder);
 QByteArray EncodeProgress(qint64 done, qint64 total);
 QByteArray EncodeEnd(bool ok, const QString &error);
 
-// What the reader asks of the worker: `--worker KIND BOOK DIR`, with
-// `--keep-folders` after them when the book's stored folders are kept.
+// What the reader asks of the worker: `--worker KIND BOOK DIR`, then the
+// switches of the options that are on, in WorkerOptions' order.
 struct Request {
     QString kind;
     QString book;
     QString dir;
-    bool keepFolders = false;
+    WorkerOptions options;
 };
 QStringList RequestArguments(const Request &request);
 // The request in a worker's arguments (the program's name left out); nothing
-// when they are not one.
+// when they are not exactly what RequestArguments gives for one.
 std::optional<Request> ParseRequest(const QStringList &arguments);
 
 // One parsed record.

@@ -17,6 +17,7 @@ BookOpenView::BookOpenView(BookSession &session, Parts parts)
     connect(&session, &BookSession::opening, this, &BookOpenView::bookOpening);
     connect(&session, &BookSession::opened, this, &BookOpenView::bookOpened);
     connect(&session, &BookSession::failed, this, &BookOpenView::bookFailed);
+    connect(&session, &BookSession::firstPageReady, this, &BookOpenView::firstPageReady);
     // The book being opened is about to go: its strip is not worth finishing.
     connect(&session, &BookSession::openQueued, m_parts.thumbs, &ThumbnailBrowser::StopBuild);
 }
@@ -51,6 +52,13 @@ void BookOpenView::bookOpened(const BookSession::Request &request)
     }
 }
 
+void BookOpenView::firstPageReady()
+{
+    m_parts.display->ShowPage();
+    m_parts.viewingArea->unsetCursor();
+    enablePageControls();
+}
+
 void BookOpenView::bookFailed(const BookSession::Request &request, const QString &error)
 {
     // The open ends here; the loading caption and the hourglass stay. Errors
@@ -68,7 +76,7 @@ void BookOpenView::commonTail(const QString &F)
     m_parts.viewingArea->unsetCursor();
     enablePageControls();
     m_parts.window->setWindowTitle(QStringLiteral("Vumo - Reader ( ---Creating Thumbs --- )"));
-    buildThumbnails();
+    buildThumbnails({F, false, m_session.book().FWorkDir});
     const QString name = QFileInfo(F).fileName();
     m_parts.window->setWindowTitle(QStringLiteral("Vumo - Reader (") + name + QLatin1Char(')'));
     SetApplicationTitle(name);
@@ -84,17 +92,17 @@ void BookOpenView::folderTail(const QString &folder)
     if (m_session.book().FPages.isEmpty())
         m_parts.display->ClearPage();
     m_parts.window->setWindowTitle(QStringLiteral("Vumo - Reader ( --- Creating Thumbs --- )"));
-    buildThumbnails();
+    buildThumbnails({folder, true, {}});
     m_parts.window->setWindowTitle(QStringLiteral("Vumo - Reader (") + folder + QLatin1Char(')'));
     enablePageControls();
     m_parts.viewingArea->unsetCursor();
 }
 
-void BookOpenView::buildThumbnails()
+void BookOpenView::buildThumbnails(const StripBook &book)
 {
     // With another open already waiting, this book is about to go: no strip.
-    m_parts.thumbs->BuildThumbnails(m_session.isCurrentOpen() ? m_session.book().FPages.items()
-                                                              : QStringList());
+    m_parts.thumbs->BuildThumbnails(
+        m_session.isCurrentOpen() ? m_session.book().FPages.items() : QStringList(), book);
 }
 
 void BookOpenView::enablePageControls()

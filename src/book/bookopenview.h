@@ -11,12 +11,14 @@ class Prompter;
 class QMainWindow;
 class QWidget;
 class ReadingHistory;
+struct StripBook;
 class ThumbnailBrowser;
 
 // The window's side of every open the session runs: the place in the book
 // left, the hourglass and the loading caption while it runs, then the place
-// in the new book, its first page, the page controls, the thumbnail strip and
-// its name; the application's error report when an error ends it.
+// in the new book, its first page (as soon as it is unpacked), the page
+// controls, the thumbnail strip and its name; the application's error report
+// when an error ends it.
 class BookOpenView : public QObject {
     Q_OBJECT
 public:
@@ -35,11 +37,14 @@ public:
 private:
     void bookOpening(const BookSession::Request &request);
     void bookOpened(const BookSession::Request &request);
+    // The first page while the rest of the book unpacks: shown, and the page
+    // controls usable; the open's end sets the rest as always.
+    void firstPageReady();
     void bookFailed(const BookSession::Request &request, const QString &error);
     // The common tail of a book file's open.
     void commonTail(const QString &F);
     void folderTail(const QString &folder);
-    void buildThumbnails();
+    void buildThumbnails(const StripBook &book);
     void enablePageControls();
 
     BookSession &m_session;

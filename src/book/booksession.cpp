@@ -7,8 +7,13 @@
 #include "book/bookkind.h"
 #include "book/bookopener.h"
 #include "book/booksink.h"
+#include "book/leftout.h"
 #include "book/pagekind.h"
 #include "book/samenames.h"
+#include "book/workspacefiles.h"
+
+#include <QDir>
+#include <QSet>
 
 BookSession::BookSession(BookState &book, BookSink &sink, Workspace *workspace,
                          Programs programs, QObject *parent)
@@ -20,6 +25,11 @@ BookSession::BookSession(BookState &book, BookSink &sink, Workspace *workspace,
         sender.ContinueScan = true;
         m_book.FPages.add(sender.FileFound());
     };
+    // A later open may have been asked for already: its book replaces this one.
+    connect(&m_unpacked, &UnpackedPages::firstPageReady, this, [this] {
+        if (isCurrentOpen() && !m_stopped)
+            emit firstPageReady(m_current);
+    });
 }
 
 BookSession::~BookSession() = default;
@@ -28,28 +38,52 @@ void BookSession::OpenBook(const QString &F, Origin origin, std::function<void()
 {
     const Request request{F, origin, false};
     if (m_opening) {
-        // We are inside the running open's event pump: remember the request
-        // and let the running open finish first, so two books never mix.
-        m_hasPending = true;
-        m_pending = request;
-        m_pendingThen = std::move(then);
-        emit openQueued(request);
+        queue(request, std::move(then));
         return;
     }
-    runOpen(request);
-    if (then)
+    if (runOpen(request) && then)
         then();
     runPending();
+}
+
+void BookSession::queue(const Request &request, std::function<void()> then)
+{
+    // We are inside the running open's event pump: remember the request and
+    // let the running open end first, so two books never mix. Its back-end
+    // is stopped, as its book is about to go.
+    m_hasPending = true;
+    m_pending = request;
+    m_pendingThen = std::move(then);
+    emit openQueued(request);
+    stopOpen();
+}
+
+void BookSession::stopOpen()
+{
+    if (!m_opening || !m_stopBackEnd)
+        return;
+    m_stopped = true;
+    const std::function<void()> stop = std::move(m_stopBackEnd);
+    m_stopBackEnd = nullptr;
+    stop();
+    // The back-end is gone: whatever lies in the workspace is what it wrote.
+    if (m_workspace)
+        m_book.FExtractedFiles = FilesBelow(m_book.FWorkDir);
+}
+
+void BookSession::pagesKnown()
+{
+    // As at the open's end: page commands so far moved over the old list.
+    if (m_book.FPageIndex < 0 || m_book.FPageIndex > m_book.FLastIndex)
+        m_book.FPageIndex = 0;
+    m_unpacked.begin(m_book.FPages.isEmpty() ? QString() : m_book.FPages.at(0));
 }
 
 void BookSession::OpenFolder(const QString &folder)
 {
     const Request request{folder, Origin::Command, true};
     if (m_opening) {
-        m_hasPending = true;
-        m_pending = request;
-        m_pendingThen = nullptr;
-        emit openQueued(request);
+        queue(request, nullptr);
         return;
     }
     runFolderOpen(request);
@@ -66,8 +100,7 @@ void BookSession::runPending()
         if (request.folder) {
             runFolderOpen(request);
         } else {
-            runOpen(request);
-            if (then)
+            if (runOpen(request) && then)
                 then();
         }
     }
@@ -80,9 +113,20 @@ struct Running {
     explicit Running(bool &f) : flag(f) { flag = true; }
     ~Running() { flag = false; }
 };
+
+// Ends an unpacking however the branch ends; nothing is left to stop then.
+struct Unpacking {
+    UnpackedPages &pages;
+    std::function<void()> &stop;
+    ~Unpacking()
+    {
+        stop = nullptr;
+        pages.end();
+    }
+};
 } // namespace
 
-void BookSession::runOpen(const Request &request)
+bool BookSession::runOpen(const Request &request)
 {
     const QString &F = request.path;
     const BookKindRow *kind = BookKindOf(F);
@@ -90,37 +134,49 @@ void BookSession::runOpen(const Request &request)
         // Refused before anything is deleted: the open book stays as it was.
         m_sink.message(FailureText::UnknownFormat);
         emit refused(request);
-        return;
+        return false;
     }
     // Likewise refused when there is nowhere to extract to.
     if (!haveWorkspace()) {
         emit refused(request);
-        return;
+        return false;
     }
     const Running running(m_opening);
     m_openOptions = m_options;
+    m_current = request;
+    m_stopped = false;
     emit opening(request);
     DeleteExtractedFiles();
     m_extractedWithFolders = m_openOptions.keepFolders;
     m_storedPaths.clear();
+    m_book.allPictureKinds = m_openOptions.allPictureKinds;
     m_book.FPageIndex = 0;
     m_book.FBookFile = F;
     m_book.FIsFolder = false;
+    // The previous book's pages stay listed until the branch clears them;
+    // they follow this open's order meanwhile.
+    m_book.FPages.setNumberOrder(m_openOptions.numberOrder);
     try {
+        const Unpacking unpacking{m_unpacked, m_stopBackEnd};
         BookOpener(*this).run(*kind, F);
     } catch (const VumoError &e) {
         emit failed(request, e.text());
-        return;
+        return false;
     } catch (const std::exception &e) {
         emit failed(request, QString::fromLocal8Bit(e.what()));
-        return;
+        return false;
     }
+    // Stopped for another open or the window's close: this book is gone.
+    if (m_stopped)
+        return false;
     // Page commands that ran in the open's event pumps moved over the old
     // list; a position the new book does not have starts it at its first page.
     if (m_book.FPageIndex < 0 || m_book.FPageIndex > m_book.FLastIndex)
         m_book.FPageIndex = 0;
     emit opened(request);
+    tellLeftOut(request);
     tellSameNames();
+    return true;
 }
 
 void BookSession::tellSameNames()
@@ -136,9 +192,12 @@ void BookSession::runFolderOpen(const Request &request)
 {
     const Running running(m_opening);
     m_openOptions = m_options;
+    m_current = request;
+    m_stopped = false;
     emit opening(request);
     m_book.FIsFolder = true;
     DeleteExtractedFiles();
+    m_book.allPictureKinds = m_openOptions.allPictureKinds;
     // Removes the workspace only when it is empty; a book file opened later
     // makes it again.
     RemoveWorkspaceFolder();
@@ -146,6 +205,7 @@ void BookSession::runFolderOpen(const Request &request)
     m_book.FLastIndex = 0;
     m_book.FBookFile = QStringLiteral("Directory");
     m_book.FPages.clear();
+    m_book.FPages.setNumberOrder(m_openOptions.numberOrder);
     // Only the folder's own pictures: the scanner is not recursive outside
     // CollectPages.
     m_scan.InitialDirectory = request.path;
@@ -153,6 +213,36 @@ void BookSession::runFolderOpen(const Request &request)
     m_book.FPageIndex = 0;
     m_book.FLastIndex = m_book.FPages.count() - 1;
     emit opened(request);
+    tellLeftOut(request);
+}
+
+void BookSession::tellLeftOut(const Request &request)
+{
+    if (m_openOptions.allPictureKinds)
+        return;
+    QStringList found;
+    if (request.folder) {
+        // The folder's own pictures, as its page scan sees them.
+        const QDir folder(request.path);
+        for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
+            found << folder.filePath(name);
+    } else if (!m_book.FWorkDir.isEmpty()) {
+        // Whatever the branch wrote: the workspace holds no earlier book's
+        // pictures, since these go with this book's files.
+        found = FilesBelow(m_book.FWorkDir);
+    }
+    const QStringList left = LeftOutPictures(found);
+    if (!request.folder) {
+        // Left in the workspace, the next book opened with every kind would
+        // take them for its own pages.
+        QSet<QString> listed(m_book.FExtractedFiles.cbegin(), m_book.FExtractedFiles.cend());
+        for (const QString &f : left)
+            if (!listed.contains(f))
+                m_book.FExtractedFiles.append(f);
+    }
+    // A book about to be replaced leaves the telling to the next one.
+    if (!left.isEmpty() && !m_hasPending)
+        m_sink.notice(LeftOutMessage(left.size()));
 }
 
 SevenZipProcess &BookSession::archiver()

@@ -3,6 +3,7 @@
 #include "book/bookoptions.h"
 #include "book/bookstate.h"
 #include "book/treescanner.h"
+#include "book/unpackedpages.h"
 
 #include <QObject>
 #include <QString>
@@ -42,9 +43,10 @@ public:
     ~BookSession() override;
 
     // Opens F. A request that arrives while an open is running (from inside
-    // its event pumps) is run once the running open has finished; the latest
-    // request wins. `then` runs once this very request has been opened (a
-    // bookmark uses it to go to its page), not when a later one replaced it.
+    // its event pumps) stops the running one's back-end and is run once that
+    // open has ended; the latest request wins. `then` runs once this very
+    // request has been opened (a bookmark uses it to go to its page), not
+    // when a later one replaced it.
     void OpenBook(const QString &F, Origin origin = Origin::Command,
                   std::function<void()> then = {});
     // Opens a folder of pictures as the folder command does (after its dialog).
@@ -54,6 +56,25 @@ public:
     // Whether the open running now is still the latest one asked for: false
     // once another waits to replace it, whose work is then wasted on this one.
     bool isCurrentOpen() const { return !m_hasPending; }
+    // Stops the running open's back-end, if it has one that can be stopped,
+    // at once: what it wrote is listed in FExtractedFiles, and the open ends
+    // without `opened`. The window's close uses it.
+    void stopOpen();
+    // Whether the running open was stopped.
+    bool wasStopped() const { return m_stopped; }
+    // A branch's way to stop its back-end, for as long as it runs ({} once
+    // it has ended).
+    void setBackEndStop(std::function<void()> stop) { m_stopBackEnd = std::move(stop); }
+
+    // Which files of the book being unpacked are complete.
+    const UnpackedPages &unpacked() const { return m_unpacked; }
+    // The branch has put the book's pages into the book state before their
+    // data is unpacked: from now on a page counts as written once
+    // pageWritten() named it, and the first one's arrival is told by
+    // firstPageReady.
+    void pagesKnown();
+    // `path` (a workspace path) is complete and stays as it is.
+    void pageWritten(const QString &path) { m_unpacked.written(path); }
 
     BookState &book() { return m_book; }
     const BookState &book() const { return m_book; }
@@ -93,6 +114,9 @@ signals:
     // The pages are in the book state (possibly none); FPageIndex is a page
     // of the new book, or 0.
     void opened(const BookSession::Request &request);
+    // The book's first page is on disk and in the book state while the rest
+    // still unpacks; `opened` still follows with the final state.
+    void firstPageReady(const BookSession::Request &request);
     // An error ended the open before its end: `error` is its text.
     void failed(const BookSession::Request &request, const QString &error);
     // The book file was refused before anything changed (its kind is
@@ -103,11 +127,16 @@ signals:
     void openQueued(const BookSession::Request &request);
 
 private:
-    void runOpen(const Request &request);
+    // False when the open ended without `opened` (refused, failed, stopped).
+    bool runOpen(const Request &request);
+    void queue(const Request &request, std::function<void()> then);
     void runFolderOpen(const Request &request);
     void runPending();
     // Runs the scanner over InitialDirectory once per page mask.
     void scanForPages();
+    // With the default page rule: tells how many pictures it left out of
+    // the book just opened.
+    void tellLeftOut(const Request &request);
     // Tells, once, how many pages the open left out for their names.
     void tellSameNames();
 
@@ -124,6 +153,10 @@ private:
     bool m_extractedWithFolders = false;
     bool m_opening = false;
     bool m_hasPending = false;
+    bool m_stopped = false;
+    std::function<void()> m_stopBackEnd;
+    UnpackedPages m_unpacked;
+    Request m_current;
     Request m_pending;
     std::function<void()> m_pendingThen;
 };

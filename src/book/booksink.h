@@ -20,6 +20,10 @@ public:
     virtual void hideStatus() = 0;
     // A message the user must have seen before the open goes on.
     virtual void message(const QString &text) = 0;
+    // A note, once the pages are in, about what the open's options left out
+    // of the book. Shown as a message; a sink whose user has no such
+    // options to change may leave it out.
+    virtual void notice(const QString &text) { message(text); }
     // An OK/Cancel question; true for OK.
     virtual bool askOkCancel(const QString &text) = 0;
     // Runs the events that are waiting, so the program stays alive during a

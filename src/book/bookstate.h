@@ -15,4 +15,5 @@ struct BookState {
     bool FIsFolder = false;        // a folder opened by the folder command
     bool FExtractDone = false;     // completion flag of the running extraction
     QString FWorkDir;              // the run's workspace, with a trailing separator
+    bool allPictureKinds = false;  // the open took every picture kind, not .JPG and .PNG alone
 };

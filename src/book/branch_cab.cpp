@@ -15,7 +15,12 @@ void BookOpener::runCabBranch(const QString &F)
     QObject::connect(&sysCAB, &ExtractionClient::entryStarted,
                      [&](const QString &path) { written << book.FWorkDir + path; });
     sysCAB.start(QStringLiteral("cab"), F, book.FWorkDir);
+    // Another open or the window's close stops the worker at once.
+    m_session.setBackEndStop([&sysCAB] { sysCAB.cancel(); });
     sysCAB.waitForEnd();
+    m_session.setBackEndStop({});
+    if (m_session.wasStopped())
+        return;
     if (sysCAB.ok() && !sysCAB.libraryFailure())
         m_session.CollectPages();
     else

@@ -58,7 +58,12 @@ void BookOpener::runRarBranch(const QString &F)
         m_sink.message(text);
     });
     sysRAR.start(QStringLiteral("rar"), F, book.FWorkDir);
+    // Another open or the window's close stops the worker at once.
+    m_session.setBackEndStop([&sysRAR] { sysRAR.cancel(); });
     sysRAR.waitForEnd();
+    m_session.setBackEndStop({});
+    if (m_session.wasStopped())
+        return;
     // A worker that crashed or hung is a library failure.
     if (sysRAR.libraryFailure() && !told)
         m_sink.message(FailureText::RarCannotOpen);

@@ -2,21 +2,10 @@
 
 #include "book/bookstate.h"
 
-#include <QFileInfo>
-
 ReadingHistory::ReadingHistory(BookState &book, const QString &stateFolder)
     : m_book(book), m_recent(stateFolder + QStringLiteral("/recent.json")),
       m_places(stateFolder + QStringLiteral("/places.json"))
 {
-}
-
-QString ReadingHistory::pageName(const QString &page) const
-{
-    // An archive's pages lie in this run's workspace, whose name changes
-    // from run to run: only the part inside the book identifies the page.
-    if (!m_root.isEmpty() && page.startsWith(m_root))
-        return page.mid(m_root.size());
-    return QFileInfo(page).fileName();
 }
 
 void ReadingHistory::leaving()
@@ -28,7 +17,7 @@ void ReadingHistory::leaving()
     if (!m_resume || book.isEmpty() || m_book.FPages.isEmpty())
         return;
     const int index = qBound(0, m_book.FPageIndex, m_book.FPages.count() - 1);
-    m_places.store(book, ReadingPlaces::Place{index, pageName(m_book.FPages.at(index))});
+    m_places.store(book, ReadingPlaces::Place{index, PageName(m_book.FPages.at(index), m_root)});
 }
 
 void ReadingHistory::opened(const QString &path, bool folder)
@@ -41,8 +30,5 @@ void ReadingHistory::opened(const QString &path, bool folder)
     const std::optional<ReadingPlaces::Place> place = m_places.find(path);
     if (!place)
         return;
-    QStringList names;
-    for (const QString &page : m_book.FPages.items())
-        names << pageName(page);
-    m_book.FPageIndex = ReadingPlaces::PageFor(*place, names);
+    m_book.FPageIndex = ReadingPlaces::PageFor(*place, PageNames(m_book.FPages, m_root));
 }

@@ -27,8 +27,6 @@ public:
     void opened(const QString &path, bool folder);
 
 private:
-    QString pageName(const QString &page) const;
-
     BookState &m_book;
     RecentBooks m_recent;
     ReadingPlaces m_places;

@@ -1,5 +1,7 @@
 #include "viewer/pagedecoder.h"
 
+#include "viewer/picturedecoders.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -192,13 +194,15 @@ QImage DecodePngFile(const QString &path)
 
 QImage DecodePageFile(const QString &path)
 {
-    switch (PageKindOf(path)) {
+    const PageKind kind = PageKindOf(path, true);
+    switch (kind) {
     case PageKind::Jpeg:
         return DecodeJpegFile(path);
     case PageKind::Png:
         return DecodePngFile(path);
     case PageKind::Unknown:
-        break;
+        return QImage();
+    default:
+        return DecodeOtherPictureFile(kind, path);
     }
-    return QImage();
 }

@@ -9,7 +9,8 @@
 #include <functional>
 
 // Decoding of page pictures with libjpeg-turbo and libpng into QImage
-// Format_RGB32. The kind is told by the extension alone (book/pagekind.h).
+// Format_RGB32. The kind is told by the extension alone (book/pagekind.h);
+// the other kinds' decoders are in viewer/picturedecoders.h.
 
 // Pictures larger than this (in pixels) are refused rather than decoded: a
 // forged header must not make the reader allocate gigabytes.
@@ -33,5 +34,6 @@ QImage DecodeJpegDataScaled(const QByteArray &data, const JpegWantedSize &wanted
 QImage DecodeJpegFileScaled(const QString &path, const JpegWantedSize &wanted,
                             QSize *fullSize = nullptr);
 
-// Decodes by extension; null for an unknown kind or a failed decode.
+// Decodes by extension, every kind the reader knows (whether a file is a
+// page is the caller's to ask); null for an unknown kind or a failed decode.
 QImage DecodePageFile(const QString &path);

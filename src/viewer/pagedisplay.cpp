@@ -5,6 +5,7 @@
 #include "app/vumo_error.h"
 #include "archives/failuretexts.h"
 #include "book/bookstate.h"
+#include "book/unpackedpages.h"
 #include "viewer/pagedecoder.h"
 #include "viewer/pageview.h"
 #include "viewer/readingview.h"
@@ -58,6 +59,12 @@ void PageDisplay::ShowPage()
     ReadingView &reading = *m_parts.reading;
     book.FPageIndex = reading.spreadStart(book.FPages, book.FPageIndex);
     const QString S = book.FPages.at(book.FPageIndex);   // may throw the list's error
+    // Half a file would read as a broken page.
+    if (m_unpacked && !m_unpacked->isComplete(S)) {
+        waitFor(S);
+        return;
+    }
+    stopWaiting();
     if (!QFileInfo::exists(S))
         return;
 
@@ -71,7 +78,7 @@ void PageDisplay::ShowPage()
         view->hide();
         // A page that cannot be shown leaves the view empty: the previous
         // picture would pass for this page under its number.
-        if (PageKindOf(S) == PageKind::Unknown) {
+        if (!IsPageName(S, book.allPictureKinds)) {
             ClearPage();
             m_parts.prompter->showMessage(m_parts.window, FailureText::UnknownFormat);
             view->show();
@@ -102,6 +109,33 @@ void PageDisplay::ShowPage()
         // Errors past the load end this display without a message.
         view->show();
     }
+}
+
+void PageDisplay::watchUnpacking(const UnpackedPages *pages)
+{
+    m_unpacked = pages;
+    connect(pages, &UnpackedPages::fileComplete, this, [this](const QString &path) {
+        if (!m_waitingFor.isEmpty() && path == m_waitingFor)
+            ShowPage();
+    });
+    // Whatever the page waited for, the unpacking will not bring it now;
+    // the open's end shows what there is.
+    connect(pages, &UnpackedPages::ended, this, &PageDisplay::stopWaiting);
+}
+
+void PageDisplay::waitFor(const QString &path)
+{
+    if (m_waitingFor.isEmpty())
+        m_parts.viewingArea->setCursor(Qt::BusyCursor);
+    m_waitingFor = path;
+}
+
+void PageDisplay::stopWaiting()
+{
+    if (m_waitingFor.isEmpty())
+        return;
+    m_waitingFor.clear();
+    m_parts.viewingArea->unsetCursor();
 }
 
 void PageDisplay::ClearPage()

@@ -4,6 +4,7 @@
 #include <QObject>
 
 class Prompter;
+class UnpackedPages;
 class QLabel;
 class QScrollArea;
 class QSlider;
@@ -33,6 +34,9 @@ public:
     explicit PageDisplay(const Parts &parts);
 
     void ShowPage();
+    // While a book unpacks, a page whose file is not complete yet is shown
+    // once it is, under the busy cursor meanwhile; the window stays usable.
+    void watchUnpacking(const UnpackedPages *pages);
     // Shows no picture, only the viewing area's background.
     void ClearPage();
     void TrackBar1Change();
@@ -51,5 +55,10 @@ signals:
     void pageShown(int index);
 
 private:
+    void waitFor(const QString &path);
+    void stopWaiting();
+
     Parts m_parts;
+    const UnpackedPages *m_unpacked = nullptr;
+    QString m_waitingFor;   // the page file ShowPage waits for, "" when none
 };

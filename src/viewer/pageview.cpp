@@ -61,10 +61,18 @@ void PageView::paintEvent(QPaintEvent *event)
 {
     if (m_picture.isNull() || width() == 0 || height() == 0)
         return;
-    QPainter p(this);
     const QRect r = event->rect() & rect();
     if (r.isEmpty())
         return;
+    {
+        QPainter p(this);
+        paintPicture(p, r);
+    }
+    emit painted();
+}
+
+void PageView::paintPicture(QPainter &p, const QRect &r)
+{
     if (m_picture.size() == size()) {
         p.drawImage(r.topLeft(), m_picture, r);
         return;

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
+
 // The page view: holds the shown picture (Format_RGB32) and draws it at a
 // 32-bit float scale by point sampling, or smoothly when asked. It sizes
 // itself to the picture times the scale, each side rounded half to even;
@@ -34,6 +36,8 @@ public:
     static int ScaledLength(int length, float scale);
 
 signals:
+    // A paint that drew (part of) the picture has ended.
+    void painted();
     void doubleClicked();
     void keyPressed(int key);
 
@@ -43,6 +47,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void paintPicture(QPainter &p, const QRect &r);
+
     QImage m_picture;
     float m_scale = 1.0f;
     bool m_smooth = false;

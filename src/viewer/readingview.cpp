@@ -121,7 +121,7 @@ QImage ReadingView::decodeReduced(const QString &path, const AdjustmentState &ad
 {
     const FitMode mode = fitMode();
     if (mode == FitMode::None || !m_options.on(ReadingOption::SmoothPages) ||
-        PageKindOf(path) != PageKind::Jpeg)
+        PageKindOf(path, true) != PageKind::Jpeg)
         return {};
     // Adjustments work on the page at its full size.
     const AdjustmentState a = adjust;

@@ -1,6 +1,7 @@
 #include "viewer/spreadlayout.h"
 
 #include "viewer/pagedecoder.h"
+#include "viewer/picturedecoders.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -11,11 +12,13 @@ SpreadLayout::SpreadLayout(SizeOf sizeOf) : m_sizeOf(std::move(sizeOf)) {}
 
 QSize SpreadLayout::PageFileSize(const QString &path)
 {
-    // Only the header is read; the kind comes from the extension, as for
+    // Only the header is parsed; the kind comes from the extension, as for
     // the decode that shows the page.
-    const PageKind kind = PageKindOf(path);
+    const PageKind kind = PageKindOf(path, true);
     if (kind == PageKind::Unknown)
         return {};
+    if (kind != PageKind::Jpeg && kind != PageKind::Png)
+        return OtherPictureFileSize(kind, path);
     QImageReader reader(path, kind == PageKind::Jpeg ? "jpeg" : "png");
     reader.setDecideFormatFromContent(false);
     return reader.size();
@@ -27,7 +30,7 @@ bool SpreadLayout::standsAlone(const QStringList &pages, int index)
         return true;
     const QString &path = pages.at(index);
     // A page the reader cannot show gets its message on its own.
-    if (PageKindOf(path) == PageKind::Unknown)
+    if (PageKindOf(path, true) == PageKind::Unknown)
         return true;
     signed char &wide = m_wide[size_t(index)];
     if (wide < 0) {

@@ -52,6 +52,48 @@ private slots:
         QCOMPARE(b.Index, 0);
     }
 
+    void pageNameRoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("before");   // the file as it was; "-": no file
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("new file") << QByteArray("-") << "ch 1/p10.jpg"
+                                  << QByteArray("[BookMark]\r\nFilename=/c/a.cbz\r\nIndex=3\r\nPage=ch 1/p10.jpg\r\n")
+                                  << "ch 1/p10.jpg";
+        QTest::newRow("replaced in place, any case")
+            << QByteArray("[bookmark]\r\npage=old.jpg\r\nFilename=/c/old.cbz\r\nIndex=9\r\n") << "p10.jpg"
+            << QByteArray("[bookmark]\r\npage=p10.jpg\r\nFilename=/c/a.cbz\r\nIndex=3\r\n") << "p10.jpg";
+        // Another book of the same name, bookmarked without a page name: the
+        // old name must not lead it to a page of the first book.
+        QTest::newRow("old name emptied")
+            << QByteArray("[BookMark]\r\nFilename=/c/old.cbz\r\nIndex=9\r\nPage=old.jpg\r\n") << ""
+            << QByteArray("[BookMark]\r\nFilename=/c/a.cbz\r\nIndex=3\r\nPage=\r\n") << "";
+        // The index still finds the page; the bookmark is made all the same.
+        QTest::newRow("line break in the name") << QByteArray("-") << "a\nb.jpg"
+                                                << QByteArray("[BookMark]\r\nFilename=/c/a.cbz\r\nIndex=3\r\nPage=\r\n")
+                                                << "";
+        QTest::newRow("other letters") << QByteArray("-") << QString::fromUtf8("Kapitel ä/Seite 2.png")
+                                       << QByteArray("[BookMark]\r\nFilename=/c/a.cbz\r\nIndex=3\r\nPage=Kapitel \xc3\xa4/Seite 2.png\r\n")
+                                       << QString::fromUtf8("Kapitel ä/Seite 2.png");
+    }
+    void pageNameRoundTrip()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, page);
+        QFETCH(QByteArray, written);
+        QFETCH(QString, read);
+        const QString file = path(QStringLiteral("page %1.bmk").arg(QTest::currentDataTag()));
+        if (before != "-")
+            QVERIFY(WriteBytes(file, before));
+        WriteBookmark(file, QStringLiteral("/c/a.cbz"), 3, page);
+        QCOMPARE(ReadAll(file), written);
+        const Bookmark b = ReadBookmark(file);
+        QCOMPARE(b.Filename, QStringLiteral("/c/a.cbz"));
+        QCOMPARE(b.Index, 3);
+        QCOMPARE(b.Page, read);
+    }
+
     void keepsOtherContent()
     {
         const QString file = path("kept.bmk");
@@ -91,6 +133,7 @@ private slots:
         const Bookmark b = ReadBookmark(file);
         QCOMPARE(b.Filename, filename);
         QCOMPARE(b.Index, index);
+        QVERIFY(b.Page.isEmpty());
     }
 
     void missingFileReadsEmpty()

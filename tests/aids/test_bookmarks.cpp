@@ -2,6 +2,8 @@
 #include "aids/tfrmselect.h"
 #include "aids/bookmarkfile.h"
 #include "book/booksession.h"
+#include "present/presentation.h"
+#include "present/readingmenu.h"
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
 #include "support/modalanswer.h"
@@ -20,6 +22,11 @@
 
 namespace {
 
+QString ShownName(const TfrmReader &r)
+{
+    return QFileInfo(r.book.FPages.at(r.book.FPageIndex)).fileName();
+}
+
 QStringList Captions(const QMenu *menu)
 {
     QStringList out;
@@ -35,8 +42,10 @@ class TestBookmarks : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir m_books;
-    QString m_hero;    // a three-page book
-    QString m_hero2;   // another book of the same name in another folder
+    QString m_hero;       // a three-page book
+    QString m_hero2;      // another book of the same name in another folder
+    QString m_twelve;     // pages 1.jpg to 12.jpg, whose order the number order changes
+    QString m_chapters;   // pages in folders inside the book
 
     static QString bmk(ReaderFixture &f, const QString &name)
     {
@@ -54,6 +63,15 @@ private slots:
         m_hero2 = m_books.path() + "/other/Hero 01.cbv";
         QVERIFY(WriteBytes(m_hero2, CbvRecord("", "only.jpg", TestJpegBytes(4))));
         QVERIFY(WriteJpeg(m_books.path() + "/folder/a.jpg", MakeTestPicture(30, 40)));
+        QList<ZipTestEntry> twelve;
+        for (int i = 1; i <= 12; ++i)
+            twelve << ZipTestEntry::file(QByteArray::number(i) + ".jpg", TestJpegBytes(i));
+        m_twelve = m_books.path() + "/comics/Twelve.cbz";
+        QVERIFY(WriteZip(m_twelve, twelve));
+        m_chapters = m_books.path() + "/comics/Chapters.cbv";
+        QVERIFY(WriteBytes(m_chapters, CbvRecord("", "cover.jpg", TestJpegBytes(1))
+                                           + CbvRecord("vol 1", "p1.jpg", TestJpegBytes(2))
+                                           + CbvRecord("vol 2", "p1.jpg", TestJpegBytes(3))));
     }
 
     void menuListsTheFolderAtEveryOpening()
@@ -104,7 +122,8 @@ private slots:
         m.popBookmarksPopup();
         m.popBookmarks->actions().at(0)->trigger();   // "Add"
         QCOMPARE(ReadAll(bmk(f, "Hero 01.bmk")),
-                 QByteArray("[BookMark]\r\nFilename=" + QFile::encodeName(m_hero) + "\r\nIndex=2\r\n"));
+                 QByteArray("[BookMark]\r\nFilename=" + QFile::encodeName(m_hero)
+                            + "\r\nIndex=2\r\nPage=p3.jpg\r\n"));
         m.popBookmarksPopup();
         QCOMPARE(m.popBookmarks->actions().at(3)->text(), QStringLiteral("Hero 01"));
 
@@ -112,7 +131,8 @@ private slots:
         r.opener().OpenBook(m_hero2);
         m.Add1Click();
         QCOMPARE(ReadAll(bmk(f, "Hero 01.bmk")),
-                 QByteArray("[BookMark]\r\nFilename=" + QFile::encodeName(m_hero2) + "\r\nIndex=0\r\n"));
+                 QByteArray("[BookMark]\r\nFilename=" + QFile::encodeName(m_hero2)
+                            + "\r\nIndex=0\r\nPage=only.jpg\r\n"));
 
         // A folder opened as the book is never bookmarked.
         QVERIFY(QFile::remove(bmk(f, "Hero 01.bmk")));
@@ -211,6 +231,82 @@ private slots:
         QCOMPARE(r.windowTitle(), QStringLiteral("Vumo - Reader (Hero 01.cbv)"));
         QVERIFY(f.prompter.messages.isEmpty());
         QVERIFY(f.prompter.errors.isEmpty());
+    }
+
+    // A bookmark made under one page order opens the same page under the
+    // other: the page's name finds it, not its place in the list.
+    void openFindsThePageInTheOtherOrder_data()
+    {
+        QTest::addColumn<bool>("numberOrderWhenAdded");
+        QTest::newRow("made in the plain order") << false;
+        QTest::newRow("made in number order") << true;
+    }
+    void openFindsThePageInTheOtherOrder()
+    {
+        QFETCH(bool, numberOrderWhenAdded);
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        QAction *numberOrder = r.presentation().reading().action(ReadingOption::NumberOrder);
+        if (numberOrderWhenAdded)
+            numberOrder->trigger();
+        r.opener().OpenBook(m_twelve);
+        QCOMPARE(r.book.FPages.count(), 12);
+        // Page 10.jpg: the 10th in number order, the 2nd in the plain order.
+        const int before = numberOrderWhenAdded ? 9 : 1, after = numberOrderWhenAdded ? 1 : 9;
+        r.book.FPageIndex = before;
+        QCOMPARE(ShownName(r), QStringLiteral("10.jpg"));
+        r.bookmarks().Add1Click();
+        const Bookmark mark = ReadBookmark(bmk(f, "Twelve.bmk"));
+        QCOMPARE(mark.Index, before);
+        QCOMPARE(mark.Page, QStringLiteral("10.jpg"));
+
+        numberOrder->trigger();
+        QCOMPARE(numberOrder->isChecked(), !numberOrderWhenAdded);
+        r.opener().OpenBook(m_hero);
+        r.bookmarks().popBookmarksPopup();
+        r.bookmarks().popBookmarks->actions().at(3)->trigger();
+        QCOMPARE(r.book.FBookFile, m_twelve);
+        QCOMPARE(r.book.FPageIndex, after);
+        QCOMPARE(ShownName(r), QStringLiteral("10.jpg"));
+        QCOMPARE(r.lblPage->text(), QStringLiteral("Page %1/12").arg(after + 1));
+        QVERIFY(f.prompter.messages.isEmpty());
+        QVERIFY(f.prompter.errors.isEmpty());
+    }
+
+    // The page's name is its path inside the book, so pages of the same
+    // file name in other folders are told apart; a name the book no longer
+    // has leaves the index to find the page, as for older bookmark files.
+    void openGoesToTheNamedPage_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QByteArray>("index");
+        QTest::addColumn<QString>("shown");   // the page shown, inside the book
+        QTest::newRow("named, index elsewhere") << QByteArray("vol 2/p1.jpg") << QByteArray("0") << "vol 2/p1.jpg";
+        QTest::newRow("named, index past the end") << QByteArray("vol 1/p1.jpg") << QByteArray("7") << "vol 1/p1.jpg";
+        QTest::newRow("name gone") << QByteArray("vol 3/p1.jpg") << QByteArray("1") << "vol 1/p1.jpg";
+        QTest::newRow("name without its folder") << QByteArray("p1.jpg") << QByteArray("2") << "vol 2/p1.jpg";
+        QTest::newRow("name in other letters") << QByteArray("VOL 2/P1.JPG") << QByteArray("0") << "cover.jpg";
+        QTest::newRow("empty name") << QByteArray("") << QByteArray("2") << "vol 2/p1.jpg";
+    }
+    void openGoesToTheNamedPage()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, index);
+        QFETCH(QString, shown);
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        QVERIFY(WriteBytes(bmk(f, "mine.bmk"), "[bookmark]\r\nfilename=" + QFile::encodeName(m_chapters)
+                                                   + "\r\nindex=" + index + "\r\nPAGE=" + page + "\r\n"));
+        r.bookmarks().OpenBookmark(bmk(f, "mine.bmk"));
+        QCOMPARE(r.book.FBookFile, m_chapters);
+        QCOMPARE(PageNames(r.book.FPages, r.book.FWorkDir),
+                 QStringList({"cover.jpg", "vol 1/p1.jpg", "vol 2/p1.jpg"}));
+        QCOMPARE(PageName(r.book.FPages.at(r.book.FPageIndex), r.book.FWorkDir), shown);
+        QCOMPARE(r.lblPage->text(), QStringLiteral("Page %1/3").arg(r.book.FPageIndex + 1));
+
+        // Adding it again stores the name with its folder.
+        r.bookmarks().Add1Click();
+        QCOMPARE(ReadBookmark(bmk(f, "Chapters.bmk")).Page, shown);
     }
 
     void openChosenDuringAnotherOpenLandsOnItsPage()

@@ -90,6 +90,61 @@ private slots:
         QCOMPARE(RunTool({}).exitCode, 2);
         QCOMPARE(RunTool({"--worker", "zip"}).exitCode, 2);
     }
+
+    // The reading options that decide a book's pages, as switches before
+    // the book: the pages come in the order the reader shows them in.
+    void switchesFollowTheReader_data()
+    {
+        QTest::addColumn<QStringList>("switches");
+        QTest::addColumn<QString>("pages");
+        const QString plain("1.jpg\n10.jpg\n11.jpg\n2.jpg\n9.jpg\n");
+        const QString byValue("1.jpg\n2.jpg\n9.jpg\n10.jpg\n11.jpg\n");
+        QTest::newRow("none") << QStringList() << plain;
+        QTest::newRow("number order") << QStringList{"--number-order"} << byValue;
+        QTest::newRow("all three") << QStringList{"--keep-folders", "--all-pictures", "--number-order"}
+                                   << byValue;
+        QTest::newRow("any order, repeated")
+            << QStringList{"--number-order", "--all-pictures", "--number-order", "--keep-folders"} << byValue;
+        QTest::newRow("the others alone") << QStringList{"--all-pictures", "--keep-folders"} << plain;
+    }
+    void switchesFollowTheReader()
+    {
+        QFETCH(QStringList, switches);
+        QFETCH(QString, pages);
+        QTemporaryDir root;
+        const QString book = root.filePath("Twelve.cbz");
+        QList<ZipTestEntry> entries;
+        for (const char *name : {"10.jpg", "2.jpg", "11.jpg", "1.jpg", "9.jpg"})
+            entries << ZipTestEntry::file(name);
+        QVERIFY(WriteZip(book, entries));
+        const Result r = RunTool(switches + QStringList{book, root.filePath("out")});
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, pages);
+    }
+
+    void switchesOnlyBeforeTheBook_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("unknown switch") << QStringList{"--number-orders", "b.cbz", "out"};
+        QTest::newRow("after the book") << QStringList{"b.cbz", "out", "--number-order"};
+        QTest::newRow("between") << QStringList{"b.cbz", "--number-order", "out"};
+        QTest::newRow("no folder") << QStringList{"--number-order", "b.cbz"};
+        QTest::newRow("switches alone") << QStringList{"--keep-folders", "--number-order"};
+    }
+    void switchesOnlyBeforeTheBook()
+    {
+        QFETCH(QStringList, args);
+        QTemporaryDir root;
+        for (QString &a : args)
+            if (!a.startsWith("--"))
+                a = root.filePath(a);
+        const Result r = RunTool(args);
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.out, QString());
+        QVERIFY2(r.err.startsWith("usage: vumo-extract "), qPrintable(r.err));
+        QVERIFY(!QFile::exists(root.filePath("out")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestVumoExtract)

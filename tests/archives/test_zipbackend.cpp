@@ -106,6 +106,48 @@ private slots:
         QVERIFY(!run.libraryFailure);
     }
 
+    // The book's first page is written before the rest and told done at
+    // once; at its turn it is only announced, so the status reports come in
+    // the data's order as always. A name written twice is done after its
+    // last entry, and the first page's other entries never overwrite it.
+    void firstPageGoesFirst_data()
+    {
+        QTest::addColumn<QList<ZipTestEntry>>("entries");
+        QTest::addColumn<QStringList>("done");
+        QTest::addColumn<QStringList>("started");
+        QTest::addColumn<QByteArray>("firstPageData");
+        QTest::newRow("first page third")
+            << QList<ZipTestEntry>{ZipTestEntry::file("c.jpg", "C"), ZipTestEntry::file("notes.txt"),
+                                   ZipTestEntry::file("x/a.png", "A"), ZipTestEntry::file("b.jpg", "B")}
+            << QStringList{"a.png", "c.jpg", "notes.txt", "b.jpg"}
+            << QStringList{"c.jpg", "notes.txt", "a.png", "b.jpg"} << QByteArray("A");
+        QTest::newRow("first page's name twice")
+            << QList<ZipTestEntry>{ZipTestEntry::file("a/01.jpg", "first"),
+                                   ZipTestEntry::file("b/02.jpg", "two"),
+                                   ZipTestEntry::file("c/01.jpg", "last"),
+                                   ZipTestEntry::file("d/02.jpg", "two again")}
+            << QStringList{"01.jpg", "02.jpg"}
+            << QStringList{"01.jpg", "02.jpg", "01.jpg", "02.jpg"} << QByteArray("last");
+        QTest::newRow("no pages") << QList<ZipTestEntry>{ZipTestEntry::file("b.txt"), ZipTestEntry::file("a.txt")}
+                                  << QStringList{"b.txt", "a.txt"} << QStringList{"b.txt", "a.txt"}
+                                  << QByteArray();
+    }
+    void firstPageGoesFirst()
+    {
+        QFETCH(QList<ZipTestEntry>, entries);
+        QFETCH(QStringList, done);
+        QFETCH(QStringList, started);
+        QFETCH(QByteArray, firstPageData);
+        Book b;
+        QVERIFY(WriteZip(b.book, entries));
+        const WorkerRun run = b.run();
+        QCOMPARE(run.done, done);
+        QCOMPARE(run.started, started);
+        if (!firstPageData.isEmpty())
+            QCOMPARE(ReadAll(b.out + "/" + done.first()), firstPageData);
+        QVERIFY(run.messages.isEmpty());
+    }
+
     // The list follows the central directory; the data is matched to each
     // entry even when the directory lists them in another order than the file.
     void directoryOrderDiffersFromFileOrder()

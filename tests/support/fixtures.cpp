@@ -163,6 +163,11 @@ QString ExternalTestFile(const QString &relative)
     return QStringLiteral(VUMO_EXTERNAL_TESTDATA "/") + relative;
 }
 
+QString KindsTestFile(const QString &name)
+{
+    return QStringLiteral(VUMO_KINDS_TESTDATA "/") + name;
+}
+
 QString MakePageFolder(const QString &folder, int count, int width, int height)
 {
     for (int i = 1; i <= count; ++i)

@@ -49,3 +49,5 @@ QByteArray Content(int size, int seed = 0);
 
 // Path of a file in tests/data/external.
 QString ExternalTestFile(const QString &relative);
+// Path of one of our own picture files of every kind, in tests/data/kinds.
+QString KindsTestFile(const QString &name);

@@ -11,9 +11,18 @@ ReaderFixture::ReaderFixture()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.path() + QStringLiteral("/config")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataDir()));
     qputenv("XDG_STATE_HOME", QFile::encodeName(stateDir()));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheDir()));
 }
 
 TfrmReader &ReaderFixture::start(const QStringList &arguments)
+{
+    create(arguments);
+    // The test shows the window itself.
+    reader->OpenStartBook();
+    return *reader;
+}
+
+TfrmReader &ReaderFixture::create(const QStringList &arguments)
 {
     TfrmReader::Environment env;
     env.programFile = programDir() + QStringLiteral("/vumo-reader");

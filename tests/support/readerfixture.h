@@ -7,7 +7,8 @@
 #include <memory>
 
 // A real main window for a test: its program file, workspace parent,
-// settings, bookmarks and reading history live in a private temporary folder; questions go to `prompter`.
+// settings, bookmarks, reading history and kept thumbnails live in a private
+// temporary folder; questions go to `prompter`.
 struct ReaderFixture {
     QTemporaryDir root;          // program folder, temp folder, config home
     RecordingPrompter prompter;
@@ -15,12 +16,17 @@ struct ReaderFixture {
     std::unique_ptr<TfrmReader> reader;
 
     ReaderFixture();
-    // Creates the window, passing `arguments` as its command line.
+    // Creates the window, passing `arguments` as its command line, and opens
+    // the command line's book (the window is not shown).
     TfrmReader &start(const QStringList &arguments = {});
+    // Only creates the window: the command line's book waits for
+    // OpenStartBook, as in the program's start-up.
+    TfrmReader &create(const QStringList &arguments = {});
     QString programDir() const { return root.path() + QStringLiteral("/prog"); }
     QString tempDir() const { return root.path() + QStringLiteral("/tmp"); }
     QString dataDir() const { return root.path() + QStringLiteral("/data"); }
     QString stateDir() const { return root.path() + QStringLiteral("/state"); }
+    QString cacheDir() const { return root.path() + QStringLiteral("/cache"); }
     // Closes the window as the frame's close box would.
     void close();
 };

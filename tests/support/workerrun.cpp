@@ -27,6 +27,8 @@ WorkerRun RunWorkerForTest(const QString &kind, const QString &book, const QStri
         run.started << p;
         run.events << QStringLiteral("S:") + p;
     });
+    QObject::connect(&client, &ExtractionClient::entryDone,
+                     [&](const QString &p) { run.done << p; });
     QObject::connect(&client, &ExtractionClient::messageRaised, [&](const QString &t) {
         run.messages << t;
         run.events << QStringLiteral("M:") + t;

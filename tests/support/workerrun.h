@@ -8,6 +8,7 @@
 struct WorkerRun {
     QStringList entries;     // folders carry a trailing "/"
     QStringList started;
+    QStringList done;        // files reported complete for good, in order
     QStringList messages;
     QStringList events;      // "E:path", "S:path", "M:text", "END" in arrival order
     bool ended = false;

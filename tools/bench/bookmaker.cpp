@@ -2,6 +2,7 @@
 
 #include "support/ownformat_writers.h"
 #include "support/rarwriter.h"
+#include "viewer/pagedecoder.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <numeric>
 #include <png.h>
 #include <unistd.h>
+#include <webp/encode.h>
 
 namespace {
 
@@ -163,6 +165,36 @@ QString WriteZip(const QStringList &pages, const QString &book, bool deflate)
     return error;
 }
 
+// A stored ZIP of the pages as WebP pictures at quality 90, encoded by
+// libwebp next to the book and removed again.
+QString WriteWebpZip(const QStringList &pages, const QString &book)
+{
+    const QString dir = book + QStringLiteral(".webp");
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir);
+    QStringList webps;
+    for (const QString &page : pages)
+        webps << dir + QLatin1Char('/') + QFileInfo(page).completeBaseName() + QStringLiteral(".webp");
+    std::vector<int> indices(size_t(pages.size()));
+    std::iota(indices.begin(), indices.end(), 0);
+    std::atomic<bool> ok {true};
+    QtConcurrent::blockingMap(indices, [&](int i) {
+        const QImage picture = DecodePageFile(pages.at(i));
+        uint8_t *out = nullptr;
+        const size_t size = picture.isNull() ? 0
+                            : WebPEncodeBGRA(picture.constBits(), picture.width(), picture.height(),
+                                             int(picture.bytesPerLine()), 90.0f, &out);
+        QFile f(webps.at(i));
+        if (size == 0 || !f.open(QIODevice::WriteOnly)
+            || f.write(reinterpret_cast<const char *>(out), qint64(size)) != qint64(size))
+            ok = false;
+        WebPFree(out);
+    });
+    const QString error = ok ? WriteZip(webps, book, false) : QStringLiteral("WebP encoding failed");
+    QDir(dir).removeRecursively();
+    return error;
+}
+
 QString RunTool(const QString &program, const QStringList &args, const QString &dir)
 {
     QProcess p;
@@ -224,6 +256,8 @@ const std::vector<BookKindInfo> &BenchKinds()
         {QStringLiteral("cbv"), QStringLiteral(".cbv")},
         {QStringLiteral("ilib"), QStringLiteral(".ilib")},
         {QStringLiteral("wes"), QStringLiteral(".wes")},
+        // The same pages as WebP pictures, read with All Picture Kinds.
+        {QStringLiteral("cbz-webp"), QStringLiteral(".cbz")},
         {QStringLiteral("folder"), QString()},
     };
     return kinds;
@@ -266,6 +300,8 @@ QString MakeBook(const QString &kind, const QStringList &pages, const QString &b
     QFile::remove(book);
     if (kind == QLatin1String("cbz-stored") || kind == QLatin1String("cbz-deflated"))
         return WriteZip(pages, book, kind == QLatin1String("cbz-deflated"));
+    if (kind == QLatin1String("cbz-webp"))
+        return WriteWebpZip(pages, book);
     if (kind == QLatin1String("cbr")) {
         QList<RarEntry> entries;
         for (const QString &page : pages) {

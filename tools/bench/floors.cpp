@@ -22,6 +22,7 @@
 #include <time.h>
 #include <unistd.h>
 #include <vector>
+#include <webp/decode.h>
 
 double NowMs()
 {
@@ -32,8 +33,9 @@ double NowMs()
 
 namespace {
 
-// libarchive's own read loop, each regular entry written by its base name.
-bool LibarchiveExtract(const QString &book, const QString &dir)
+// libarchive's own read loop, each regular entry written by its base name;
+// with `only`, just the first entry of that base name, and no further.
+bool LibarchiveExtract(const QString &book, const QString &dir, const QString &only = {})
 {
     struct archive *a = archive_read_new();
     archive_read_support_format_zip_seekable(a);
@@ -49,7 +51,10 @@ bool LibarchiveExtract(const QString &book, const QString &dir)
     while (archive_read_next_header(a, &e) == ARCHIVE_OK) {
         if (archive_entry_filetype(e) != AE_IFREG)
             continue;
-        const QByteArray name = QFileInfo(QString::fromUtf8(archive_entry_pathname(e))).fileName().toUtf8();
+        const QString base = QFileInfo(QString::fromUtf8(archive_entry_pathname(e))).fileName();
+        if (!only.isEmpty() && base != only)
+            continue;   // libarchive skips the data at the next header
+        const QByteArray name = base.toUtf8();
         const QByteArray path = QFile::encodeName(dir) + '/' + name;
         const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (fd < 0) {
@@ -66,35 +71,63 @@ bool LibarchiveExtract(const QString &book, const QString &dir)
         ::close(fd);
         if (r != ARCHIVE_EOF)
             ok = false;
+        if (!only.isEmpty()) {
+            archive_read_free(a);
+            return ok;
+        }
     }
     archive_read_free(a);
-    return ok;
+    return ok && only.isEmpty();
 }
 
-bool SevenZipExtract(const QString &book, const QString &dir)
+// With `only`, 7zz looks for that name in every folder of the book.
+bool SevenZipExtract(const QString &book, const QString &dir, const QString &only = {})
 {
+    QStringList args{QStringLiteral("e"), QStringLiteral("-y"), QStringLiteral("-bd"),
+                     QStringLiteral("-o") + dir};
+    if (!only.isEmpty())
+        args << QStringLiteral("-r");
+    args << QStringLiteral("--") << book;
+    if (!only.isEmpty())
+        args << only;
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("7zz"), {QStringLiteral("e"), QStringLiteral("-y"), QStringLiteral("-bd"),
-                                    QStringLiteral("-o") + dir, QStringLiteral("--"), book});
-    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    p.start(QStringLiteral("7zz"), args);
+    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
+           && (only.isEmpty() || QFileInfo::exists(dir + QLatin1Char('/') + only));
 }
 
-bool OwnExtract(const QString &kind, const QString &book, const QString &dir)
+// Thrown from a reader's callback once `only` is out: nothing more is read.
+struct HaveThePage {};
+
+// Our own readers; with `only`, they stop once the entry of that base name
+// is written (what comes before it in the book is unpacked too).
+bool OwnExtract(const QString &kind, const QString &book, const QString &dir, const QString &only = {})
 {
+    const auto isIt = [&only](const QString &path) {
+        return !only.isEmpty() && QFileInfo(path).fileName() == only;
+    };
     try {
         if (kind == QLatin1String("cbv")) {
             TJvZlibMultiple z;
+            z.OnDecompressedFile = [&isIt](TJvZlibMultiple &, const QString &name, qint64) {
+                if (isIt(name))
+                    throw HaveThePage();
+            };
             z.UnpackFile(book, dir + QLatin1Char('/'), true, true);
-            return true;
+            return only.isEmpty();
         }
         if (kind == QLatin1String("ilib")) {
             TZLBArchive z;
+            z.OnFileExtracted = [&isIt](const QString &name) {
+                if (isIt(name))
+                    throw HaveThePage();
+            };
             if (!z.Open(book))
                 return false;
             z.ExtractAll(dir + QLatin1Char('/'));
             z.Close();
-            return true;
+            return only.isEmpty();
         }
         if (kind == QLatin1String("wes")) {
             TSHCArchive s;
@@ -102,8 +135,14 @@ bool OwnExtract(const QString &kind, const QString &book, const QString &dir)
             s.RestoreFullPath = false;
             s.AskOkCancel = [](const QString &) { return false; };
             s.ShowError = [](const QString &) {};
-            return s.RestoreAll(book, dir + QLatin1Char('/'));
+            s.OnFileRestored = [&isIt](TSHCArchive &, const QString &name, qint64) {
+                if (isIt(name))
+                    throw HaveThePage();
+            };
+            return s.RestoreAll(book, dir + QLatin1Char('/')) && only.isEmpty();
         }
+    } catch (const HaveThePage &) {
+        return true;
     } catch (...) {
     }
     return false;
@@ -184,6 +223,45 @@ void DecodePng(const QString &path, Pixels &out)
     png_image_free(&image);
 }
 
+// A WebP decode with libwebp into B,G,R,A rows, scaled while decoding to
+// the size `wanted` returns for the full size, when given.
+void DecodeWebp(const QString &path, Pixels &out, const std::function<QSize(QSize)> &wanted)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray data = file.readAll();
+    const auto *bytes = reinterpret_cast<const uint8_t *>(data.constData());
+    WebPDecoderConfig config;
+    WebPInitDecoderConfig(&config);
+    if (WebPGetFeatures(bytes, size_t(data.size()), &config.input) != VP8_STATUS_OK)
+        std::abort();   // the floor's own books are never damaged
+    QSize size(config.input.width, config.input.height);
+    if (wanted) {
+        const QSize want = wanted(size);
+        if (!want.isEmpty() && want.width() < size.width() && want.height() < size.height()) {
+            config.options.use_scaling = 1;
+            config.options.scaled_width = want.width();
+            config.options.scaled_height = want.height();
+            size = want;
+        }
+    }
+    const size_t stride = size_t(size.width()) * 4;
+    config.output.colorspace = MODE_BGRA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = out.resize(stride * size_t(size.height()));
+    config.output.u.RGBA.stride = int(stride);
+    config.output.u.RGBA.size = stride * size_t(size.height());
+    if (WebPDecode(bytes, size_t(data.size()), &config) != VP8_STATUS_OK)
+        std::abort();
+    WebPFreeDecBuffer(&config.output);
+}
+
+bool IsWebp(const QString &path)
+{
+    return path.endsWith(QLatin1String(".webp"), Qt::CaseInsensitive);
+}
+
 bool IsPng(const QString &path)
 {
     return path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
@@ -207,12 +285,30 @@ double ExtractFloor(const QString &kind, const QString &book, const QString &dir
     return ok ? ms : -1.0;
 }
 
+double ExtractPageFloor(const QString &kind, const QString &book, const QString &page, const QString &dir)
+{
+    if (kind == QLatin1String("folder"))
+        return 0.0;
+    const double t0 = NowMs();
+    bool ok = true;
+    if (kind == QLatin1String("cb7"))
+        ok = SevenZipExtract(book, dir, page);
+    else if (kind == QLatin1String("cbv") || kind == QLatin1String("ilib") || kind == QLatin1String("wes"))
+        ok = OwnExtract(kind, book, dir, page);
+    else
+        ok = LibarchiveExtract(book, dir, page);
+    const double ms = NowMs() - t0;
+    return ok ? ms : -1.0;
+}
+
 double DecodeFloor(const QString &page)
 {
     Pixels pixels;
     const double t0 = NowMs();
     if (IsPng(page))
         DecodePng(page, pixels);
+    else if (IsWebp(page))
+        DecodeWebp(page, pixels, {});
     else
         DecodeJpeg(page, pixels, {});
     return NowMs() - t0;
@@ -227,6 +323,8 @@ double ThumbnailFloor(const QStringList &pages, int threads)
         for (int i = next++; i < pages.size(); i = next++) {
             if (IsPng(pages.at(i)))
                 DecodePng(pages.at(i), pixels);
+            else if (IsWebp(pages.at(i)))
+                DecodeWebp(pages.at(i), pixels, wanted);
             else
                 DecodeJpeg(pages.at(i), pixels, wanted);
         }

@@ -12,11 +12,16 @@
 // The folder kind extracts nothing (0). Negative when extraction failed.
 double ExtractFloor(const QString &kind, const QString &book, const QString &dir);
 
-// One full decode of a page file (libjpeg-turbo or libpng), reading the file.
+// Extracts only the page whose file name is `page` from `book` into `dir`,
+// with the same library or program, stopping once it is out (`7zz e` of that
+// one name). The folder kind extracts nothing (0). Negative when it failed.
+double ExtractPageFloor(const QString &kind, const QString &book, const QString &page, const QString &dir);
+
+// One full decode of a page file (libjpeg-turbo, libpng or libwebp), reading the file.
 double DecodeFloor(const QString &page);
 
 // Every page decoded at the scale the thumbnail strip uses (JPEG by DCT
-// scaling, PNG in full), spread over `threads` threads.
+// scaling, WebP by libwebp's scaling, PNG in full), spread over `threads` threads.
 double ThumbnailFloor(const QStringList &pages, int threads);
 
 // One plain copy of the picture's pixels.

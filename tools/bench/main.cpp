@@ -6,6 +6,7 @@
 #include "../everyadjustment.h"
 #include "bookmaker.h"
 #include "floors.h"
+#include "launchruns.h"
 #include "readerruns.h"
 #include "report.h"
 
@@ -31,6 +32,7 @@ namespace {
 
 constexpr quint32 kSeed = 20261215;
 constexpr double kMemoryTargetMb = 250.0;
+constexpr double kStripFromCacheTargetMs = 300.0;
 
 struct Options {
     int pages = 200;
@@ -61,7 +63,7 @@ void QuietMessages(QtMsgType type, const QMessageLogContext &, const QString &te
 {
     std::fprintf(asked ? stdout : stderr,
                  "usage: vumo-bench [--pages N] [--reps N] [--memory-pages N] [--no-memory]\n"
-                 "                  [--kinds cbz-stored,cbz-deflated,cbr,cb7,cbc,cbv,ilib,wes]\n"
+                 "                  [--kinds cbz-stored,cbz-deflated,cbr,cb7,cbc,cbv,ilib,wes,cbz-webp]\n"
                  "                  [--books DIR] [--book PATH] [--json]\n"
                  "  --pages N         pages in each of its own books (200)\n"
                  "  --reps N          runs per figure, the median is shown (3; page turn and\n"
@@ -123,7 +125,7 @@ QString KindOfPath(const QString &path)
 QStringList PagesIn(const QString &folder)
 {
     QStringList pages;
-    QDirIterator it(folder, PageMasks(), QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(folder, PageMasks(true), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         pages << it.next();
     QCollator c;
@@ -208,6 +210,52 @@ Books MakeOurBooks(const Options &o, const QString &dir)
     return b;
 }
 
+// A book opened again: its strip is placed from the kept thumbnails. Timed
+// from the strip's caption until the open returned, against a fixed target.
+Figure StripFromCache(ReaderUnderTest &reader, const Books &books, int reps)
+{
+    auto chosen = std::find_if(books.list.begin(), books.list.end(),
+                               [](const auto &b) { return b.first == QLatin1String("cbz-stored"); });
+    if (chosen == books.list.end())
+        chosen = books.list.begin();
+    const auto &[kind, path] = *chosen;
+    Figure f;
+    f.name = QStringLiteral("strip_from_cache:") + kind;
+    f.label = QStringLiteral("strip from cache, ") + kind;
+    f.target = 1.0;
+    Say(QStringLiteral("strip from cache, %1 ...").arg(kind));
+    // The first open makes the strip and keeps it.
+    const ReaderUnderTest::OpenTimes fresh = reader.timeOpen(path);
+    QString problem = fresh.problem;
+    std::vector<double> ms, reopen;
+    for (int i = 0; i < reps && problem.isEmpty(); ++i) {
+        const ReaderUnderTest::OpenTimes t = reader.timeOpen(path, true);
+        if (!t.problem.isEmpty())
+            problem = t.problem;
+        else if (!t.stripFromCache || t.stripBuild < 0)
+            problem = QStringLiteral("the strip did not come from the cache");
+        else {
+            ms.push_back(t.stripBuild);
+            reopen.push_back(t.strip);
+        }
+    }
+    reader.clearBook();
+    if (!problem.isEmpty() || ms.empty()) {
+        f.note = problem;
+        return f;
+    }
+    f.ms = Median(ms);
+    f.ratio = *f.ms / kStripFromCacheTargetMs;
+    f.extra = {{QStringLiteral("target_ms"), kStripFromCacheTargetMs},
+               {QStringLiteral("fresh_strip_ms"), fresh.stripBuild},
+               {QStringLiteral("reopen_ms"), Median(reopen)}};
+    f.note = QStringLiteral("ratio: ms / %1 ms; fresh strip %2 ms, whole reopen %3 ms")
+                 .arg(kStripFromCacheTargetMs)
+                 .arg(fresh.stripBuild, 0, 'f', 0)
+                 .arg(Median(reopen), 0, 'f', 0);
+    return f;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -226,10 +274,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir scratch;
-    // Settings, the zoom window's placement and the recent books stay in the
-    // scratch folder.
+    // Settings, the zoom window's placement, the recent books and the kept
+    // thumbnails stay in the scratch folder.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch.path() + QStringLiteral("/config")));
     qputenv("XDG_STATE_HOME", QFile::encodeName(scratch.path() + QStringLiteral("/state")));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(scratch.path() + QStringLiteral("/cache")));
     BenchApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     const Options o = Parse(app.arguments());
@@ -269,6 +318,13 @@ int main(int argc, char **argv)
         Say(QStringLiteral("opening %1 ...").arg(kind));
         std::vector<double> first, strip, floorFirst, floorStrip;
         QString problem;
+        // A book of the other picture kinds is read with them on.
+        const bool allKinds = kind == QLatin1String("cbz-webp");
+        if (allKinds) {
+            ReadingSettings reading;
+            reading.set(ReadingOption::AllPictureKinds, true);
+            reader.setReading(reading);
+        }
         if (!QFileInfo::exists(path))
             problem = QStringLiteral("the book could not be made");
         for (int i = 0; i < o.reps && problem.isEmpty(); ++i) {
@@ -293,6 +349,8 @@ int main(int argc, char **argv)
             }
         }
         reader.clearBook();
+        if (allKinds)
+            reader.setReading(ReadingSettings());
         Figure f;
         f.name = QStringLiteral("first_page:") + kind;
         f.label = QStringLiteral("first page, ") + kind;
@@ -321,6 +379,14 @@ int main(int argc, char **argv)
         s.textOnly = true;
         figures.push_back(s);
     }
+
+    figures.push_back(StripFromCache(reader, books, o.reps));
+
+    // The real program started on each book until its window shows the page.
+    const std::vector<Figure> launches =
+        LaunchFigures(books.list, QFileInfo(books.pages.first()).fileName(), o.reps,
+                      scratch.path() + QStringLiteral("/launch"));
+    figures.insert(figures.end(), launches.begin(), launches.end());
 
     // The strip alone, the page turn and the adjustments, on the pages as a
     // folder book.

@@ -91,12 +91,32 @@ bool ReaderUnderTest::waitForPaint(double timeoutMs)
     return m_app.paintedAt() >= 0;
 }
 
-ReaderUnderTest::OpenTimes ReaderUnderTest::timeOpen(const QString &book)
+void ReaderUnderTest::forgetKeptStrips()
+{
+    ThumbnailCache *cache = m_reader->thumbs().cache();
+    if (!cache)
+        return;
+    cache->waitForWrites();
+    QDir(cache->folder()).removeRecursively();
+}
+
+ReaderUnderTest::OpenTimes ReaderUnderTest::timeOpen(const QString &book, bool keptStrips)
 {
     OpenTimes t;
     clearBook();
+    if (keptStrips)
+        m_reader->thumbs().cache()->waitForWrites();
+    else
+        forgetKeptStrips();
     m_prompter.messages.clear();
     const bool folder = QFileInfo(book).isDir();
+    // The strip is built under its own caption.
+    double stripStart = -1;
+    const QMetaObject::Connection caption =
+        QObject::connect(m_reader.get(), &QWidget::windowTitleChanged, [&stripStart](const QString &title) {
+            if (title.contains(QLatin1String("Creating Thumbs")))
+                stripStart = NowMs();
+        });
     m_app.arm(m_reader->imgPage);
     const double t0 = NowMs();
     if (folder)
@@ -104,6 +124,10 @@ ReaderUnderTest::OpenTimes ReaderUnderTest::timeOpen(const QString &book)
     else
         m_reader->opener().OpenBook(book);
     const double t1 = NowMs();
+    QObject::disconnect(caption);
+    if (stripStart >= 0)
+        t.stripBuild = t1 - stripStart;
+    t.stripFromCache = m_reader->thumbs().builtFromCache();
     if (!m_prompter.messages.isEmpty()) {
         t.problem = m_prompter.messages.join(QStringLiteral(" / "));
         return t;
@@ -139,12 +163,16 @@ void ReaderUnderTest::setReading(const ReadingSettings &options)
 {
     m_reader->presentation().reading().setSettings(options);
     m_reader->readingView().setOptions(options);
+    m_reader->opener().setOptions(BookOptions::from(options));
     QCoreApplication::processEvents();
 }
 
 double ReaderUnderTest::timeStrip()
 {
     m_reader->thumbs().ClearThumbnails();
+    // The strip the open kept may still be being written.
+    if (ThumbnailCache *cache = m_reader->thumbs().cache())
+        cache->waitForWrites();
     QCoreApplication::processEvents();
     const double t0 = NowMs();
     m_reader->thumbs().BuildThumbnails(m_reader->book.FPages.items());

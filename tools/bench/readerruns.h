@@ -59,11 +59,17 @@ public:
     struct OpenTimes {
         double firstPage = -1;   // OpenBook until the first page was painted
         double strip = -1;       // OpenBook until it returned with the strip complete
+        double stripBuild = -1;  // the strip's own part: its caption until OpenBook returned
+        bool stripFromCache = false;
         QString problem;         // a message the reader showed, or why it failed
     };
     // Opens a book (or a folder, for a path without an extension that is a
     // folder) as the user would, after clearing the previous book untimed.
-    OpenTimes timeOpen(const QString &book);
+    // The kept thumbnails are forgotten first unless `keptStrips` is set, so
+    // a strip is made afresh.
+    OpenTimes timeOpen(const QString &book, bool keptStrips = false);
+    // Waits for the strips being kept, then forgets every kept strip.
+    void forgetKeptStrips();
     // Next page from page 1 until page 2 was painted.
     double timePageTurn();
     // The reading options the following runs use (all off at the start).

@@ -15,6 +15,9 @@ public:
     void showStatus(const QString &) override {}
     void hideStatus() override {}
     void message(const QString &text) override;
+    // The note names the reader's options menu, which the tool does not
+    // have; its pages are what it prints.
+    void notice(const QString &) override {}
     bool askOkCancel(const QString &text) override;
     void pump(bool wait) override;
 

@@ -1,11 +1,14 @@
-// vumo-extract BOOK DIR: opens BOOK with the reader's own open (BookSession),
-// extracting into DIR (created if missing), and prints the book's pages in
-// the reader's order, one path relative to DIR a line. Messages the reader
+// vumo-extract [SWITCHES] BOOK DIR: opens BOOK with the reader's own open
+// (BookSession), extracting into DIR (created if missing), and prints the
+// book's pages in the reader's order, one path relative to DIR a line. The
+// switches turn on the reading options of the same names that change which
+// pages a book has and their order (kSwitches). Messages the reader
 // would show go to standard error, one a line; an open that ends in an error
 // (or is refused) ends with exit status 1, the error on standard error.
 //
-// vumo-extract --worker KIND BOOK DIR [--keep-folders] is the extraction
-// worker the reader starts for its libarchive back-ends (src/archives/worker.h).
+// vumo-extract --worker KIND BOOK DIR [--all-kinds] [--keep-folders] [--number-order]
+// is the extraction worker the reader starts for its libarchive back-ends
+// (src/archives/worker.h).
 #include "consolesink.h"
 #include "output.h"
 
@@ -22,7 +25,34 @@
 
 namespace {
 
-int OpenBook(const QString &path, const QString &dir)
+// The reader's options that decide a book's pages, by switch.
+struct Switch {
+    const char *name;
+    bool BookOptions::*option;
+};
+constexpr Switch kSwitches[] = {
+    {"--keep-folders", &BookOptions::keepFolders},
+    {"--all-pictures", &BookOptions::allPictureKinds},
+    {"--number-order", &BookOptions::numberOrder},
+};
+
+// Takes the switches before the book off `args` into `options`. Anything
+// else is left where it is, an unknown switch included.
+void TakeSwitches(QStringList &args, BookOptions &options)
+{
+    while (args.size() > 1) {
+        const Switch *found = nullptr;
+        for (const Switch &s : kSwitches)
+            if (args.at(1) == QLatin1String(s.name))
+                found = &s;
+        if (!found)
+            return;
+        options.*found->option = true;
+        args.removeAt(1);
+    }
+}
+
+int OpenBook(const QString &path, const QString &dir, const BookOptions &options)
 {
     if (!QDir().mkpath(dir)) {
         PrintLine(stderr, QStringLiteral("Cannot create folder %1").arg(dir));
@@ -34,6 +64,7 @@ int OpenBook(const QString &path, const QString &dir)
     // 7zz beside this program first, and this program as the worker.
     BookSession session(book, sink, nullptr,
                         {QCoreApplication::applicationFilePath(), QString()});
+    session.setOptions(options);
     int exitCode = 0;
     QObject::connect(&session, &BookSession::opened,
                      [&book] { PrintPages(book.FPages, book.FWorkDir); });
@@ -52,18 +83,23 @@ int OpenBook(const QString &path, const QString &dir)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
     if (argc >= 2 && std::strcmp(argv[1], "--worker") == 0) {
         const auto request = WorkerProtocol::ParseRequest(args.mid(1));
         if (!request) {
-            std::fprintf(stderr, "usage: vumo-extract --worker KIND BOOK DIR [--keep-folders]\n");
+            std::fprintf(stderr, "usage: vumo-extract --worker KIND BOOK DIR [--all-kinds] "
+                                 "[--keep-folders] [--number-order]\n");
             return 2;
         }
-        return RunWorker(request->kind, request->book, request->dir, request->keepFolders);
+        return RunWorker(request->kind, request->book, request->dir, request->options);
     }
+    BookOptions options;
+    TakeSwitches(args, options);
     if (args.size() != 3) {
-        std::fprintf(stderr, "usage: vumo-extract BOOK DIR\n");
+        std::fprintf(
+            stderr,
+            "usage: vumo-extract [--keep-folders] [--all-pictures] [--number-order] BOOK DIR\n");
         return 2;
     }
-    return OpenBook(args.at(1), args.at(2));
+    return OpenBook(args.at(1), args.at(2), options);
 }

@@ -139,8 +139,10 @@ int main(int argc, char **argv)
     env.prompter = &prompter;
     env.tempFolder = dir.path();
     QDir().mkpath(dir.path() + QStringLiteral("/prog"));
-    // The folders it opens are no books of the user's: no recent list of theirs.
+    // The folders it opens are no books of the user's: no recent list or
+    // kept thumbnails of theirs.
     qputenv("XDG_STATE_HOME", QFile::encodeName(dir.path() + QStringLiteral("/state")));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(dir.path() + QStringLiteral("/cache")));
     // The strip itself runs on a real (offscreen) main window.
     TfrmReader reader(env);
     std::printf("%d JPEG pages of %d x %d, median of %d runs, %d threads\n", pageCount, kWidth,

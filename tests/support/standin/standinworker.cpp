@@ -1,13 +1,16 @@
-// standin-worker --worker KIND BOOK DIR: the extraction worker as the tests
+// standin-worker --worker KIND BOOK DIR [OPTIONS]: the extraction worker as the tests
 // want it. With VUMO_WORKER_TEST_HOOK set it misbehaves as the hook names, to
 // prove that the reader survives a worker that crashes, hangs, runs out of
-// memory or talks nonsense; without it, it is the real worker. Tests hand it
+// memory, talks nonsense or stops halfway; without it, it is the real worker. Tests hand it
 // to the reader or to ExtractionClient as their worker program.
 #include "archives/worker.h"
 #include "archives/workerprotocol.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QtEndian>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <cstdlib>
@@ -69,20 +72,73 @@ bool Misbehave(const QByteArray &hook, WorkerReport &report)
     return false;
 }
 
+bool ReadFully(int fd, char *p, size_t n)
+{
+    while (n > 0) {
+        const ssize_t r = ::read(fd, p, n);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            return false;
+        p += r;
+        n -= size_t(r);
+    }
+    return true;
+}
+
+// "pauseafterfirstpage": the real worker, whose records are passed on up to
+// its first Done (the book's first page is complete); then it goes silent
+// for good, like a worker busy with the rest of a big book for as long as
+// the reader lets it.
+int RelayUntilFirstDone(const Request &request)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return 2;
+    const pid_t child = ::fork();
+    if (child < 0)
+        return 2;
+    if (child == 0) {
+        ::dup2(fds[1], STDOUT_FILENO);
+        ::close(fds[0]);
+        ::close(fds[1]);
+        std::_Exit(RunWorker(request.kind, request.book, request.dir, request.options));
+    }
+    ::close(fds[1]);
+    WorkerReport out(STDOUT_FILENO);
+    for (;;) {
+        char header[HeaderSize];
+        if (!ReadFully(fds[0], header, sizeof header))
+            break;
+        const quint32 len = qFromLittleEndian<quint32>(header + 1);
+        QByteArray record(header, HeaderSize);
+        record.resize(HeaderSize + qsizetype(len));
+        if (!ReadFully(fds[0], record.data() + HeaderSize, len))
+            break;
+        out.writeRaw(record);
+        if (Record(header[0]) == Record::Done)
+            break;
+    }
+    for (;;)
+        ::pause();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const auto request = WorkerProtocol::ParseRequest(args.mid(1));
+    const auto request = ParseRequest(args.mid(1));
     if (!request) {
-        std::fprintf(stderr, "usage: standin-worker --worker KIND BOOK DIR [--keep-folders]\n");
+        std::fprintf(stderr, "usage: standin-worker --worker KIND BOOK DIR [OPTIONS]\n");
         return 2;
     }
     const QByteArray hook = qgetenv("VUMO_WORKER_TEST_HOOK");
     if (hook.isEmpty())
-        return RunWorker(request->kind, request->book, request->dir, request->keepFolders);
+        return RunWorker(request->kind, request->book, request->dir, request->options);
+    if (hook == "pauseafterfirstpage")
+        return RelayUntilFirstDone(*request);
     WorkerReport report(STDOUT_FILENO);
     report.hello();
     Misbehave(hook, report);
