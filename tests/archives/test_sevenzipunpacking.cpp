@@ -104,6 +104,41 @@ private slots:
         }
     }
 
+    // With the folders kept (7zz x) the files land in folders made during
+    // the run: the watch hears them there by itself, nested folders too.
+    void watchHearsFilesInFolders_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("chapters")
+            << QStringList{"ch1/01.jpg", "ch1/02.jpg", "ch1/03.jpg", "ch2/01.jpg"}
+            << QStringList{"ch1/01.jpg ch1/02.jpg", "ch1/03.jpg", "ch2/01.jpg"}
+            << QStringList{"ch1/01.jpg", "ch1/01.jpg ch1/02.jpg",
+                           "ch1/01.jpg ch1/02.jpg ch1/03.jpg"};
+        QTest::newRow("nested")
+            << QStringList{"a/b/1.jpg", "a/b/2.jpg", "a/b/3.jpg"}
+            << QStringList{"a/b/1.jpg a/b/2.jpg", "a/b/3.jpg"}
+            << QStringList{"a/b/1.jpg", "a/b/1.jpg a/b/2.jpg"};
+    }
+    void watchHearsFilesInFolders()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, told);
+        QTemporaryDir work;
+        const QString dir = work.path() + '/';
+        SevenZipWatch watch(dir, names);
+        QStringList complete;
+        connect(&watch, &SevenZipWatch::fileComplete, this,
+                [&](const QString &name) { complete << name; });
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            for (const QString &name : steps.at(i).split(' '))
+                QVERIFY(WriteBytes(dir + name, "x"));
+            QTRY_COMPARE(complete.join(' '), told.at(i));
+        }
+    }
+
     // A run stopped halfway reports no end, leaves no process, and the next
     // run starts as usual.
     void stoppedRun()
