@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 inline void FuzzBackEnd(WorkerBackEnd run, const QString &bookName, const uint8_t *data,
-                        size_t size)
+                        size_t size, const WorkerOptions &options = {})
 {
     static Sandbox box;
     static const int reports = [] {
@@ -29,7 +29,7 @@ inline void FuzzBackEnd(WorkerBackEnd run, const QString &bookName, const uint8_
     box.begin();
     WorkerReport report(reports);
     report.hello();
-    const WorkerOutcome outcome = run(book, box.work(), WorkerOptions(), report);
+    const WorkerOutcome outcome = run(book, box.work(), options, report);
     report.end(outcome.ok, outcome.error);
 
     QByteArray written(qsizetype(::lseek(reports, 0, SEEK_END)), Qt::Uninitialized);

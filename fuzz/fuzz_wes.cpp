@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TSHCArchive backup;
     backup.RestoreMode = TSHCArchive::TRestoreMode(size % 5);
     backup.RestoreFullPath = size % 2 == 1;
+    backup.RestoreFolders = size % 3 == 1;
     QSet<QString> asked;
     backup.AskOkCancel = [&asked](const QString &question) {
         if (asked.contains(question))

@@ -432,7 +432,7 @@ void TfrmReader::FormClose()
     m_history->leaving();
     // A book still unpacking stops here, so nothing of it stays behind.
     m_session->stopOpen();
-    m_workspace.DeleteExtractedFiles(book.FExtractedFiles);
+    m_session->DeleteExtractedFiles();
     m_workspace.RemoveWorkspaceFolder();
     writeSettings();
 }
@@ -440,7 +440,7 @@ void TfrmReader::FormClose()
 void TfrmReader::ToolButton26Click()
 {
     m_session->stopOpen();
-    m_workspace.DeleteExtractedFiles(book.FExtractedFiles);
+    m_session->DeleteExtractedFiles();
     m_workspace.RemoveWorkspaceFolder();
     m_presentation->writeBackground();
     close();

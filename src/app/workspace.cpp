@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -163,6 +165,54 @@ void RemoveIfStale(int temp, const char *name)
         ::unlinkat(temp, name, AT_REMOVEDIR);
 }
 
+// The folders inside the workspace `base` that lead to the listed paths, and
+// the listed paths themselves (a listed folder), as relative parts: the
+// deepest first. Paths outside the workspace or with "." or ".." parts are
+// passed over.
+std::vector<QStringList> FoldersOf(const QStringList &paths, const QString &base)
+{
+    QSet<QString> seen;
+    std::vector<QStringList> folders;
+    for (const QString &p : paths) {
+        if (!p.startsWith(base))
+            continue;
+        QStringList parts = p.mid(base.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (parts.contains(QLatin1String(".")) || parts.contains(QLatin1String("..")))
+            continue;
+        for (; !parts.isEmpty(); parts.removeLast()) {
+            const QString key = parts.join(QLatin1Char('/'));
+            if (seen.contains(key))
+                break;   // so are its parents
+            seen.insert(key);
+            folders.push_back(parts);
+        }
+    }
+    std::stable_sort(folders.begin(), folders.end(),
+                     [](const QStringList &a, const QStringList &b) { return a.size() > b.size(); });
+    return folders;
+}
+
+// Removes each of `folders` (relative to the open folder `root`) that is an
+// empty real folder, walking down without following links; files and folders
+// that still hold something stay.
+void RemoveEmptyFolders(int root, const std::vector<QStringList> &folders)
+{
+    for (const QStringList &parts : folders) {
+        UniqueFd below;
+        int dir = root;
+        for (qsizetype i = 0; dir >= 0 && i + 1 < parts.size(); ++i) {
+            below.reset(::openat(dir, QFile::encodeName(parts[i]).constData(),
+                                 O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            dir = below.get();
+        }
+        const QByteArray name = QFile::encodeName(parts.last());
+        struct stat st {};
+        if (dir >= 0 && ::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISDIR(st.st_mode))
+            ::unlinkat(dir, name.constData(), AT_REMOVEDIR);
+    }
+}
+
 } // namespace
 
 Workspace::~Workspace()
@@ -238,7 +288,7 @@ bool Workspace::EnsureWorkspaceFolder()
     return CreateWorkspaceFolder(m_temp);
 }
 
-void Workspace::DeleteExtractedFiles(const QStringList &files) const
+void Workspace::DeleteExtractedFiles(const QStringList &files, bool removeFolders) const
 {
     if (m_fd < 0)
         return;
@@ -269,6 +319,8 @@ void Workspace::DeleteExtractedFiles(const QStringList &files) const
                 ::unlinkat(dir, name.constData(), 0);
         }
     }
+    if (removeFolders)
+        RemoveEmptyFolders(m_fd, FoldersOf(files, m_path));
 }
 
 void Workspace::RemoveWorkspaceFolder()

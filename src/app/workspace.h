@@ -43,8 +43,10 @@ public:
     QString failure() const { return m_failure; }
 
     // Deletes every listed file that lies inside the workspace; missing or
-    // undeletable files, folders and paths outside it are skipped.
-    void DeleteExtractedFiles(const QStringList &files) const;
+    // undeletable files, folders and paths outside it are skipped. With
+    // `removeFolders`, the folders on the way to the listed paths (and listed
+    // folders) are removed too, deepest first, where that left them empty.
+    void DeleteExtractedFiles(const QStringList &files, bool removeFolders = false) const;
     // Removes the folder when it is empty (a failure is ignored) and lets it go.
     void RemoveWorkspaceFolder();
 

@@ -40,7 +40,7 @@ void ExtractionClient::stopProcess()
 }
 
 void ExtractionClient::start(const QString &kind, const QString &book, const QString &dir,
-                             const QStringList &options)
+                             const WorkerOptions &options)
 {
     stopProcess();
     ++m_generation;
@@ -53,7 +53,7 @@ void ExtractionClient::start(const QString &kind, const QString &book, const QSt
 
     m_process = new QProcess(this);
     m_process->setProgram(m_program.isEmpty() ? defaultWorkerProgram() : m_program);
-    m_process->setArguments(QStringList{QStringLiteral("--worker"), kind, book, dir} + options);
+    m_process->setArguments(RequestArguments({kind, book, dir, options}));
     m_process->setStandardInputFile(QProcess::nullDevice());
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
 #if !defined(__SANITIZE_ADDRESS__)
@@ -166,6 +166,9 @@ void ExtractionClient::deliver()
             break;
         case Record::Started:
             emit entryStarted(r.text);
+            break;
+        case Record::Stored:
+            emit entryStored(r.text);
             break;
         case Record::Done:
             emit entryDone(r.text);

@@ -30,10 +30,10 @@ public:
     void setMemoryLimit(qint64 bytes) { m_memoryLimit = bytes; }
 
     // Starts extracting `book` into `dir` with the back-end for `kind`
-    // ("zip", "cab", ...), passing `options` (WorkerOptions::arguments()). A
-    // run still going is stopped first (without ended()).
+    // ("zip", "cab", ...), telling it `options`. A run still going is
+    // stopped first (without ended()).
     void start(const QString &kind, const QString &book, const QString &dir,
-               const QStringList &options = {});
+               const WorkerOptions &options = {});
     bool isRunning() const { return m_started && !m_ended; }
     bool hasEnded() const { return m_ended; }
     // Runs the event loop until ended() has been delivered. It sleeps in the
@@ -53,6 +53,9 @@ public:
 signals:
     void entryListed(const QString &relativePath, bool folder);
     void entryStarted(const QString &relativePath);
+    // The stored path, folders included, of the entry listed just before,
+    // which is written without its folders.
+    void entryStored(const QString &storedPath);
     // The file is complete on disk and this run does not write it again.
     void entryDone(const QString &relativePath);
     void progressed(qint64 done, qint64 total);

@@ -3,13 +3,14 @@
 #include "book/pagekind.h"
 #include "book/pagelist.h"
 
-QString FirstPageName(const QString &dir, const QStringList &names, bool allKinds)
+QString FirstPageName(const QString &dir, const QStringList &names, const WorkerOptions &options)
 {
-    const PathCollator collator;
+    PathCollator collator;
+    collator.setNumberOrder(options.numberOrder);
     QString first;
     for (const QString &name : names) {
         // Strictly before: of two equal paths the list keeps the one added first.
-        if (IsPageName(name, allKinds) &&
+        if (IsPageName(name, options.allPictureKinds) &&
             (first.isEmpty() || collator.compare(dir + name, dir + first) < 0))
             first = name;
     }

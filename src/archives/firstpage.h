@@ -1,5 +1,7 @@
 #pragma once
 
+#include "archives/workerprotocol.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,5 +10,6 @@
 
 // The name among `names` (paths relative to `dir`, in the order the page list
 // is filled) whose path comes first in the page list: the pages ordered and
-// told apart as PageList does it. "" when no name is a page.
-QString FirstPageName(const QString &dir, const QStringList &names, bool allKinds);
+// told apart as PageList does it, with the page kinds and the order
+// `options` ask for. "" when no name is a page.
+QString FirstPageName(const QString &dir, const QStringList &names, const WorkerOptions &options);

@@ -29,6 +29,17 @@ bool SplitRelativeName(const QString &name, QStringList *parts)
     return true;
 }
 
+QString StoredFolderPath(const QString &storedName)
+{
+    QString path = storedName;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (path.size() >= 2 && path.at(1) == QLatin1Char(':'))
+        path.remove(0, 2);
+    while (path.startsWith(QLatin1Char('/')))
+        path.remove(0, 1);
+    return path;
+}
+
 QString JoinPath(const QString &folder, const QStringList &parts)
 {
     QString out = folder;

@@ -14,5 +14,10 @@
 // drive prefix ("C:"), a ".." part or a NUL character.
 bool SplitRelativeName(const QString &name, QStringList *parts);
 
+// A stored full path ("C:\Scans\p01.jpg") as a relative one with '/'
+// between parts ("Scans/p01.jpg"): its drive and leading separators dropped.
+// The result still goes through SplitRelativeName before it names anything.
+QString StoredFolderPath(const QString &storedName);
+
 // Joins a folder (with or without a trailing '/') and relative parts.
 QString JoinPath(const QString &folder, const QStringList &parts);

@@ -11,6 +11,15 @@ QStringList SevenZipListing::fileNames() const
     return names;
 }
 
+QStringList SevenZipListing::filePaths() const
+{
+    QStringList paths;
+    for (const Entry &e : entries)
+        if (!e.folder)
+            paths << e.path;
+    return paths;
+}
+
 QStringList SevenZipListArguments(const QString &book)
 {
     return {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-p"), QStringLiteral("--"),

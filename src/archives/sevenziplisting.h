@@ -6,8 +6,8 @@
 #include <QStringList>
 
 // What `7zz l -slt` tells of a 7z book before anything is unpacked: its
-// entries in archive order (the order `7zz e` writes them) and whether it is
-// solid.
+// entries in archive order (the order `7zz e` and `7zz x` write them) and
+// whether it is solid.
 struct SevenZipListing {
     struct Entry {
         QString path; // as stored, "/" between folders
@@ -20,6 +20,9 @@ struct SevenZipListing {
     // The file entries' names without their folders: where `7zz e` writes
     // each, in archive order.
     QStringList fileNames() const;
+    // The file entries' stored paths, folders included: where `7zz x` writes
+    // each, in archive order.
+    QStringList filePaths() const;
 };
 
 // The arguments that list `book` in that form.

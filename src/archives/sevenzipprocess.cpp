@@ -95,10 +95,11 @@ bool SevenZipProcess::IsPlainName(const QString &name)
 }
 
 QStringList SevenZipProcess::Arguments(const QString &book, const QString &workDir,
-                                       const Selection &selection)
+                                       const Selection &selection, bool keepFolders)
 {
     QStringList args{
-        QStringLiteral("e"),      // extract without the stored folders
+        // with the stored folders (no name leaves -o's folder), or without them
+        keepFolders ? QStringLiteral("x") : QStringLiteral("e"),
         QStringLiteral("-y"),     // yes to every question (overwrite)
         QStringLiteral("-p"),     // the empty password instead of a prompt
         QStringLiteral("-snl-"),  // symbolic links are not created
@@ -144,7 +145,7 @@ void SevenZipProcess::Execute(const QString &archiver, const QString &book, cons
         const struct rlimit files = {fileLimit, fileLimit};
         ::setrlimit(RLIMIT_FSIZE, &files);
     });
-    process->start(archiver, Arguments(book, workDir, selection));
+    process->start(archiver, Arguments(book, workDir, selection, m_keepFolders));
     if (!process->waitForStarted(-1)) {
         const QString why = process->errorString();
         m_process = nullptr;

@@ -9,8 +9,9 @@ class QProcess;
 
 // The 7z back-end: runs the 7-Zip program `7zz` as a separate process that
 // extracts every file of a book straight into the workspace folder (command
-// `e`, folders dropped), and reports its end once, on the thread that owns
-// this object, with the archiver's exit code.
+// `e`, folders dropped; `x`, below their stored folders, when they are kept),
+// and reports its end once, on the thread that owns this object, with the
+// archiver's exit code.
 //
 // The archiver never waits for an answer: its standard input is empty, every
 // question is answered yes and a password request gets the empty password. It
@@ -41,9 +42,12 @@ public:
     static bool IsPlainName(const QString &name);
 
     // What the archiver is given: extract the `selection` of the files of
-    // `book`, recursing into its folders, into `workDir`.
+    // `book`, recursing into its folders, into `workDir` (below their
+    // folders with `keepFolders`).
     static QStringList Arguments(const QString &book, const QString &workDir,
-                                 const Selection &selection = {});
+                                 const Selection &selection = {}, bool keepFolders = false);
+    // Whether the next Execute keeps the book's folders; off by default.
+    void setKeepFolders(bool keep) { m_keepFolders = keep; }
 
     // Most bytes the workspace may hold before the archiver is stopped.
     void setSizeLimit(qint64 bytes) { m_sizeLimit = bytes; }
@@ -80,4 +84,5 @@ private:
     qint64 m_sizeLimit = qint64(4) << 30;
     bool m_running = false;
     bool m_stoppedForSize = false;
+    bool m_keepFolders = false;
 };

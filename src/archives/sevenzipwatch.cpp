@@ -12,6 +12,9 @@ SevenZipWatch::SevenZipWatch(const QString &dir, const QStringList &names, QObje
             m_signs.append(i);
         }
         m_last.insert(names.at(i), i);
+        for (QString folder = QFileInfo(names.at(i)).path(); folder != QLatin1String(".");
+             folder = QFileInfo(folder).path())
+            m_unwatched.insert(folder);
     }
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &SevenZipWatch::check);
     m_watcher.addPath(dir);
@@ -19,6 +22,14 @@ SevenZipWatch::SevenZipWatch(const QString &dir, const QStringList &names, QObje
 
 void SevenZipWatch::check()
 {
+    // A folder made since: its files' arrival is a change of its own. What
+    // came in it before it was watched is seen by the look below.
+    for (auto it = m_unwatched.begin(); it != m_unwatched.end();) {
+        if (QFileInfo(m_dir + *it).isDir() && m_watcher.addPath(m_dir + *it))
+            it = m_unwatched.erase(it);
+        else
+            ++it;
+    }
     // Files appear in order: once a sign is on disk, all before it are done.
     qsizetype below = m_completeBelow;
     while (m_nextSign < m_signs.size() &&

@@ -8,16 +8,19 @@
 #include <QString>
 #include <QStringList>
 
-// Tells which files a running `7zz e` has finished, from the workspace alone:
-// the archiver writes the entries one after the other in archive order, so a
-// file is complete once the file of a later entry appears. Only names not
-// written before count as that sign (a name met again may be on disk from an
-// earlier entry), and a name written twice is complete only after its last
-// entry. What the last entries leave open, the run's end completes.
+// Tells which files a running `7zz e` (or `x`) has finished, from the
+// workspace alone: the archiver writes the entries one after the other in
+// archive order, so a file is complete once the file of a later entry
+// appears. Only names not written before count as that sign (a name met
+// again may be on disk from an earlier entry), and a name written twice is
+// complete only after its last entry. What the last entries leave open, the
+// run's end completes.
 class SevenZipWatch : public QObject {
     Q_OBJECT
 public:
-    // `names`: where each file entry lands below `dir`, in archive order.
+    // `names`: where each file entry lands below `dir`, in archive order
+    // (paths with folders for `7zz x`: each folder, its parents too, is
+    // watched once it is made).
     SevenZipWatch(const QString &dir, const QStringList &names, QObject *parent = nullptr);
 
     // Looks at the workspace again (the folder's changes call it too).
@@ -35,5 +38,6 @@ private:
     qsizetype m_nextSign = 1;         // the next sign to look for (0 is the first entry)
     qsizetype m_completeBelow = 0;    // every position below this one is written
     QSet<QString> m_told;
+    QSet<QString> m_unwatched;        // folders of names, not made yet
     QFileSystemWatcher m_watcher;
 };

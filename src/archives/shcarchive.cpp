@@ -133,6 +133,7 @@ bool TSHCArchive::RestoreAll(const QString &archivePath, const QString &destinat
     m_destination = destination;
     m_error = errNone;
     m_restored = 0;
+    m_storedNames.clear();
     m_done = 0;
     m_continue = true;
     m_current = Target();
@@ -222,6 +223,8 @@ void TSHCArchive::restoreRecords()
             break;
         }
         QString path = JoinPath(m_destination, parts);
+        if (storedName != kFileList)
+            m_storedNames << storedName;
         if (storedName == kFileList) {
             restore = false;
         } else if (OnRestoreFile) {
@@ -249,7 +252,9 @@ void TSHCArchive::restoreRecords()
 QStringList TSHCArchive::targetParts(const QString &storedName, bool *inside) const
 {
     QStringList parts;
-    if (RestoreFullPath && !m_destination.isEmpty())
+    if (RestoreFolders && !m_destination.isEmpty())
+        *inside = SplitRelativeName(StoredFolderPath(storedName), &parts);
+    else if (RestoreFullPath && !m_destination.isEmpty())
         *inside = SplitRelativeName(storedName.mid(3), &parts);
     else
         *inside = SplitRelativeName(FileNamePart(storedName), &parts);

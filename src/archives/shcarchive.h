@@ -54,6 +54,10 @@ public:
     // Reading settings.
     TRestoreMode RestoreMode = rmAll;
     bool RestoreFullPath = false;
+    // Not a setting of the original component: restores every file below the
+    // folders of its stored path, drive dropped (StoredFolderPath), instead
+    // of by its file name alone. Comes before RestoreFullPath.
+    bool RestoreFolders = false;
 
     std::function<void(TSHCArchive &Sender, const QString &Filename, int Percent, bool &Continue)>
         OnProgress;
@@ -78,6 +82,8 @@ public:
 
     int ErrorCode() const { return m_error; }
     int FilesRestored() const { return m_restored; }
+    // The stored names of the file records the last RestoreAll read.
+    const QStringList &StoredNames() const { return m_storedNames; }
     bool Busy() const { return m_busy; }
 
 private:
@@ -113,6 +119,7 @@ private:
     qint64 m_done = 0;
     int m_error = 0;
     int m_restored = 0;
+    QStringList m_storedNames;
     bool m_continue = true;
     bool m_busy = false;
     std::unique_ptr<char[]> m_in;

@@ -31,6 +31,7 @@ void WorkerReport::writeRaw(const QByteArray &bytes)
 void WorkerReport::hello() { writeRaw(Encode(Record::Hello, HelloText)); }
 void WorkerReport::entry(const QString &path, bool folder) { writeRaw(EncodeEntry(path, folder)); }
 void WorkerReport::started(const QString &path) { writeRaw(Encode(Record::Started, path.toUtf8())); }
+void WorkerReport::stored(const QString &path) { writeRaw(Encode(Record::Stored, path.toUtf8())); }
 void WorkerReport::done(const QString &path) { writeRaw(Encode(Record::Done, path.toUtf8())); }
 void WorkerReport::progress(qint64 done, qint64 total) { writeRaw(EncodeProgress(done, total)); }
 void WorkerReport::message(const QString &text) { writeRaw(Encode(Record::Message, text.toUtf8())); }
@@ -58,25 +59,6 @@ WorkerBackEnd FindBackEnd(const QString &kind)
 }
 
 }   // namespace
-
-QStringList WorkerOptions::arguments() const
-{
-    QStringList args;
-    if (allPictureKinds)
-        args << QStringLiteral("--all-kinds");
-    return args;
-}
-
-bool WorkerOptions::parse(const QStringList &arguments, WorkerOptions *options)
-{
-    for (const QString &a : arguments) {
-        if (a == QLatin1String("--all-kinds"))
-            options->allPictureKinds = true;
-        else
-            return false;
-    }
-    return true;
-}
 
 int RunWorker(const QString &kind, const QString &book, const QString &dir,
               const WorkerOptions &options)

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "archives/workerprotocol.h"
+
 #include <QString>
 #include <QStringList>
 
 // The worker side of extraction. The reader never runs libarchive itself: it
-// starts `vumo-extract --worker KIND BOOK DIR` (see ExtractionClient), and
-// RunWorker() below runs the back-end for KIND, which writes the book's files
-// into DIR and tells the reader what it does through a WorkerReport.
+// starts `vumo-extract --worker KIND BOOK DIR [OPTIONS]` (see ExtractionClient
+// and WorkerProtocol::Request), and RunWorker() below runs the back-end for
+// KIND, which writes the book's files into DIR and tells the reader what it
+// does through a WorkerReport.
 //
 // Adding a back-end: write one unit, worker_<kind>.cpp, with a function of
 // the WorkerBackEnd shape, declare it at the end of this header and add one
@@ -25,6 +28,9 @@ public:
     void entry(const QString &relativePath, bool folder = false);
     // The entry whose data is being written now.
     void started(const QString &relativePath);
+    // The stored path (folders included) of the entry just listed, when the
+    // back-end writes it without its folders.
+    void stored(const QString &relativePath);
     // A file now complete that this run does not write again: the reader
     // may show it while the rest of the book unpacks.
     void done(const QString &relativePath);
@@ -48,17 +54,8 @@ struct WorkerOutcome {
     QString error;
 };
 
-// What the reader tells a back-end beyond the book and DIR, as the options
-// after DIR on the worker's command line.
-struct WorkerOptions {
-    // --all-kinds: every picture kind is a page (for the first page's choice).
-    bool allPictureKinds = false;
-
-    QStringList arguments() const;
-    // False for an option the worker does not know.
-    static bool parse(const QStringList &arguments, WorkerOptions *options);
-};
-
+// A back-end given `options.keepFolders` writes below the stored folders; the
+// ZIP back-end drops them otherwise, the others keep them always.
 using WorkerBackEnd = WorkerOutcome (*)(const QString &book, const QString &dir,
                                         const WorkerOptions &options, WorkerReport &report);
 

@@ -5,8 +5,9 @@
 // entry's record names and holds a directory of that entry alone, so the data
 // written under a name is that entry's whatever order or count the book's own
 // directory has. Entries are written without their folders, straight into
-// DIR, replacing what is there; the book's first page goes first, and every
-// file is reported done once it is written for good.
+// DIR, replacing what is there (below their stored folders when these are
+// kept); the book's first page goes first, and every file is reported done
+// once it is written for good.
 #include "archives/extractsafety.h"
 
 #include "archives/failuretexts.h"
@@ -48,7 +49,7 @@ bool PairsWithItsHeader(QFile &file, const ZipDirEntry &e, const QSet<QByteArray
     return ReadLocalHeaderName(file, e, &local) && (local == e.rawName || !names.contains(local));
 }
 
-Plan PlanEntries(QFile &file, const ZipDirectory &zd)
+Plan PlanEntries(QFile &file, const ZipDirectory &zd, const QString &dir, bool keepFolders)
 {
     Plan plan;
     QSet<QByteArray> names;
@@ -60,7 +61,7 @@ Plan PlanEntries(QFile &file, const ZipDirectory &zd)
             if (e.isEncrypted())
                 plan.encrypted = true;   // no password dialog: left out, told once
             else
-                target = SafeFileNamePart(e.name);
+                target = keepFolders ? SafeRelativePathIn(dir, e.name) : SafeFileNamePart(e.name);
         }
         // Data under another name (or none at all) is never written as this entry.
         if (!target.isEmpty() && !PairsWithItsHeader(file, e, names)) {
@@ -211,7 +212,7 @@ bool Extract(QFile &file, const QString &dir, const ZipDirectory &zd, Plan &plan
     // at once; at its turn it is only announced, and the other entries of
     // its name are read but not written, as it would replace them anyway.
     // Should it fail early, it is taken again at its turn as any entry.
-    const QString first = FirstPageName(dir, plan.names, options.allPictureKinds);
+    const QString first = FirstPageName(dir, plan.names, options);
     qsizetype early = -1;
     if (!first.isEmpty()) {
         const qsizetype i = lastWriter.value(first);
@@ -272,18 +273,23 @@ WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, const Worke
     for (const QString &m : std::as_const(zd.messages))
         report.message(m);
 
-    Plan plan = PlanEntries(archive, zd);
+    Plan plan = PlanEntries(archive, zd, dir, options.keepFolders);
     if (plan.unpaired)
         report.message(MsgUnpaired);
     // An encrypted central directory cannot be read at all; say why.
     if (zd.entries.isEmpty() && FirstLocalHeaderEncrypted(archive.fileName()))
         plan.encrypted = true;
     bool any = false;
-    for (const QString &name : std::as_const(plan.names)) {
-        if (!name.isEmpty()) {
-            report.entry(name);
-            any = true;
-        }
+    for (qsizetype i = 0; i < plan.names.size(); ++i) {
+        const QString &name = plan.names.at(i);
+        if (name.isEmpty())
+            continue;
+        report.entry(name);
+        any = true;
+        // The reader tells what dropping the folders left out.
+        const QString stored = SafeRelativePath(zd.entries.at(i).name);
+        if (!stored.isEmpty() && stored != name)
+            report.stored(stored);
     }
     // A directory we could not read fully was reported already.
     if (any && !Extract(archive, dir, zd, plan, options, report) && zd.complete)

@@ -41,6 +41,41 @@ QByteArray EncodeEnd(bool ok, const QString &error)
     return Encode(Record::End, payload);
 }
 
+QStringList RequestArguments(const Request &request)
+{
+    QStringList arguments{QStringLiteral("--worker"), request.kind, request.book, request.dir};
+    const WorkerOptions &o = request.options;
+    if (o.allPictureKinds)
+        arguments << QStringLiteral("--all-kinds");
+    if (o.keepFolders)
+        arguments << QStringLiteral("--keep-folders");
+    if (o.numberOrder)
+        arguments << QStringLiteral("--number-order");
+    return arguments;
+}
+
+std::optional<Request> ParseRequest(const QStringList &arguments)
+{
+    if (arguments.size() < 4 || arguments.at(0) != QLatin1String("--worker"))
+        return std::nullopt;
+    Request request{arguments.at(1), arguments.at(2), arguments.at(3), {}};
+    WorkerOptions &o = request.options;
+    for (const QString &a : arguments.mid(4)) {
+        if (a == QLatin1String("--all-kinds"))
+            o.allPictureKinds = true;
+        else if (a == QLatin1String("--keep-folders"))
+            o.keepFolders = true;
+        else if (a == QLatin1String("--number-order"))
+            o.numberOrder = true;
+        else
+            return std::nullopt;
+    }
+    // Only the form the reader writes: no switch twice, none out of order.
+    if (RequestArguments(request) != arguments)
+        return std::nullopt;
+    return request;
+}
+
 std::optional<Parsed> Decoder::fail(const QString &why)
 {
     m_failed = true;
@@ -88,6 +123,7 @@ std::optional<Parsed> Decoder::next()
     case Record::Started:
         ok = DecodeText(payload, &rec.text);
         break;
+    case Record::Stored:
     case Record::Done:
         ok = DecodeText(payload, &rec.text) && !rec.text.isEmpty()
              && SafeRelativePath(rec.text) == rec.text;

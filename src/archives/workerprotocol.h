@@ -2,7 +2,15 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
+
+// What the reader tells a back-end beyond the book and DIR.
+struct WorkerOptions {
+    bool allPictureKinds = false;   // --all-kinds: every picture kind is a page
+    bool keepFolders = false;       // --keep-folders: files go below their stored folders
+    bool numberOrder = false;       // --number-order: digit runs in names compare by value
+};
 
 // The records the extraction worker writes to its standard output and the
 // reader parses. A record is one type byte, a 32-bit little-endian payload
@@ -15,6 +23,8 @@ enum class Record : char {
     Hello = 'H',      // payload: HelloText
     Entry = 'E',      // u8 flags (bit 0: folder), UTF-8 path relative to DIR
     Started = 'S',    // UTF-8 path relative to DIR of the entry being written
+    Stored = 'N',     // UTF-8 stored path, folders included, of the entry just
+                      // listed, which is written without its folders
     Progress = 'P',   // i64 done, i64 total (little-endian)
     Message = 'M',    // UTF-8 text the user is shown
     Alive = 'A',      // empty: still working (a long entry), nothing to show
@@ -31,6 +41,19 @@ QByteArray Encode(Record type, const QByteArray &payload);
 QByteArray EncodeEntry(const QString &path, bool folder);
 QByteArray EncodeProgress(qint64 done, qint64 total);
 QByteArray EncodeEnd(bool ok, const QString &error);
+
+// What the reader asks of the worker: `--worker KIND BOOK DIR`, then the
+// switches of the options that are on, in WorkerOptions' order.
+struct Request {
+    QString kind;
+    QString book;
+    QString dir;
+    WorkerOptions options;
+};
+QStringList RequestArguments(const Request &request);
+// The request in a worker's arguments (the program's name left out); nothing
+// when they are not exactly what RequestArguments gives for one.
+std::optional<Request> ParseRequest(const QStringList &arguments);
 
 // One parsed record.
 struct Parsed {

@@ -9,6 +9,7 @@
 #include "book/booksink.h"
 #include "book/leftout.h"
 #include "book/pagekind.h"
+#include "book/samenames.h"
 #include "book/workspacefiles.h"
 
 #include <QDir>
@@ -146,6 +147,8 @@ bool BookSession::runOpen(const Request &request)
     m_stopped = false;
     emit opening(request);
     DeleteExtractedFiles();
+    m_extractedWithFolders = m_openOptions.keepFolders;
+    m_storedPaths.clear();
     m_book.allPictureKinds = m_openOptions.allPictureKinds;
     m_book.FPageIndex = 0;
     m_book.FBookFile = F;
@@ -172,7 +175,17 @@ bool BookSession::runOpen(const Request &request)
         m_book.FPageIndex = 0;
     emit opened(request);
     tellLeftOut(request);
+    tellSameNames();
     return true;
+}
+
+void BookSession::tellSameNames()
+{
+    if (m_openOptions.keepFolders)
+        return;
+    const int lost = SameNamePagesLeftOut(m_storedPaths, m_openOptions.allPictureKinds);
+    if (lost > 0)
+        m_sink.message(SameNamesMessage(lost));
 }
 
 void BookSession::runFolderOpen(const Request &request)
@@ -287,7 +300,7 @@ bool BookSession::haveWorkspace()
 void BookSession::DeleteExtractedFiles()
 {
     if (m_workspace)
-        m_workspace->DeleteExtractedFiles(m_book.FExtractedFiles);
+        m_workspace->DeleteExtractedFiles(m_book.FExtractedFiles, m_extractedWithFolders);
 }
 
 void BookSession::RemoveWorkspaceFolder()

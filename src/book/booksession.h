@@ -102,6 +102,10 @@ public:
     void DeleteExtractedFiles();
     // Removes the workspace folder when it is empty (the folder command).
     void RemoveWorkspaceFolder();
+    // A branch whose back-end wrote the book's files without their folders
+    // gives their stored paths here (folders included, relative), so the
+    // open can tell what that left out.
+    void setStoredPaths(const QStringList &paths) { m_storedPaths = paths; }
 
 signals:
     // An open begins: the book state still holds the book it replaces,
@@ -133,6 +137,8 @@ private:
     // With the default page rule: tells how many pictures it left out of
     // the book just opened.
     void tellLeftOut(const Request &request);
+    // Tells, once, how many pages the open left out for their names.
+    void tellSameNames();
 
     BookState &m_book;
     BookSink &m_sink;
@@ -142,6 +148,9 @@ private:
     BookOptions m_openOptions;
     TTreeScanner m_scan;
     SevenZipProcess *m_archiver = nullptr;   // a child, made when first needed
+    QStringList m_storedPaths;
+    // The listed files were extracted with their folders, which go with them.
+    bool m_extractedWithFolders = false;
     bool m_opening = false;
     bool m_hasPending = false;
     bool m_stopped = false;

@@ -1,12 +1,15 @@
 // The 7z branch (.cb7, .7z): 7zz extracts every file of the book straight
-// into the workspace while the program stays alive; its end sets the flag the
-// wait looks at, then the workspace is scanned for pages. The book is listed
-// first, so its pages are known before their data and each one can be shown
-// as soon as the archiver has written it; a book that is not solid gives its
-// first page alone before the rest.
+// into the workspace (below its folders when they are kept) while the
+// program stays alive; its end sets the flag the wait looks at, then the
+// workspace is scanned for pages. The book is listed first, so its pages are
+// known before their data and each one can be shown as soon as the archiver
+// has written it; a book that is not solid gives its first page alone before
+// the rest (not with its folders kept: the rest would write it again). The
+// listing also tells what an extraction without folders left out.
 #include "book/bookopener.h"
 
 #include "app/vumo_error.h"
+#include "archives/extractsafety.h"
 #include "archives/sevenziplisting.h"
 #include "archives/sevenzipprocess.h"
 #include "archives/sevenzipwatch.h"
@@ -115,6 +118,9 @@ void BookOpener::run7zBranch(const QString &F)
 {
     startBranch();
     BookState &book = m_session.book();
+    const bool keepFolders = m_session.openOptions().keepFolders;
+    // Every run of this open, the first page's too, writes the same way.
+    m_session.archiver().setKeepFolders(keepFolders);
     const QString archiver = SevenZipProcess::ArchiverPath(m_session.programs().programFile);
     const SevenZipListing listing = ListBook(m_session, archiver, F);
     if (m_session.wasStopped())
@@ -123,7 +129,15 @@ void BookOpener::run7zBranch(const QString &F)
     std::unique_ptr<SevenZipWatch> watch;
     SevenZipProcess::Selection rest;
     if (listing.ok) {
+        // Where each file lands below the workspace, in archive order; a
+        // stored path that is not plainly one below it is never taken early.
         QStringList names = listing.fileNames();
+        if (keepFolders) {
+            names.clear();
+            for (const QString &path : listing.filePaths())
+                if (SafeRelativePath(path) == path)
+                    names << path;
+        }
         for (const QString &name : std::as_const(names))
             if (IsPageName(name, m_session.openOptions().allPictureKinds))
                 book.FPages.add(book.FWorkDir + name);
@@ -132,7 +146,7 @@ void BookOpener::run7zBranch(const QString &F)
         m_session.pagesKnown();
         const QString first = book.FPages.isEmpty() ? QString()
                                                     : QFileInfo(book.FPages.at(0)).fileName();
-        if (UnpackFirstPage(m_session, archiver, F, listing, first)) {
+        if (!keepFolders && UnpackFirstPage(m_session, archiver, F, listing, first)) {
             rest.exceptNamed = {first};
             names.removeAll(first);
         }
@@ -171,4 +185,7 @@ void BookOpener::run7zBranch(const QString &F)
         return;
     book.FPages.clear();
     m_session.CollectPages();
+    // Without the folders, the stored paths tell what the extraction left out.
+    if (!keepFolders && listing.ok)
+        m_session.setStoredPaths(listing.filePaths());
 }

@@ -1,6 +1,7 @@
 // The ZIP branch (.cbz, .zip): the worker extracts the book without folders
-// into the workspace while the status line names each file, then the page
-// list and the extracted-files list are built from the archive's entries.
+// (with them when they are kept) into the workspace while the status line
+// names each file, then the page list and the extracted-files list are built
+// from the archive's entries (paths with folders when these are kept).
 #include "book/bookopener.h"
 
 #include "archives/extractionclient.h"
@@ -34,16 +35,25 @@ void BuildZipLists(BookState &book, const QStringList &entries, bool allKinds)
 void BookOpener::runZipBranch(const QString &F)
 {
     BookState &book = m_session.book();
-    const bool allKinds = m_session.openOptions().allPictureKinds;
+    const BookOptions options = m_session.openOptions();
+    const bool allKinds = options.allPictureKinds;
     m_sink.showStatus(QString());
 
     QStringList entries;
+    QStringList stored;   // the entries' paths as stored, folders included
     ExtractionClient sysZIP;
     sysZIP.setWorkerProgram(m_session.programs().workerProgram);
     QObject::connect(&sysZIP, &ExtractionClient::entryListed,
-                     [&entries](const QString &name, bool folder) {
-                         if (!folder)
-                             entries << name;
+                     [&entries, &stored](const QString &name, bool folder) {
+                         if (folder)
+                             return;
+                         entries << name;
+                         stored << name;
+                     });
+    QObject::connect(&sysZIP, &ExtractionClient::entryStored,
+                     [&stored](const QString &path) {
+                         if (!stored.isEmpty())
+                             stored.last() = path;
                      });
     // The worker lists every entry before it writes any: at the first file
     // it writes, the lists are what they will be, and the pages can be shown
@@ -74,8 +84,9 @@ void BookOpener::runZipBranch(const QString &F)
     QObject::connect(&sysZIP, &ExtractionClient::messageRaised,
                      [this](const QString &text) { m_sink.message(text); });
     m_session.setBackEndStop([&sysZIP] { sysZIP.cancel(); });
+    // The worker's first page is the page list's: same kinds, same order.
     sysZIP.start(QStringLiteral("zip"), F, book.FWorkDir,
-                 WorkerOptions{allKinds}.arguments());
+                 WorkerOptions{allKinds, options.keepFolders, options.numberOrder});
     sysZIP.waitForEnd();
     m_session.setBackEndStop({});
     if (m_session.wasStopped()) {
@@ -87,5 +98,6 @@ void BookOpener::runZipBranch(const QString &F)
                                                : FailureText::ZipLibraryFailed);
 
     BuildZipLists(book, entries, allKinds);
+    m_session.setStoredPaths(stored);
     m_sink.hideStatus();
 }

@@ -219,6 +219,33 @@ private slots:
         QCOMPARE(victim.contents(), before);
     }
 
+    // With the folders: those emptied on the way to the listed files go,
+    // deepest first, and so does a listed empty folder; a folder still
+    // holding something stays, and nothing is reached through a link.
+    void deleteWithFoldersRemovesOnlyEmptiedFoldersInside()
+    {
+        QTemporaryDir temp;
+        UserFolder victim(temp.path() + "/victim");
+        QVERIFY(QDir().mkpath(victim.root + "/empty/inner"));
+        const QStringList before = victim.contents();
+        Workspace ws;
+        QVERIFY(ws.CreateWorkspaceFolder(temp.path()));
+        const QString w = ws.path();
+        QVERIFY(WriteBytes(w + "ch1/01.jpg", "a"));
+        QVERIFY(WriteBytes(w + "deep/er/est/01.jpg", "b"));
+        QVERIFY(WriteBytes(w + "held/01.jpg", "c"));
+        QVERIFY(WriteBytes(w + "held/notes.txt", "not listed"));
+        QVERIFY(QDir().mkpath(w + "listed/empty"));
+        QVERIFY(MakeLink(victim.root, w + "link"));
+        ws.DeleteExtractedFiles({w + "ch1/01.jpg", w + "deep/er/est/01.jpg", w + "held/01.jpg",
+                                 w + "listed/empty", w + "link/empty/inner/x.jpg",
+                                 w + "../victim/empty/inner/x.jpg", victim.root + "/empty/x.jpg"},
+                                true);
+        QCOMPARE(MarkedTree(w), (QStringList{"held/", "held/notes.txt", "link@"}));
+        QCOMPARE(victim.contents(), before);
+        QVERIFY(QFileInfo(victim.root + "/empty/inner").isDir());
+    }
+
     // Workspaces of runs that died go at the next start; everything else in
     // the temporary folder stays as it was.
     void staleWorkspacesAreRemoved()

@@ -61,6 +61,69 @@ private slots:
         QTest::newRow("hello, then a message") << hello + message << 2 << false;
         QTest::newRow("a message before hello") << message + hello << 0 << true;
         QTest::newRow("a second hello") << hello + hello + message << 1 << true;
+        // A stored path is only ever a path we would write ourselves.
+        QTest::newRow("stored path in folders")
+            << hello + Encode(Record::Stored, "ch1/01.jpg") << 2 << false;
+        QTest::newRow("stored path leaving the folder")
+            << hello + Encode(Record::Stored, "../01.jpg") << 1 << true;
+        QTest::newRow("stored absolute path")
+            << hello + Encode(Record::Stored, "/tmp/01.jpg") << 1 << true;
+        QTest::newRow("empty stored path") << hello + Encode(Record::Stored, "") << 1 << true;
+    }
+
+    // The worker's request: each option on only when asked, in the one form
+    // the reader writes; anything else is no request.
+    void workerRequest_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<bool>("keepFolders");
+        QTest::addColumn<bool>("allKinds");
+        QTest::addColumn<bool>("numberOrder");
+        QTest::newRow("plain")
+            << QStringList{"--worker", "zip", "b.cbz", "/w"} << true << false << false << false;
+        QTest::newRow("folders kept")
+            << QStringList{"--worker", "zip", "b.cbz", "/w", "--keep-folders"} << true << true
+            << false << false;
+        QTest::newRow("number order")
+            << QStringList{"--worker", "zip", "b.cbz", "/w", "--number-order"} << true << false
+            << false << true;
+        QTest::newRow("every option")
+            << QStringList{"--worker", "zip", "b.cbz", "/w", "--all-kinds", "--keep-folders",
+                           "--number-order"}
+            << true << true << true << true;
+        QTest::newRow("options out of order")
+            << QStringList{"--worker", "zip", "b.cbz", "/w", "--number-order", "--all-kinds"}
+            << false << false << false << false;
+        QTest::newRow("an option twice")
+            << QStringList{"--worker", "zip", "b.cbz", "/w", "--keep-folders", "--keep-folders"}
+            << false << false << false << false;
+        QTest::newRow("unknown switch")
+            << QStringList{"--worker", "zip", "b.cbz", "/w", "--keep"} << false << false << false
+            << false;
+        QTest::newRow("switch in the middle")
+            << QStringList{"--worker", "--keep-folders", "zip", "b.cbz", "/w"} << false << false
+            << false << false;
+        QTest::newRow("too few")
+            << QStringList{"--worker", "zip", "b.cbz"} << false << false << false << false;
+        QTest::newRow("not a worker")
+            << QStringList{"zip", "b.cbz", "/w", "x"} << false << false << false << false;
+    }
+    void workerRequest()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, valid);
+        QFETCH(bool, keepFolders);
+        QFETCH(bool, allKinds);
+        QFETCH(bool, numberOrder);
+        const auto request = WorkerProtocol::ParseRequest(arguments);
+        QCOMPARE(bool(request), valid);
+        if (!request)
+            return;
+        QCOMPARE(request->options.keepFolders, keepFolders);
+        QCOMPARE(request->options.allPictureKinds, allKinds);
+        QCOMPARE(request->options.numberOrder, numberOrder);
+        QCOMPARE(WorkerProtocol::RequestArguments(*request), arguments);
     }
     void decoderOrder()
     {

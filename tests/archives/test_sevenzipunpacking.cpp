@@ -69,27 +69,42 @@ private slots:
     }
 
     // Files appear one after the other; after each step, the files told
-    // complete so far.
+    // complete so far. With the folders kept (7zz x) the files land in
+    // folders made during the run: the watch hears them there by itself
+    // (`heard`), nested folders too.
     void watchTellsCompleteFiles_data()
     {
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("told");
+        QTest::addColumn<bool>("heard");
         QTest::newRow("in order") << QStringList{"a", "b", "c"} << QStringList{"a", "b", "c"}
-                                  << QStringList{"", "a", "a b"};
+                                  << QStringList{"", "a", "a b"} << false;
         // b is on disk from its first entry: its second one is no sign that
         // a finished, and b is complete only after its last entry.
         QTest::newRow("a name twice")
             << QStringList{"b", "a", "b", "c", "d"} << QStringList{"b", "a", "c", "d"}
-            << QStringList{"", "", "a b", "a b c"};
+            << QStringList{"", "", "a b", "a b c"} << false;
         QTest::newRow("several at once")
-            << QStringList{"a", "b", "c", "d"} << QStringList{"a b c"} << QStringList{"a b"};
+            << QStringList{"a", "b", "c", "d"} << QStringList{"a b c"} << QStringList{"a b"}
+            << false;
+        QTest::newRow("chapters, heard")
+            << QStringList{"ch1/01.jpg", "ch1/02.jpg", "ch1/03.jpg", "ch2/01.jpg"}
+            << QStringList{"ch1/01.jpg ch1/02.jpg", "ch1/03.jpg", "ch2/01.jpg"}
+            << QStringList{"ch1/01.jpg", "ch1/01.jpg ch1/02.jpg",
+                           "ch1/01.jpg ch1/02.jpg ch1/03.jpg"}
+            << true;
+        QTest::newRow("nested folders, heard")
+            << QStringList{"a/b/1.jpg", "a/b/2.jpg", "a/b/3.jpg"}
+            << QStringList{"a/b/1.jpg a/b/2.jpg", "a/b/3.jpg"}
+            << QStringList{"a/b/1.jpg", "a/b/1.jpg a/b/2.jpg"} << true;
     }
     void watchTellsCompleteFiles()
     {
         QFETCH(QStringList, names);
         QFETCH(QStringList, steps);
         QFETCH(QStringList, told);
+        QFETCH(bool, heard);
         QTemporaryDir work;
         const QString dir = work.path() + '/';
         SevenZipWatch watch(dir, names);
@@ -99,8 +114,12 @@ private slots:
         for (qsizetype i = 0; i < steps.size(); ++i) {
             for (const QString &name : steps.at(i).split(' '))
                 QVERIFY(WriteBytes(dir + name, "x"));
-            watch.check();
-            QCOMPARE(complete.join(' '), told.at(i));
+            if (heard) {
+                QTRY_COMPARE(complete.join(' '), told.at(i));
+            } else {
+                watch.check();
+                QCOMPARE(complete.join(' '), told.at(i));
+            }
         }
     }
 

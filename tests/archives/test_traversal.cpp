@@ -1,6 +1,7 @@
 // Hostile entry names and entry kinds in every book format, opened through
-// vumo-extract (the reader's own back-ends and its extraction worker), and a
-// hostile folder opened by the real window: after each open the folders around
+// vumo-extract (the reader's own back-ends and its extraction worker) and,
+// with the books' folders kept, through the same book session in the test,
+// and a hostile folder opened by the real window: after each open the folders around
 // the workspace hold exactly what they held before, nothing was written
 // through a link, and the workspace holds only real folders and single-link
 // regular files.
@@ -10,6 +11,7 @@
 #include "support/rarwriter.h"
 #include "support/readerfixture.h"
 #include "support/sevenzipbooks.h"
+#include "support/sessionrun.h"
 
 #include "book/booksession.h"
 
@@ -188,10 +190,13 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("hostile");
-        for (const char *kind : {"zip", "cab", "rar4", "rar5", "7z", "cbv", "ilib", "wes"})
-            for (int c = ParentSlash; c <= Empty; ++c)
-                if (Expressible(kind, Case(c)))
-                    QTest::addRow("%s: %s", kind, kCaseNames[c]) << QString(kind) << c;
+        QTest::addColumn<bool>("keepFolders");
+        for (const bool keep : {false, true})
+            for (const char *kind : {"zip", "cab", "rar4", "rar5", "7z", "cbv", "ilib", "wes"})
+                for (int c = ParentSlash; c <= Empty; ++c)
+                    if (Expressible(kind, Case(c)))
+                        QTest::addRow("%s: %s%s", kind, kCaseNames[c], keep ? " (folders kept)" : "")
+                            << QString(kind) << c << keep;
     }
 
     // ROOT/x.jpg, ROOT/parent/x.jpg and ROOT/parent/ws/ (the workspace): an
@@ -200,6 +205,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(int, hostile);
+        QFETCH(bool, keepFolders);
         QTemporaryDir tmp;
         const QString root = tmp.path();
         const QString parent = root + "/parent", ws = parent + "/ws";
@@ -212,14 +218,23 @@ private slots:
         const QStringList before = Snapshot(root, ws);
         const QString far = FarTargets();
 
-        QProcess p;
-        p.start(QStringLiteral(VUMO_BIN_DIR "/vumo-extract"), {book, ws});
-        QVERIFY(p.waitForFinished(120000));
-        const QString err = QString::fromUtf8(p.readAllStandardError());
-        if (err.contains("Unknown Format for that file"))
-            QSKIP("vumo-extract has no back-end for this kind");
-        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(p.exitCode() == 0 || p.exitCode() == 1, qPrintable(err));
+        if (keepFolders) {
+            BookOptions options;
+            options.keepFolders = true;
+            const SessionRun run = OpenWithSession(book, ws, options);
+            QVERIFY(!run.refused);
+            for (const QString &page : run.pages)
+                QVERIFY2(!page.startsWith('!') && !page.contains(".."), qPrintable(page));
+        } else {
+            QProcess p;
+            p.start(QStringLiteral(VUMO_BIN_DIR "/vumo-extract"), {book, ws});
+            QVERIFY(p.waitForFinished(120000));
+            const QString err = QString::fromUtf8(p.readAllStandardError());
+            if (err.contains("Unknown Format for that file"))
+                QSKIP("vumo-extract has no back-end for this kind");
+            QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(p.exitCode() == 0 || p.exitCode() == 1, qPrintable(err));
+        }
 
         QCOMPARE(Snapshot(root, ws), before);
         QCOMPARE(FarTargets(), far);

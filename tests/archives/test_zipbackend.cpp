@@ -37,7 +37,10 @@ struct Book {
     QTemporaryDir root;
     QString book = root.filePath("book.cbz");
     QString out = root.filePath("ws");
-    WorkerRun run(int stall = 20000) { return RunWorkerForTest("zip", book, out, stall); }
+    WorkerRun run(int stall = 20000, const WorkerOptions &options = {})
+    {
+        return RunWorkerForTest("zip", book, out, stall, WorkerProgramForTests(), options);
+    }
 };
 }   // namespace
 
@@ -110,27 +113,49 @@ private slots:
     // once; at its turn it is only announced, so the status reports come in
     // the data's order as always. A name written twice is done after its
     // last entry, and the first page's other entries never overwrite it.
+    // The first page is the page list's with the options told: with the
+    // folders kept it is a path with its folders, with number order p9
+    // comes before p10.
     void firstPageGoesFirst_data()
     {
         QTest::addColumn<QList<ZipTestEntry>>("entries");
         QTest::addColumn<QStringList>("done");
         QTest::addColumn<QStringList>("started");
         QTest::addColumn<QByteArray>("firstPageData");
+        QTest::addColumn<bool>("keepFolders");
+        QTest::addColumn<bool>("numberOrder");
         QTest::newRow("first page third")
             << QList<ZipTestEntry>{ZipTestEntry::file("c.jpg", "C"), ZipTestEntry::file("notes.txt"),
                                    ZipTestEntry::file("x/a.png", "A"), ZipTestEntry::file("b.jpg", "B")}
             << QStringList{"a.png", "c.jpg", "notes.txt", "b.jpg"}
-            << QStringList{"c.jpg", "notes.txt", "a.png", "b.jpg"} << QByteArray("A");
+            << QStringList{"c.jpg", "notes.txt", "a.png", "b.jpg"} << QByteArray("A") << false
+            << false;
         QTest::newRow("first page's name twice")
             << QList<ZipTestEntry>{ZipTestEntry::file("a/01.jpg", "first"),
                                    ZipTestEntry::file("b/02.jpg", "two"),
                                    ZipTestEntry::file("c/01.jpg", "last"),
                                    ZipTestEntry::file("d/02.jpg", "two again")}
             << QStringList{"01.jpg", "02.jpg"}
-            << QStringList{"01.jpg", "02.jpg", "01.jpg", "02.jpg"} << QByteArray("last");
+            << QStringList{"01.jpg", "02.jpg", "01.jpg", "02.jpg"} << QByteArray("last") << false
+            << false;
         QTest::newRow("no pages") << QList<ZipTestEntry>{ZipTestEntry::file("b.txt"), ZipTestEntry::file("a.txt")}
                                   << QStringList{"b.txt", "a.txt"} << QStringList{"b.txt", "a.txt"}
-                                  << QByteArray();
+                                  << QByteArray() << false << false;
+        const QList<ZipTestEntry> chapters{
+            ZipTestEntry::file("ch2/01.jpg", "B1"), ZipTestEntry::file("ch1/02.jpg", "A2"),
+            ZipTestEntry::file("ch1/01.jpg", "A1"), ZipTestEntry::file("ch2/02.jpg", "B2")};
+        QTest::newRow("folders kept")
+            << chapters << QStringList{"ch1/01.jpg", "ch2/01.jpg", "ch1/02.jpg", "ch2/02.jpg"}
+            << QStringList{"ch2/01.jpg", "ch1/02.jpg", "ch1/01.jpg", "ch2/02.jpg"}
+            << QByteArray("A1") << true << false;
+        const QList<ZipTestEntry> numbered{ZipTestEntry::file("p10.jpg", "ten"),
+                                           ZipTestEntry::file("p9.jpg", "nine")};
+        QTest::newRow("number order")
+            << numbered << QStringList{"p9.jpg", "p10.jpg"} << QStringList{"p10.jpg", "p9.jpg"}
+            << QByteArray("nine") << false << true;
+        QTest::newRow("number order off")
+            << numbered << QStringList{"p10.jpg", "p9.jpg"} << QStringList{"p10.jpg", "p9.jpg"}
+            << QByteArray("ten") << false << false;
     }
     void firstPageGoesFirst()
     {
@@ -138,9 +163,14 @@ private slots:
         QFETCH(QStringList, done);
         QFETCH(QStringList, started);
         QFETCH(QByteArray, firstPageData);
+        QFETCH(bool, keepFolders);
+        QFETCH(bool, numberOrder);
         Book b;
         QVERIFY(WriteZip(b.book, entries));
-        const WorkerRun run = b.run();
+        WorkerOptions options;
+        options.keepFolders = keepFolders;
+        options.numberOrder = numberOrder;
+        const WorkerRun run = b.run(20000, options);
         QCOMPARE(run.done, done);
         QCOMPARE(run.started, started);
         if (!firstPageData.isEmpty())

@@ -5,7 +5,10 @@
 // rests on the order of the worker's reports, never on timing; where the
 // worker must still be busy, the stand-in worker goes silent after the first
 // page.
+#include "app/readingsettings.h"
 #include "book/booksession.h"
+#include "present/presentation.h"
+#include "present/readingmenu.h"
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
 #include "support/rarwriter.h"
@@ -16,6 +19,7 @@
 #include "viewer/pagedisplay.h"
 #include "viewer/pageview.h"
 
+#include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QScrollArea>
@@ -31,6 +35,17 @@ QByteArray PageOfWidth(int width)
     const QString path = tmp.filePath("p.jpg");
     WriteJpeg(path, MakeTestPicture(width, 20, width));
     return ReadAll(path);
+}
+
+// What the reader says once of a book whose pages of one name in several
+// folders were written over each other: none, or `lost` pages not shown.
+QStringList SameNamesMessages(int lost)
+{
+    if (lost == 0)
+        return {};
+    return {QStringLiteral("%1 pages of this book have the same names as others and were not "
+                           "shown. Options > Reading > Keep Book Folders shows them all.")
+                .arg(lost)};
 }
 
 Qt::CursorShape ViewingAreaCursor(TfrmReader &r)
@@ -83,16 +98,17 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QStringList>("pages");
         QTest::addColumn<QStringList>("extracted");
+        QTest::addColumn<int>("lostToNames");
         QTest::newRow("first page second in the data")
             << threePages() << 10 << "Page 1/3" << QStringList{"a.jpg", "b.jpg", "c.jpg"}
-            << QStringList{"c.jpg", "a.jpg", "b.jpg", "notes.txt"};
+            << QStringList{"c.jpg", "a.jpg", "b.jpg", "notes.txt"} << 0;
         ZipTestEntry deflated = ZipTestEntry::file("z/01.png", "not shown");
         deflated.deflate = true;
         ZipTestEntry big = ZipTestEntry::file("x/00.jpg", PageOfWidth(40));
         big.deflate = true;
         QTest::newRow("deflated") << QList<ZipTestEntry>{deflated, big} << 40 << "Page 1/2"
                                   << QStringList{"00.jpg", "01.png"}
-                                  << QStringList{"01.png", "00.jpg"};
+                                  << QStringList{"01.png", "00.jpg"} << 0;
         // Entries meeting at one name: the one written last is the page,
         // from the first moment on.
         QTest::newRow("first page's name twice")
@@ -100,7 +116,7 @@ private slots:
                                    ZipTestEntry::file("b/01.jpg", PageOfWidth(12)),
                                    ZipTestEntry::file("c/02.jpg", PageOfWidth(13))}
             << 12 << "Page 1/2" << QStringList{"01.jpg", "02.jpg"}
-            << QStringList{"01.jpg", "01.jpg", "02.jpg"};
+            << QStringList{"01.jpg", "01.jpg", "02.jpg"} << 1;
     }
     void firstPageShownBeforeTheRest()
     {
@@ -109,6 +125,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QStringList, pages);
         QFETCH(QStringList, extracted);
+        QFETCH(int, lostToNames);
         const QString book = zipBook("Hero.cbz", entries);
         ReaderFixture f;
         TfrmReader &r = f.start();
@@ -130,7 +147,7 @@ private slots:
         QCOMPARE(r.lblPage->text(), label);
         QCOMPARE(r.windowTitle(), QString("Vumo - Reader (Hero.cbz)"));
         QVERIFY(!r.opener().unpacked().isUnpacking());
-        QVERIFY(f.prompter.messages.isEmpty());
+        QCOMPARE(f.prompter.messages, SameNamesMessages(lostToNames));
     }
 
     // A page turned to before its file is complete waits under the busy
@@ -226,6 +243,69 @@ private slots:
         }
     }
 
+    // The reading options that change a book's first page change the one
+    // the worker writes first too: with the book's folders kept it is the
+    // first page of the first folder, written below that folder; with
+    // number order p9 comes before p10. It is on screen while the worker is
+    // still busy (the stand-in goes silent after it), in the full early page
+    // list, and the close then takes the book's folders too.
+    void firstPageFollowsTheOptions_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QList<ZipTestEntry>>("entries");
+        QTest::addColumn<int>("firstWidth");
+        QTest::addColumn<QStringList>("pages");
+        QList<ZipTestEntry> chapters;
+        QStringList chapterPages;
+        for (const int chapter : {1, 2})
+            for (const int page : {1, 2, 3}) {
+                const QString path = QString("ch%1/0%2.jpg").arg(chapter).arg(page);
+                chapters << ZipTestEntry::file(path.toUtf8(), PageOfWidth(10 * chapter + page));
+                chapterPages << path;
+            }
+        // Without the folders, ch2/01.jpg would be the first page (21 wide).
+        QTest::newRow("chapters, folders kept")
+            << int(ReadingOption::KeepFolders) << chapters << 11 << chapterPages;
+        QTest::newRow("p9 and p10, number order")
+            << int(ReadingOption::NumberOrder)
+            << QList<ZipTestEntry>{ZipTestEntry::file("p10.jpg", PageOfWidth(10)),
+                                   ZipTestEntry::file("p9.jpg", PageOfWidth(9))}
+            << 9 << QStringList{"p9.jpg", "p10.jpg"};
+    }
+    void firstPageFollowsTheOptions()
+    {
+        QFETCH(int, option);
+        QFETCH(QList<ZipTestEntry>, entries);
+        QFETCH(int, firstWidth);
+        QFETCH(QStringList, pages);
+        const QString book = zipBook(QString("%1.cbz").arg(QTest::currentDataTag()), entries);
+        ReaderFixture f;
+        f.workerProgram = StandInWorkerForTests();
+        TfrmReader &r = f.start();
+        r.presentation().reading().action(ReadingOption(option))->trigger();
+        const QString ws = r.book.FWorkDir;
+        bool seen = false;
+        connect(
+            &r.opener(), &BookSession::firstPageReady, this,
+            [&] {
+                qunsetenv("VUMO_WORKER_TEST_HOOK");
+                seen = true;
+                QVERIFY(r.opener().unpacked().isUnpacking());
+                QCOMPARE(RelativePaths(r.book.FPages.items(), ws), pages);
+                QVERIFY(QFileInfo::exists(ws + pages.first()));
+                QCOMPARE(r.imgPage->picture().width(), firstWidth);
+                QCOMPARE(r.lblPage->text(), QString("Page 1/%1").arg(pages.size()));
+                f.close();
+            },
+            Qt::SingleShotConnection);
+        qputenv("VUMO_WORKER_TEST_HOOK", "pauseafterfirstpage");
+        r.opener().OpenBook(book);
+        QVERIFY(seen);
+        QVERIFY(!r.opener().isOpening());
+        QVERIFY(f.prompter.messages.isEmpty());
+        QVERIFY(!QFileInfo::exists(ws));
+    }
+
     // The same for 7z books: 7zz writes one file after the other, and a file
     // counts as written once a later one appears (or the archiver ends).
     void sevenZipPagesWhileUnpacking_data()
@@ -284,23 +364,26 @@ private slots:
         QTest::addColumn<QStringList>("files"); // stored path:width, in archive order
         QTest::addColumn<int>("firstWidth");
         QTest::addColumn<QStringList>("workspace");
+        QTest::addColumn<int>("lostToNames");
         QTest::newRow("first page second")
             << QStringList{"a/p2.jpg:20", "b/p1.jpg:10", "c/p3.jpg:30"} << 10
-            << QStringList{"p1.jpg", "p2.jpg", "p3.jpg"};
+            << QStringList{"p1.jpg", "p2.jpg", "p3.jpg"} << 0;
         // Of two entries of the name, the last one stays, from the start.
         QTest::newRow("first page twice")
             << QStringList{"a/p1.jpg:11", "b/p1.jpg:12", "c/p2.jpg:20"} << 12
-            << QStringList{"p1.jpg", "p2.jpg"};
-        // A name that differs in case only is another file and stays.
+            << QStringList{"p1.jpg", "p2.jpg"} << 1;
+        // A name that differs in case only is another file and stays; the
+        // page list takes one page of the two.
         QTest::newRow("name in another case")
             << QStringList{"a/p2.jpg:20", "b/P1.JPG:10", "c/p1.jpg:11"} << 10
-            << QStringList{"P1.JPG", "p1.jpg", "p2.jpg"};
+            << QStringList{"P1.JPG", "p1.jpg", "p2.jpg"} << 1;
     }
     void sevenZipFirstPageAlone()
     {
         QFETCH(QStringList, files);
         QFETCH(int, firstWidth);
         QFETCH(QStringList, workspace);
+        QFETCH(int, lostToNames);
         const QString src = m_books.filePath(QTest::currentDataTag());
         QStringList folders;
         for (const QString &file : files) {
@@ -323,6 +406,47 @@ private slots:
         QVERIFY(seen);
         QCOMPARE(Tree(r.book.FWorkDir), workspace);
         QCOMPARE(r.imgPage->picture().width(), firstWidth);
+        QCOMPARE(f.prompter.messages, SameNamesMessages(lostToNames));
+    }
+
+    // A 7z book unpacked with its folders (7zz x): the early page list holds
+    // the paths with folders, the first page of the first folder is the one
+    // shown first, and the workspace ends as the listing says.
+    void sevenZipFoldersKept_data()
+    {
+        QTest::addColumn<QString>("solid");
+        QTest::newRow("solid") << "-ms=on";
+        QTest::newRow("not solid") << "-ms=off";
+    }
+    void sevenZipFoldersKept()
+    {
+        QFETCH(QString, solid);
+        const QString src = m_books.filePath(QString("chapters-%1").arg(QTest::currentDataTag()));
+        QStringList pages;
+        for (const int chapter : {1, 2})
+            for (const int page : {1, 2, 3}) {
+                pages << QString("ch%1/0%2.jpg").arg(chapter).arg(page);
+                QVERIFY(WriteBytes(src + '/' + pages.last(), PageOfWidth(10 * chapter + page)));
+            }
+        const QString book = src + ".cb7";
+        QVERIFY(Make7zArchive(book, src, {"ch1", "ch2"}, {solid, "-mx0"}));
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        r.presentation().reading().action(ReadingOption::KeepFolders)->trigger();
+        bool seen = false;
+        connect(&r.opener(), &BookSession::firstPageReady, this, [&] {
+            seen = true;
+            QVERIFY(r.opener().unpacked().isUnpacking());
+            QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir), pages);
+            QCOMPARE(r.imgPage->picture().width(), 11);
+            QCOMPARE(r.lblPage->text(), QString("Page 1/6"));
+        });
+        r.opener().OpenBook(book);
+        QVERIFY(seen);
+        QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir), pages);
+        QCOMPARE(Tree(r.book.FWorkDir), (QStringList{"ch1"} + pages.mid(0, 3) + QStringList{"ch2"}
+                                          + pages.mid(3)));
+        QCOMPARE(r.imgPage->picture().width(), 11);
         QVERIFY(f.prompter.messages.isEmpty());
     }
 

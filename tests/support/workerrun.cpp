@@ -13,7 +13,8 @@ QString StandInWorkerForTests()
 }
 
 WorkerRun RunWorkerForTest(const QString &kind, const QString &book, const QString &dir,
-                           int stallTimeoutMs, const QString &program)
+                           int stallTimeoutMs, const QString &program,
+                           const WorkerOptions &options)
 {
     WorkerRun run;
     ExtractionClient client;
@@ -41,7 +42,7 @@ WorkerRun RunWorkerForTest(const QString &kind, const QString &book, const QStri
                          run.error = error;
                          run.events << QStringLiteral("END");
                      });
-    client.start(kind, book, dir);
+    client.start(kind, book, dir, options);
     client.waitForEnd();
     return run;
 }

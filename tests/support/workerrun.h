@@ -1,5 +1,7 @@
 #pragma once
 
+#include "archives/workerprotocol.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,7 +25,9 @@ QString WorkerProgramForTests();
 // VUMO_WORKER_TEST_HOOK asks it to misbehave.
 QString StandInWorkerForTests();
 
-// Runs `program` (the real worker unless told otherwise) on `book`.
+// Runs `program` (the real worker unless told otherwise) on `book`, telling
+// it `options`.
 WorkerRun RunWorkerForTest(const QString &kind, const QString &book, const QString &dir,
                            int stallTimeoutMs = 20000,
-                           const QString &program = WorkerProgramForTests());
+                           const QString &program = WorkerProgramForTests(),
+                           const WorkerOptions &options = {});

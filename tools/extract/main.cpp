@@ -6,12 +6,14 @@
 // would show go to standard error, one a line; an open that ends in an error
 // (or is refused) ends with exit status 1, the error on standard error.
 //
-// vumo-extract --worker KIND BOOK DIR [OPTIONS] is the extraction worker the reader
-// starts for its libarchive back-ends (src/archives/worker.h).
+// vumo-extract --worker KIND BOOK DIR [--all-kinds] [--keep-folders] [--number-order]
+// is the extraction worker the reader starts for its libarchive back-ends
+// (src/archives/worker.h).
 #include "consolesink.h"
 #include "output.h"
 
 #include "archives/worker.h"
+#include "archives/workerprotocol.h"
 #include "book/booksession.h"
 
 #include <QCoreApplication>
@@ -83,12 +85,13 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments();
     if (argc >= 2 && std::strcmp(argv[1], "--worker") == 0) {
-        WorkerOptions options;
-        if (args.size() < 5 || !WorkerOptions::parse(args.mid(5), &options)) {
-            std::fprintf(stderr, "usage: vumo-extract --worker KIND BOOK DIR [--all-kinds]\n");
+        const auto request = WorkerProtocol::ParseRequest(args.mid(1));
+        if (!request) {
+            std::fprintf(stderr, "usage: vumo-extract --worker KIND BOOK DIR [--all-kinds] "
+                                 "[--keep-folders] [--number-order]\n");
             return 2;
         }
-        return RunWorker(args.at(2), args.at(3), args.at(4), options);
+        return RunWorker(request->kind, request->book, request->dir, request->options);
     }
     BookOptions options;
     TakeSwitches(args, options);

@@ -1,4 +1,4 @@
-// standin-worker --worker KIND BOOK DIR: the extraction worker as the tests
+// standin-worker --worker KIND BOOK DIR [OPTIONS]: the extraction worker as the tests
 // want it. With VUMO_WORKER_TEST_HOOK set it misbehaves as the hook names, to
 // prove that the reader survives a worker that crashes, hangs, runs out of
 // memory, talks nonsense or stops halfway; without it, it is the real worker. Tests hand it
@@ -90,7 +90,7 @@ bool ReadFully(int fd, char *p, size_t n)
 // its first Done (the book's first page is complete); then it goes silent
 // for good, like a worker busy with the rest of a big book for as long as
 // the reader lets it.
-int RelayUntilFirstDone(const QStringList &args, const WorkerOptions &options)
+int RelayUntilFirstDone(const Request &request)
 {
     int fds[2];
     if (::pipe(fds) != 0)
@@ -102,7 +102,7 @@ int RelayUntilFirstDone(const QStringList &args, const WorkerOptions &options)
         ::dup2(fds[1], STDOUT_FILENO);
         ::close(fds[0]);
         ::close(fds[1]);
-        std::_Exit(RunWorker(args.at(2), args.at(3), args.at(4), options));
+        std::_Exit(RunWorker(request.kind, request.book, request.dir, request.options));
     }
     ::close(fds[1]);
     WorkerReport out(STDOUT_FILENO);
@@ -129,17 +129,16 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    WorkerOptions options;
-    if (args.size() < 5 || args.at(1) != QLatin1String("--worker")
-        || !WorkerOptions::parse(args.mid(5), &options)) {
-        std::fprintf(stderr, "usage: standin-worker --worker KIND BOOK DIR\n");
+    const auto request = ParseRequest(args.mid(1));
+    if (!request) {
+        std::fprintf(stderr, "usage: standin-worker --worker KIND BOOK DIR [OPTIONS]\n");
         return 2;
     }
     const QByteArray hook = qgetenv("VUMO_WORKER_TEST_HOOK");
     if (hook.isEmpty())
-        return RunWorker(args.at(2), args.at(3), args.at(4), options);
+        return RunWorker(request->kind, request->book, request->dir, request->options);
     if (hook == "pauseafterfirstpage")
-        return RelayUntilFirstDone(args, options);
+        return RelayUntilFirstDone(*request);
     WorkerReport report(STDOUT_FILENO);
     report.hello();
     Misbehave(hook, report);
