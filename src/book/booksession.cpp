@@ -184,8 +184,9 @@ void BookSession::tellSameNames()
     if (m_openOptions.keepFolders)
         return;
     const int lost = SameNamePagesLeftOut(m_storedPaths, m_openOptions.allPictureKinds);
-    if (lost > 0)
-        m_sink.message(SameNamesMessage(lost));
+    // As for left-out kinds: a book about to be replaced tells nothing.
+    if (lost > 0 && !m_hasPending)
+        m_sink.notice(SameNamesMessage(lost));
 }
 
 void BookSession::runFolderOpen(const Request &request)
