@@ -383,8 +383,14 @@ int main(int argc, char **argv)
     figures.push_back(StripFromCache(reader, books, o.reps));
 
     // The real program started on each book until its window shows the page.
+    // It starts with the default options, under which a WebP book has no
+    // page, so that kind is left to the in-process rows.
+    std::vector<std::pair<QString, QString>> launchBooks;
+    for (const auto &book : books.list)
+        if (book.first != QLatin1String("cbz-webp"))
+            launchBooks.push_back(book);
     const std::vector<Figure> launches =
-        LaunchFigures(books.list, QFileInfo(books.pages.first()).fileName(), o.reps,
+        LaunchFigures(launchBooks, QFileInfo(books.pages.first()).fileName(), o.reps,
                       scratch.path() + QStringLiteral("/launch"));
     figures.insert(figures.end(), launches.begin(), launches.end());
 
