@@ -44,6 +44,51 @@ private slots:
         QCOMPARE(ReadAll(root.filePath("ws/pages/sub/p2.png")), big);
     }
 
+    // The files are listed from the headers before any is written, and each
+    // is told done once nothing later in the cabinet writes its name again.
+    void filesListedBeforeWritten()
+    {
+        QTemporaryDir root;
+        const QString book = root.filePath("book.cbc");
+        QVERIFY(WriteCab(book, {{"p\\2.jpg", "old"}, {"1.jpg", "one"}, {"p\\2.jpg", "new"},
+                                {"notes.txt", "n"}, {"..\\evil.jpg", "e"}}));
+        const WorkerRun run = RunWorkerForTest("cab", book, root.filePath("ws"));
+        QVERIFY(run.ok);
+        QCOMPARE(run.events.mid(0, 5), (QStringList{"E:p/2.jpg", "E:1.jpg", "E:p/2.jpg",
+                                                    "E:notes.txt", "S:p/2.jpg"}));
+        QCOMPARE(run.started, (QStringList{"p/2.jpg", "1.jpg", "p/2.jpg", "notes.txt"}));
+        QCOMPARE(run.done, (QStringList{"1.jpg", "p/2.jpg", "notes.txt"}));
+        QCOMPARE(ReadAll(root.filePath("ws/p/2.jpg")), QByteArray("new"));
+    }
+
+    // What the headers name is what libarchive hands over: every file the
+    // worker listed early is the one it then writes, in the same order. (Not
+    // for names of broken UTF-8, which libarchive mends its own way; there
+    // the early list is only a guess, and the lists at the end are the scan's.)
+    void headerNamesAreTheLibrarys_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char *f : {"libarchive/cab/test_read_format_cab_1.cab",
+                              "libarchive/cab/test_read_format_cab_2.cab",
+                              "libarchive/cab/test_read_format_cab_3.cab",
+                              "libarchive/cab/test_read_format_cab_filename_cp932.cab",
+                              "libmspack/cab/dir.cab", "libmspack/cab/case-utf8.cab",
+                              "libmspack/cab/encoding-latin1.cab", "libmspack/cab/encoding-sjis.cab",
+                              "libmspack/cab/normal_2files_2folders.cab",
+                              "libmspack/cab/normal_255c_filename.cab",
+                              "libmspack/cab/simple.cab"})
+            QTest::newRow(f) << QString::fromLatin1(f);
+    }
+    void headerNamesAreTheLibrarys()
+    {
+        QFETCH(QString, file);
+        QTemporaryDir root;
+        const WorkerRun run = RunWorkerForTest("cab", ExternalTestFile(file), root.filePath("ws"));
+        QVERIFY(run.ok);
+        QVERIFY(!run.started.isEmpty());
+        QCOMPARE(run.entries, run.started);
+    }
+
     void hostileNamesAreSkipped_data()
     {
         QTest::addColumn<QByteArray>("name");

@@ -306,6 +306,68 @@ private slots:
         QVERIFY(!QFileInfo::exists(ws));
     }
 
+    // Cabinets: the worker lists the files from the cabinet's headers first,
+    // so the first page shows as soon as it is written; the lists at the end
+    // are the scan's as always. Paused there, the close takes it all away; a
+    // cabinet broken after its pages ends as a failed cabinet does, with no
+    // pages.
+    void cabinetPagesWhileUnpacking_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QStringList>("pages");
+        QTest::newRow("to the end") << "end" << QStringList{"Hero/a.jpg", "Hero/b.jpg", "Hero/c.jpg"};
+        QTest::newRow("closed while paused") << "close" << QStringList{};
+        QTest::newRow("broken after the pages") << "broken" << QStringList{};
+    }
+    void cabinetPagesWhileUnpacking()
+    {
+        QFETCH(QString, ending);
+        QFETCH(QStringList, pages);
+        QList<CabTestEntry> entries{{"Hero\\a.jpg", PageOfWidth(10)},
+                                    {"Hero\\c.jpg", PageOfWidth(30)},
+                                    {"Hero\\b.jpg", PageOfWidth(20)},
+                                    {"Hero\\notes.bin", QByteArray(100000, 'n')}};
+        QByteArray cab = MakeCab(entries);
+        if (ending == "broken")
+            cab.chop(5000);   // inside the last file's data
+        const QString book = m_books.filePath(ending + ".cbc");
+        QVERIFY(WriteBytes(book, cab));
+        ReaderFixture f;
+        if (ending == "close") {
+            f.workerProgram = StandInWorkerForTests();
+            qputenv("VUMO_WORKER_TEST_HOOK", "pauseafterfirstpage");
+        }
+        TfrmReader &r = f.start();
+        const QString ws = r.book.FWorkDir;
+        bool seen = false;
+        connect(
+            &r.opener(), &BookSession::firstPageReady, this,
+            [&] {
+                qunsetenv("VUMO_WORKER_TEST_HOOK");
+                seen = true;
+                QVERIFY(r.opener().unpacked().isUnpacking());
+                QCOMPARE(RelativePaths(r.book.FPages.items(), ws),
+                         (QStringList{"Hero/a.jpg", "Hero/b.jpg", "Hero/c.jpg"}));
+                QCOMPARE(r.imgPage->picture().width(), 10);
+                QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
+                if (ending == "close")
+                    f.close();
+            },
+            Qt::SingleShotConnection);
+        r.opener().OpenBook(book);
+        QVERIFY(seen);
+        QVERIFY(!r.opener().isOpening());
+        QVERIFY(f.prompter.messages.isEmpty());
+        if (ending == "close") {
+            // The cabinet's own folder stays, as after any cabinet.
+            QCOMPARE(MarkedTree(ws), QStringList{"Hero/"});
+            return;
+        }
+        QCOMPARE(RelativePaths(r.book.FPages.items(), ws), pages);
+        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (%1.cbc)").arg(ending));
+        QVERIFY(!r.opener().unpacked().isUnpacking());
+    }
+
     // The same for 7z books: 7zz writes one file after the other, and a file
     // counts as written once a later one appears (or the archiver ends).
     void sevenZipPagesWhileUnpacking_data()
