@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QSet>
 
+#include <utility>
+
 BookSession::BookSession(BookState &book, BookSink &sink, Workspace *workspace,
                          Programs programs, QObject *parent)
     : QObject(parent), m_book(book), m_sink(sink), m_workspace(workspace),
@@ -38,6 +40,14 @@ void BookSession::OpenBook(const QString &F, Origin origin, std::function<void()
 {
     const Request request{F, origin, false};
     if (m_opening) {
+        const bool sameBook = !m_current.folder && m_current.path == F && !m_hasPending && !m_stopped;
+        if (sameBook && then) {
+            if (m_unpacked.isUnpacking())
+                then();
+            else
+                m_currentThen = std::move(then);
+            return;
+        }
         queue(request, std::move(then));
         return;
     }
@@ -77,6 +87,8 @@ void BookSession::pagesKnown()
     if (m_book.FPageIndex < 0 || m_book.FPageIndex > m_book.FLastIndex)
         m_book.FPageIndex = 0;
     m_unpacked.begin(m_book.FPages.isEmpty() ? QString() : m_book.FPages.at(0));
+    if (m_currentThen)
+        std::exchange(m_currentThen, nullptr)();
 }
 
 void BookSession::OpenFolder(const QString &folder)
@@ -145,6 +157,7 @@ bool BookSession::runOpen(const Request &request)
     m_openOptions = m_options;
     m_current = request;
     m_stopped = false;
+    m_currentThen = nullptr;
     emit opening(request);
     DeleteExtractedFiles();
     m_extractedWithFolders = m_openOptions.keepFolders;
@@ -174,6 +187,8 @@ bool BookSession::runOpen(const Request &request)
     if (m_book.FPageIndex < 0 || m_book.FPageIndex > m_book.FLastIndex)
         m_book.FPageIndex = 0;
     emit opened(request);
+    if (m_currentThen)
+        std::exchange(m_currentThen, nullptr)();
     tellLeftOut(request);
     tellSameNames();
     return true;
@@ -214,6 +229,8 @@ void BookSession::runFolderOpen(const Request &request)
     m_book.FPageIndex = 0;
     m_book.FLastIndex = m_book.FPages.count() - 1;
     emit opened(request);
+    if (m_currentThen)
+        std::exchange(m_currentThen, nullptr)();
     tellLeftOut(request);
 }
 

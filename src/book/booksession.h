@@ -46,7 +46,9 @@ public:
     // its event pumps) stops the running one's back-end and is run once that
     // open has ended; the latest request wins. `then` runs once this very
     // request has been opened (a bookmark uses it to go to its page), not
-    // when a later one replaced it.
+    // when a later one replaced it. The book being opened asked for again
+    // with a `then` is not opened again: `then` runs as soon as its pages are
+    // known, and a page not yet written shows once it is.
     void OpenBook(const QString &F, Origin origin = Origin::Command,
                   std::function<void()> then = {});
     // Opens a folder of pictures as the folder command does (after its dialog).
@@ -159,4 +161,6 @@ private:
     Request m_current;
     Request m_pending;
     std::function<void()> m_pendingThen;
+    // Asked during this open for its own book; runs once the pages are known.
+    std::function<void()> m_currentThen;
 };

@@ -5,6 +5,8 @@
 // rests on the order of the worker's reports, never on timing; where the
 // worker must still be busy, the stand-in worker goes silent after the first
 // page.
+#include "aids/bookmarkfile.h"
+#include "aids/bookmarkmenu.h"
 #include "app/readingsettings.h"
 #include "book/booksession.h"
 #include "present/presentation.h"
@@ -171,6 +173,39 @@ private slots:
         });
         r.opener().OpenBook(book);
         QCOMPARE(shownWhileUnpacking, (QList<int>{0, 2}));
+        QCOMPARE(r.book.FPageIndex, 2);
+        QCOMPARE(r.lblPage->text(), QString("Page 3/3"));
+        QCOMPARE(r.imgPage->picture().width(), 30);
+        QCOMPARE(ViewingAreaCursor(r), Qt::ArrowCursor);
+        QVERIFY(f.prompter.messages.isEmpty());
+    }
+
+    // A bookmark of the book being unpacked, chosen before its pages are
+    // known or once its first page shows: the book is not opened again, and
+    // the bookmark's page shows as soon as it is written.
+    void bookmarkOfTheBookBeingUnpacked_data()
+    {
+        QTest::addColumn<bool>("atFirstPage");
+        QTest::newRow("before the pages are known") << false;
+        QTest::newRow("at the first page") << true;
+    }
+    void bookmarkOfTheBookBeingUnpacked()
+    {
+        QFETCH(bool, atFirstPage);
+        const QString book = zipBook("marked.cbz", threePages());
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        const QString mark = BookmarkFolder(f.reader->environment().programFile) + "marked.bmk";
+        QVERIFY(WriteBytes(mark, "[BookMark]\r\nFilename=" + QFile::encodeName(book)
+                                     + "\r\nIndex=0\r\nPage=c.jpg\r\n"));
+        QSignalSpy opening(&r.opener(), &BookSession::opening);
+        auto choose = [&] { r.bookmarks().OpenBookmark(mark); };
+        if (atFirstPage)
+            connect(&r.opener(), &BookSession::firstPageReady, this, choose, Qt::SingleShotConnection);
+        else
+            connect(&r.opener(), &BookSession::opening, this, choose, Qt::SingleShotConnection);
+        r.opener().OpenBook(book);
+        QCOMPARE(opening.count(), 1);
         QCOMPARE(r.book.FPageIndex, 2);
         QCOMPARE(r.lblPage->text(), QString("Page 3/3"));
         QCOMPARE(r.imgPage->picture().width(), 30);
