@@ -1,9 +1,11 @@
-// RAR books (RAR 1.5-4 and RAR5, volume sets included) in the worker. One
-// pass over the archive in its order, as libarchive hands the entries over,
-// so a solid archive is decompressed once. Every entry is reported before it
-// is written (its stored path, folders included) with the progress against
-// the count the headers give; entries keep their stored folders, and a file
-// that is already there stays as it is.
+// RAR books (RAR 1.5-4 and RAR5, volume sets included) in the worker. The
+// header pass (rarheaders.h) tells every entry it will meet before any data,
+// so the reader knows the pages at once. Then one pass over the archive in
+// its order, as libarchive hands the entries over, so a solid archive is
+// decompressed once. Every entry is reported before it is written (its
+// stored path, folders included) with the progress against the count the
+// headers give, and every file once it is written for good; entries keep
+// their stored folders, and a file that is already there stays as it is.
 #include "archives/extractsafety.h"
 
 #include "archives/failuretexts.h"
@@ -60,6 +62,8 @@ bool ExtractEntry(struct archive *a, struct archive_entry *e, const QString &dir
         QFile::remove(dir + QLatin1Char('/') + relative);
         return false;
     }
+    // Nothing writes it again: a later entry of the path finds it there.
+    report.done(relative);
     return true;
 }
 
@@ -114,6 +118,10 @@ WorkerOutcome RunRarBackEnd(const QString &book, const QString &dir, const Worke
     WorkerOutcome outcome;
     const QStringList volumes = RarVolumeSet(book);
     const RarHeaderCount count = CountRarEntries(volumes);
+    if (count.opened)
+        for (const RarHeaderEntry &e : count.entries)
+            if (const QString relative = SafeRelativePathIn(dir, e.name); !relative.isEmpty())
+                report.planned(relative, e.folder);
     qint64 processed = 0;
     for (qsizetype i = 0; i < count.stretches.size(); ++i) {
         const int from = count.stretches.at(i);
