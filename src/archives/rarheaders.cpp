@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <zlib.h>
 
@@ -175,7 +176,12 @@ struct Walker {
         QByteArray name = h.mid(at, qsizetype(nameSize));
         if (const qsizetype nul = name.indexOf('\0'); nul >= 0)
             name.truncate(nul);
-        count.entries.append({DecodeAsStored(name), FolderAttributes(attributes, host == 0)});
+        // Names are UTF-8; libarchive gives no name for other bytes.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString decoded = utf8.decode(name);
+        if (utf8.hasError())
+            decoded.clear();
+        count.entries.append({decoded, FolderAttributes(attributes, host == 0)});
     }
 
     // RAR5: CRC32, vint size, then type, flags, extra and data sizes.

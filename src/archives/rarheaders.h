@@ -12,7 +12,8 @@
 // A file header's entry, named as libarchive names it.
 struct RarHeaderEntry {
     // The stored path as DecodeStoredName() turns what archive_entry_pathname
-    // gives (separators as stored; SafeRelativePath takes either).
+    // gives (separators as stored; SafeRelativePath takes either); "" when
+    // libarchive gives none (a RAR5 name that is not UTF-8).
     QString name;
     bool folder = false;   // the attributes say so, for the header's host
 };
