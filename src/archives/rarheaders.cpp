@@ -60,6 +60,7 @@ struct Walker {
     bool first = true;      // in the first volume
     bool fileSeen = false;  // a file header was seen in this volume
     bool listing = true;    // every file header so far gave its entry
+    QString lastRar4Name;
     int index = 0;          // of the volume
 
     // Whole volumes; false when the pass must end.
@@ -155,8 +156,12 @@ struct Walker {
             listing = false;
             return;
         }
-        count.entries.append({DecodeRar4Name(h.mid(nameAt), nameSize, flags & 0x0200),
-                              FolderAttributes(Le32(h, 28), host <= 2)});
+        const QString name = DecodeRar4Name(h.mid(nameAt), nameSize, flags & 0x0200);
+        // libarchive takes a file named as the one before for its next part.
+        if (name == lastRar4Name)
+            return;
+        lastRar4Name = name;
+        count.entries.append({name, FolderAttributes(Le32(h, 28), host <= 2)});
     }
 
     // The entry of a RAR5 file header that starts a file, from its file
