@@ -85,6 +85,8 @@ QList<RarEntry> Book()
 }
 
 const QStringList BookEntries{"comics/", "comics/01.jpg", "comics/sub/02.PNG", "notes.txt"};
+const QStringList BookTree{"comics/", "comics/01.jpg", "comics/sub/", "comics/sub/02.PNG",
+                           "notes.txt"};
 
 } // namespace
 
@@ -183,6 +185,10 @@ private slots:
                 << (format == RarFormat::Rar4 ? QStringList{QString::fromUtf8("café/01.jpg")}
                                               : QStringList{});
             const QString utf8 = QString::fromUtf8("漢字/ページ 01.jpg");
+            QTest::newRow(qPrintable(tag + "a name twice in a row"))
+                << int(format) << QList<RarEntry>{{"a.jpg", "1"}, {"a.jpg", "2"}}
+                << (format == RarFormat::Rar4 ? QStringList{"a.jpg"}
+                                              : QStringList{"a.jpg", "a.jpg"});
             QTest::newRow(qPrintable(tag + "utf-8"))
                 << int(format) << QList<RarEntry>{{utf8, "x"}} << QStringList{utf8};
         }
@@ -236,6 +242,99 @@ private slots:
                               "D:comics/sub/02.PNG", "E:notes.txt", "S:notes.txt",
                               "D:notes.txt", "E:comics/01.jpg"}));
         QCOMPARE(Contents(dir.filePath("ws/comics/01.jpg")), Pattern(3000, 1));
+    }
+
+    // A book not solid, in one volume, whose first page is not its first
+    // file: the page is written and reported done before any entry, the
+    // rest follows as always, and the end is what the pass alone leaves.
+    void firstPageEarly_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QList<RarEntry>>("entries");
+        QTest::addColumn<bool>("early");
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("contents");   // what ends under `path`
+        const QList<RarEntry> outOfOrder{{"Hero", {}, RarEntry::Directory},
+                                         {"Hero/c.jpg", "c"},
+                                         {"Hero\\a.jpg", "a"},
+                                         {"Hero/b.jpg", "b"}};
+        const QStringList hero{"Hero/", "Hero/a.jpg", "Hero/b.jpg", "Hero/c.jpg"};
+        // Of the entries of one path the first plain file stays; a link is
+        // never made, and a folder there keeps any file from it.
+        // (Not one after the other: libarchive's RAR 1.5-4 reader takes a
+        // file named as the one before for its next part.)
+        const QList<RarEntry> twice{{"x/02.jpg", "2"},
+                                    {"a/01.jpg", "../../outside", RarEntry::Symlink},
+                                    {"n1.txt", "n"},
+                                    {"a/01.jpg", "first"},
+                                    {"n2.txt", "n"},
+                                    {"a/01.jpg", "second"}};
+        const QList<RarEntry> folderFirst{{"x/02.jpg", "2"},
+                                          {"a/01.jpg", {}, RarEntry::Directory},
+                                          {"n1.txt", "n"},
+                                          {"a/01.jpg", "file"}};
+        // A file on the way to the page's folder: the page is never written.
+        const QList<RarEntry> fileOnTheWay{{"x/02.jpg", "2"}, {"a", "file"}, {"a/01.jpg", "1"}};
+        for (const RarFormat format : {RarFormat::Rar4, RarFormat::Rar5}) {
+            const QString tag = format == RarFormat::Rar4 ? "rar4 " : "rar5 ";
+            QTest::newRow(qPrintable(tag + "out of order"))
+                << int(format) << outOfOrder << true << hero << "Hero/a.jpg" << QByteArray("a");
+            QTest::newRow(qPrintable(tag + "first page first"))
+                << int(format) << Book() << false << BookTree << "comics/01.jpg" << Pattern(3000, 1);
+            QTest::newRow(qPrintable(tag + "path twice"))
+                << int(format) << twice << true
+                << QStringList{"a/", "a/01.jpg", "n1.txt", "n2.txt", "x/", "x/02.jpg"}
+                << "a/01.jpg" << QByteArray("first");
+            QTest::newRow(qPrintable(tag + "folder first"))
+                << int(format) << folderFirst << false
+                << QStringList{"a/", "a/01.jpg/", "n1.txt", "x/", "x/02.jpg"} << "x/02.jpg"
+                << QByteArray("2");
+            QTest::newRow(qPrintable(tag + "file on the way"))
+                << int(format) << fileOnTheWay << false << QStringList{"a", "x/", "x/02.jpg"}
+                << "a" << QByteArray("file");
+        }
+    }
+    void firstPageEarly()
+    {
+        QFETCH(int, format);
+        QFETCH(QList<RarEntry>, entries);
+        QFETCH(bool, early);
+        QFETCH(QStringList, tree);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, contents);
+        QTemporaryDir dir;
+        const QString book = dir.filePath("book.cbr"), out = dir.filePath("ws");
+        QVERIFY(WriteRarArchive(book, entries, RarFormat(format)));
+        const WorkerRun run = RunWorkerForTest("rar", book, out);
+        auto firstOf = [&run](const QString &kind) {
+            const auto it = std::find_if(run.events.cbegin(), run.events.cend(),
+                                         [&kind](const QString &e) { return e.startsWith(kind); });
+            return it - run.events.cbegin();
+        };
+        QCOMPARE(firstOf("D:") < firstOf("E:"), early);
+        QCOMPARE(QSet<QString>(run.done.cbegin(), run.done.cend()).size(), run.done.size());
+        QCOMPARE(MarkedTree(out), tree);
+        QCOMPARE(Contents(out + '/' + path), contents);
+        // Every entry reported in its turn, whatever came first.
+        QCOMPARE(run.entries.size(), entries.size());
+    }
+
+    // The pass that ends before it comes to the early page takes it back,
+    // with the folders made for it: the end is the pass's alone.
+    void earlyPageTakenBack()
+    {
+        QTemporaryDir dir;
+        const QString book = dir.filePath("book.cbr"), out = dir.filePath("ws");
+        // Bytes that are no packed data: reading them fails, skipping not.
+        RarEntry bad{"z.jpg", Pattern(3000, 3)};
+        bad.rar4Method = 0x33;
+        QVERIFY(WriteRarArchive(book, {bad, {"sub/a.jpg", "a"}}, RarFormat::Rar4));
+        const WorkerRun run = RunWorkerForTest("rar", book, out);
+        QVERIFY(!run.ok);
+        QCOMPARE(run.done, QStringList{"sub/a.jpg"});
+        QCOMPARE(run.entries, QStringList{"z.jpg"});
+        QCOMPARE(MarkedTree(out), QStringList{});
     }
 
     // A header that cannot be read ends the pass quietly; what came before

@@ -122,7 +122,7 @@ QByteArray Rar4Volume(const QList<RarEntry> &entries, const QList<Piece> &pieces
         Put32(h, p.splitAfter ? Crc32(data) : Crc32(e.data));
         Put32(h, 0x5a8e6000);   // 2025-04-14 12:00
         h.append(char(29));     // version needed
-        h.append(char(0x30));   // store
+        h.append(e.rar4Method);
         Put16(h, quint32(name.size()));
         Put32(h, mode);
         h.append(name);

@@ -20,6 +20,7 @@ struct RarEntry {
     bool badHeaderCrc = false;   // write a wrong header CRC for this entry
     QByteArray rawName{};        // when set, stored instead of `name`
     bool unicodeName = false;    // RAR 1.5-4: the header's Unicode flag
+    char rar4Method = 0x30;      // RAR 1.5-4: the packing method (0x30 store)
 };
 
 // A RAR 1.5-4 Unicode name field: `ascii`, a NUL, then `name` in the
