@@ -164,6 +164,9 @@ void ExtractionClient::deliver()
         case Record::Entry:
             emit entryListed(r.text, r.flag);
             break;
+        case Record::Planned:
+            emit entryPlanned(r.text, r.flag);
+            break;
         case Record::Started:
             emit entryStarted(r.text);
             break;

@@ -51,6 +51,9 @@ public:
     static QString defaultWorkerProgram();
 
 signals:
+    // An entry the back-end will meet, before any data (the RAR worker's
+    // header pass); entryListed still comes for it in its turn.
+    void entryPlanned(const QString &relativePath, bool folder);
     void entryListed(const QString &relativePath, bool folder);
     void entryStarted(const QString &relativePath);
     // The stored path, folders included, of the entry listed just before,

@@ -1,8 +1,11 @@
 #include "archives/rarheaders.h"
 
+#include "archives/storednames.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <zlib.h>
 
@@ -45,10 +48,19 @@ bool ReadVint(const QByteArray &b, int &pos, quint64 &value)
 
 enum class Walk { Next, EndOfVolume, Stop };
 
+// Whether a file's attributes make it a folder, as libarchive reads them:
+// DOS attributes from the DOS-family hosts, a Unix mode from the others.
+bool FolderAttributes(quint64 attributes, bool dosHost)
+{
+    return dosHost ? (attributes & 0x10) != 0 : (attributes & 0xf000) == 0x4000;
+}
+
 struct Walker {
     RarHeaderCount count;
     bool first = true;      // in the first volume
     bool fileSeen = false;  // a file header was seen in this volume
+    bool listing = true;    // every file header so far gave its entry
+    QString lastRar4Name;
     int index = 0;          // of the volume
 
     // Whole volumes; false when the pass must end.
@@ -106,6 +118,7 @@ struct Walker {
             if (first) {
                 count.opened = true;
                 count.volume = flags & 0x0001;
+                count.solid = flags & 0x0008;
             }
         } else if (type == 0x74) {
             if (size < 32)
@@ -120,6 +133,7 @@ struct Walker {
                 count.bytes += qint64(unpacked);
                 if (!fileSeen && index > 0)
                     count.stretches.append(index);
+                rar4Entry(h, flags);
             }
             fileSeen = true;
         } else if (type == 0x7b) {
@@ -129,6 +143,50 @@ struct Walker {
             return Walk::Stop;
         pos += size + qint64(data);
         return Walk::Next;
+    }
+
+    // The entry of a RAR 1.5-4 file header that starts a file. A header
+    // libarchive refuses ends the list, as it ends libarchive's pass.
+    void rar4Entry(const QByteArray &h, quint32 flags)
+    {
+        const quint8 host = quint8(h[15]);
+        const int nameSize = int(Le16(h, 26));
+        const int nameAt = (flags & 0x0100) ? 40 : 32;
+        if (!listing || host > 5 || nameAt + nameSize > h.size()) {
+            listing = false;
+            return;
+        }
+        const QString name = DecodeRar4Name(h.mid(nameAt), nameSize, flags & 0x0200);
+        // libarchive takes a file named as the one before for its next part.
+        if (name == lastRar4Name)
+            return;
+        lastRar4Name = name;
+        count.entries.append({name, FolderAttributes(Le32(h, 28), host <= 2)});
+    }
+
+    // The entry of a RAR5 file header that starts a file, from its file
+    // flags on (at `at`).
+    void rar5Entry(const QByteArray &h, int at, quint64 fileFlags)
+    {
+        quint64 unpacked = 0, attributes = 0, compression = 0, host = 0, nameSize = 0;
+        const bool ok = ReadVint(h, at, unpacked) && ReadVint(h, at, attributes)
+            && (at += (fileFlags & 0x0002 ? 4 : 0) + (fileFlags & 0x0004 ? 4 : 0)) <= h.size()
+            && ReadVint(h, at, compression) && ReadVint(h, at, host) && ReadVint(h, at, nameSize)
+            && host <= 1 && nameSize > 0 && nameSize <= quint64(h.size() - at);
+        if (!listing || !ok) {
+            listing = false;
+            return;
+        }
+        // libarchive takes the name as a C string.
+        QByteArray name = h.mid(at, qsizetype(nameSize));
+        if (const qsizetype nul = name.indexOf('\0'); nul >= 0)
+            name.truncate(nul);
+        // Names are UTF-8; libarchive gives no name for other bytes.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString decoded = utf8.decode(name);
+        if (utf8.hasError())
+            decoded.clear();
+        count.entries.append({decoded, FolderAttributes(attributes, host == 0)});
     }
 
     // RAR5: CRC32, vint size, then type, flags, extra and data sizes.
@@ -162,15 +220,20 @@ struct Walker {
             if (first) {
                 count.opened = true;
                 count.volume = archiveFlags & 0x0001;
+                count.solid = archiveFlags & 0x0004;
             }
         } else if (type == 2) {
             quint64 fileFlags = 0, unpacked = 0;
+            const int flagsAt = at;
             if (!ReadVint(h, at, fileFlags) || !ReadVint(h, at, unpacked))
                 return Walk::Stop;
             if (!(flags & 0x0008)) {   // not continued from the previous volume
                 ++count.files;
                 if (!(fileFlags & 0x0008))   // size known
                     count.bytes += qint64(unpacked);
+                int entryAt = flagsAt;
+                ReadVint(h, entryAt, fileFlags);
+                rar5Entry(h, entryAt, fileFlags);
             }
         } else if (type == 4) {
             return Walk::Stop;   // the headers are encrypted
@@ -195,6 +258,63 @@ RarHeaderCount CountRarEntries(const QStringList &volumes)
             break;
     }
     return walker.count;
+}
+
+QString DecodeRar4Name(const QByteArray &field, int size, bool unicode)
+{
+    size = qBound(0, size, int(field.size()));
+    const QByteArray stored = field.left(size);
+    const qsizetype nul = stored.indexOf('\0');
+    // Plain names, and Unicode-flagged ones without a NUL (UTF-8), end at a NUL.
+    if (!unicode || nul < 0)
+        return DecodeAsStored(nul < 0 ? stored : stored.left(nul));
+    // The encoded form after the NUL: a high byte, then per two flag bits one
+    // UTF-16 unit (low byte alone, with the high byte, or both) or a run
+    // taken from the ASCII part. Bytes past the field read as 0.
+    auto at = [&field](qsizetype i) { return i < field.size() ? quint8(field[i]) : quint8(0); };
+    const qsizetype end = size;
+    const qsizetype units = size;   // the decoded form is at most `size` units
+    QList<char16_t> name;
+    qsizetype offset = nul + 1;
+    const quint8 high = at(offset++);
+    int flagBits = 0;
+    quint8 flagByte = 0;
+    while (offset < end && name.size() < units) {
+        if (!flagBits) {
+            flagByte = at(offset++);
+            flagBits = 8;
+        }
+        flagBits -= 2;
+        switch ((flagByte >> flagBits) & 3) {
+        case 0:
+            name.append(at(offset++));
+            break;
+        case 1:
+            name.append(char16_t(high << 8 | at(offset++)));
+            break;
+        case 2:
+            name.append(char16_t(at(offset + 1) << 8 | at(offset)));
+            offset += 2;
+            break;
+        default: {
+            quint8 length = at(offset++);
+            quint8 extra = 0, runHigh = 0;
+            if (length & 0x80) {
+                extra = at(offset++);
+                runHigh = high;
+            }
+            for (length = (length & 0x7f) + 2; length > 0 && name.size() < units; --length)
+                name.append(char16_t(runHigh << 8 | quint8(at(name.size()) + extra)));
+            break;
+        }
+        }
+    }
+    // The name ends at its first zero unit.
+    const qsizetype zero = name.indexOf(u'\0');
+    if (zero >= 0)
+        name.resize(zero);
+    return DecodeAsStored(
+        QString(reinterpret_cast<const QChar *>(name.constData()), name.size()).toUtf8());
 }
 
 QStringList RarVolumeSet(const QString &first)

@@ -30,6 +30,10 @@ void WorkerReport::writeRaw(const QByteArray &bytes)
 
 void WorkerReport::hello() { writeRaw(Encode(Record::Hello, HelloText)); }
 void WorkerReport::entry(const QString &path, bool folder) { writeRaw(EncodeEntry(path, folder)); }
+void WorkerReport::planned(const QString &path, bool folder)
+{
+    writeRaw(EncodeEntry(path, folder, Record::Planned));
+}
 void WorkerReport::started(const QString &path) { writeRaw(Encode(Record::Started, path.toUtf8())); }
 void WorkerReport::stored(const QString &path) { writeRaw(Encode(Record::Stored, path.toUtf8())); }
 void WorkerReport::done(const QString &path) { writeRaw(Encode(Record::Done, path.toUtf8())); }

@@ -26,6 +26,8 @@ public:
     void hello();
     // An entry of the book, as a path relative to DIR (see SafeRelativePath).
     void entry(const QString &relativePath, bool folder = false);
+    // An entry the back-end will meet, told before any data is unpacked.
+    void planned(const QString &relativePath, bool folder);
     // The entry whose data is being written now.
     void started(const QString &relativePath);
     // The stored path (folders included) of the entry just listed, when the

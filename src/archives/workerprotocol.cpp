@@ -19,11 +19,11 @@ QByteArray Encode(Record type, const QByteArray &payload)
     return out;
 }
 
-QByteArray EncodeEntry(const QString &path, bool folder)
+QByteArray EncodeEntry(const QString &path, bool folder, Record type)
 {
     QByteArray payload(1, folder ? '\1' : '\0');
     payload.append(path.toUtf8());
-    return Encode(Record::Entry, payload);
+    return Encode(type, payload);
 }
 
 QByteArray EncodeProgress(qint64 done, qint64 total)
@@ -114,6 +114,7 @@ std::optional<Parsed> Decoder::next()
         m_sawHello = true;
         break;
     case Record::Entry:
+    case Record::Planned:
         // Entries name what lands in the workspace, so they must be paths we
         // would write ourselves.
         ok = len >= 1 && quint8(payload[0]) <= 1 && DecodeText(payload.sliced(1), &rec.text)

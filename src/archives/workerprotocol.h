@@ -21,6 +21,8 @@ namespace WorkerProtocol {
 
 enum class Record : char {
     Hello = 'H',      // payload: HelloText
+    Planned = 'L',    // as Entry: an entry the back-end will meet, sent before any
+                      // data so the reader knows the pages early; Entry still follows
     Entry = 'E',      // u8 flags (bit 0: folder), UTF-8 path relative to DIR
     Started = 'S',    // UTF-8 path relative to DIR of the entry being written
     Stored = 'N',     // UTF-8 stored path, folders included, of the entry just
@@ -38,7 +40,7 @@ inline constexpr quint32 MaxPayload = 256 * 1024;
 inline constexpr int HeaderSize = 5;
 
 QByteArray Encode(Record type, const QByteArray &payload);
-QByteArray EncodeEntry(const QString &path, bool folder);
+QByteArray EncodeEntry(const QString &path, bool folder, Record type = Record::Entry);
 QByteArray EncodeProgress(qint64 done, qint64 total);
 QByteArray EncodeEnd(bool ok, const QString &error);
 
@@ -59,7 +61,7 @@ std::optional<Request> ParseRequest(const QStringList &arguments);
 struct Parsed {
     Record type = Record::Hello;
     QString text;          // path, message or error
-    bool flag = false;     // Entry: folder; End: success
+    bool flag = false;     // Entry, Planned: folder; End: success
     qint64 done = 0, total = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "archives/rarheaders.h"
 #include "support/fixtures.h"
 #include "support/rarwriter.h"
+#include "support/workerrun.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@ namespace {
 const QString CannotOpen = QStringLiteral("Unable to open that file");
 
 struct Run {
+    QStringList planned;    // told from the headers, folders with a trailing "/"
     QStringList entries;    // folders with a trailing "/"
     QStringList messages;
     QList<QPair<qint64, qint64>> progress;
@@ -29,6 +31,9 @@ Run RunRar(const QString &book, const QString &dir, int stallMs = 20000)
     Run run;
     ExtractionClient client;
     client.setStallTimeout(stallMs);
+    QObject::connect(&client, &ExtractionClient::entryPlanned, [&](const QString &p, bool folder) {
+        run.planned << (folder ? p + '/' : p);
+    });
     QObject::connect(&client, &ExtractionClient::entryListed, [&](const QString &p, bool folder) {
         run.entries << (folder ? p + '/' : p);
         run.order << "E";
@@ -80,6 +85,8 @@ QList<RarEntry> Book()
 }
 
 const QStringList BookEntries{"comics/", "comics/01.jpg", "comics/sub/02.PNG", "notes.txt"};
+const QStringList BookTree{"comics/", "comics/01.jpg", "comics/sub/", "comics/sub/02.PNG",
+                           "notes.txt"};
 
 } // namespace
 
@@ -156,6 +163,178 @@ private slots:
         QCOMPARE(run.entries, BookEntries);
         QCOMPARE(Contents(out + "/comics/01.jpg"), QByteArray("older"));
         QCOMPARE(Contents(out + "/notes.txt"), QByteArray("notes"));
+    }
+
+    // The header pass tells every entry before any data, named as libarchive
+    // names it then: plain, Unicode-flagged and RAR5 names, folders,
+    // backslashes, Windows-1252 bytes.
+    void plannedAsListed_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QList<RarEntry>>("entries");
+        QTest::addColumn<QStringList>("listed");
+        for (const RarFormat format : {RarFormat::Rar4, RarFormat::Rar5}) {
+            const QString tag = format == RarFormat::Rar4 ? "rar4 " : "rar5 ";
+            QTest::newRow(qPrintable(tag + "folders, backslashes"))
+                << int(format) << Book() << BookEntries;
+            RarEntry cp1252{"", "x"};
+            cp1252.rawName = "caf\xe9\\01.jpg";
+            // RAR5 names are UTF-8: libarchive gives no name for other bytes.
+            QTest::newRow(qPrintable(tag + "windows-1252"))
+                << int(format) << QList<RarEntry>{cp1252}
+                << (format == RarFormat::Rar4 ? QStringList{QString::fromUtf8("café/01.jpg")}
+                                              : QStringList{});
+            const QString utf8 = QString::fromUtf8("漢字/ページ 01.jpg");
+            QTest::newRow(qPrintable(tag + "a name twice in a row"))
+                << int(format) << QList<RarEntry>{{"a.jpg", "1"}, {"a.jpg", "2"}}
+                << (format == RarFormat::Rar4 ? QStringList{"a.jpg"}
+                                              : QStringList{"a.jpg", "a.jpg"});
+            QTest::newRow(qPrintable(tag + "utf-8"))
+                << int(format) << QList<RarEntry>{{utf8, "x"}} << QStringList{utf8};
+        }
+        RarEntry unicode{"", "x"}, noNul{"", "x"}, run{"", "x"}, mixed{"", "x"};
+        unicode.rawName = Rar4UnicodeName("p?ge\\01.jpg", QString::fromUtf8("päge\\01.jpg"), 0);
+        unicode.unicodeName = true;
+        mixed.rawName = Rar4UnicodeName("xxx/01.jpg", QString::fromUtf8("Кӧ€/01.jpg"), 0x04);
+        mixed.unicodeName = true;
+        noNul.rawName = QString::fromUtf8("日本\\01.jpg").toUtf8();
+        noNul.unicodeName = true;
+        // One unit with the high byte, then a run of four from the ASCII part.
+        run.rawName = QByteArray("x.jpg\0\x04\x70\x10\x02", 10);
+        run.unicodeName = true;
+        QTest::newRow("rar4 unicode")
+            << int(RarFormat::Rar4) << QList<RarEntry>{unicode, mixed, noNul, run}
+            << QStringList{QString::fromUtf8("päge/01.jpg"), QString::fromUtf8("Кӧ€/01.jpg"),
+                           QString::fromUtf8("日本/01.jpg"), QString::fromUtf8("А.jpg")};
+    }
+    void plannedAsListed()
+    {
+        QFETCH(int, format);
+        QFETCH(QList<RarEntry>, entries);
+        QFETCH(QStringList, listed);
+        QTemporaryDir dir;
+        const QString book = dir.filePath("book.cbr");
+        QVERIFY(WriteRarArchive(book, entries, RarFormat(format)));
+        const WorkerRun run = RunWorkerForTest("rar", book, dir.filePath("ws"));
+        QVERIFY(run.ok);
+        QCOMPARE(run.entries, listed);
+        QCOMPARE(run.planned, listed);
+        QCOMPARE(run.events.mid(0, listed.size()).filter(QRegularExpression("^L:")).size(),
+                 listed.size());
+    }
+
+    // Each file is reported done once it is written for good, before the
+    // next entry; folders, and files that find their path taken, are not.
+    void filesDoneOnceWritten_data() { formats_data(); }
+    void filesDoneOnceWritten()
+    {
+        QFETCH(int, format);
+        QTemporaryDir dir;
+        const QString book = dir.filePath("book.cbr");
+        QList<RarEntry> entries = Book();
+        entries.append({"comics/01.jpg", "a second one", RarEntry::File});
+        QVERIFY(WriteRarArchive(book, entries, RarFormat(format)));
+        const WorkerRun run = RunWorkerForTest("rar", book, dir.filePath("ws"));
+        QVERIFY(run.ok);
+        QCOMPARE(run.events.filter(QRegularExpression("^[EDS]:")),
+                 QStringList({"E:comics", "E:comics/01.jpg", "S:comics/01.jpg", "D:comics/01.jpg",
+                              "E:comics/sub/02.PNG", "S:comics/sub/02.PNG",
+                              "D:comics/sub/02.PNG", "E:notes.txt", "S:notes.txt",
+                              "D:notes.txt", "E:comics/01.jpg"}));
+        QCOMPARE(Contents(dir.filePath("ws/comics/01.jpg")), Pattern(3000, 1));
+    }
+
+    // A book not solid, in one volume, whose first page is not its first
+    // file: the page is written and reported done before any entry, the
+    // rest follows as always, and the end is what the pass alone leaves.
+    void firstPageEarly_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QList<RarEntry>>("entries");
+        QTest::addColumn<bool>("early");
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("contents");   // what ends under `path`
+        const QList<RarEntry> outOfOrder{{"Hero", {}, RarEntry::Directory},
+                                         {"Hero/c.jpg", "c"},
+                                         {"Hero\\a.jpg", "a"},
+                                         {"Hero/b.jpg", "b"}};
+        const QStringList hero{"Hero/", "Hero/a.jpg", "Hero/b.jpg", "Hero/c.jpg"};
+        // Of the entries of one path the first plain file stays; a link is
+        // never made, and a folder there keeps any file from it.
+        // (Not one after the other: libarchive's RAR 1.5-4 reader takes a
+        // file named as the one before for its next part.)
+        const QList<RarEntry> twice{{"x/02.jpg", "2"},
+                                    {"a/01.jpg", "../../outside", RarEntry::Symlink},
+                                    {"n1.txt", "n"},
+                                    {"a/01.jpg", "first"},
+                                    {"n2.txt", "n"},
+                                    {"a/01.jpg", "second"}};
+        const QList<RarEntry> folderFirst{{"x/02.jpg", "2"},
+                                          {"a/01.jpg", {}, RarEntry::Directory},
+                                          {"n1.txt", "n"},
+                                          {"a/01.jpg", "file"}};
+        // A file on the way to the page's folder: the page is never written.
+        const QList<RarEntry> fileOnTheWay{{"x/02.jpg", "2"}, {"a", "file"}, {"a/01.jpg", "1"}};
+        for (const RarFormat format : {RarFormat::Rar4, RarFormat::Rar5}) {
+            const QString tag = format == RarFormat::Rar4 ? "rar4 " : "rar5 ";
+            QTest::newRow(qPrintable(tag + "out of order"))
+                << int(format) << outOfOrder << true << hero << "Hero/a.jpg" << QByteArray("a");
+            QTest::newRow(qPrintable(tag + "first page first"))
+                << int(format) << Book() << false << BookTree << "comics/01.jpg" << Pattern(3000, 1);
+            QTest::newRow(qPrintable(tag + "path twice"))
+                << int(format) << twice << true
+                << QStringList{"a/", "a/01.jpg", "n1.txt", "n2.txt", "x/", "x/02.jpg"}
+                << "a/01.jpg" << QByteArray("first");
+            QTest::newRow(qPrintable(tag + "folder first"))
+                << int(format) << folderFirst << false
+                << QStringList{"a/", "a/01.jpg/", "n1.txt", "x/", "x/02.jpg"} << "x/02.jpg"
+                << QByteArray("2");
+            QTest::newRow(qPrintable(tag + "file on the way"))
+                << int(format) << fileOnTheWay << false << QStringList{"a", "x/", "x/02.jpg"}
+                << "a" << QByteArray("file");
+        }
+    }
+    void firstPageEarly()
+    {
+        QFETCH(int, format);
+        QFETCH(QList<RarEntry>, entries);
+        QFETCH(bool, early);
+        QFETCH(QStringList, tree);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, contents);
+        QTemporaryDir dir;
+        const QString book = dir.filePath("book.cbr"), out = dir.filePath("ws");
+        QVERIFY(WriteRarArchive(book, entries, RarFormat(format)));
+        const WorkerRun run = RunWorkerForTest("rar", book, out);
+        auto firstOf = [&run](const QString &kind) {
+            const auto it = std::find_if(run.events.cbegin(), run.events.cend(),
+                                         [&kind](const QString &e) { return e.startsWith(kind); });
+            return it - run.events.cbegin();
+        };
+        QCOMPARE(firstOf("D:") < firstOf("E:"), early);
+        QCOMPARE(QSet<QString>(run.done.cbegin(), run.done.cend()).size(), run.done.size());
+        QCOMPARE(MarkedTree(out), tree);
+        QCOMPARE(Contents(out + '/' + path), contents);
+        // Every entry reported in its turn, whatever came first.
+        QCOMPARE(run.entries.size(), entries.size());
+    }
+
+    // The pass that ends before it comes to the early page takes it back,
+    // with the folders made for it: the end is the pass's alone.
+    void earlyPageTakenBack()
+    {
+        QTemporaryDir dir;
+        const QString book = dir.filePath("book.cbr"), out = dir.filePath("ws");
+        // Bytes that are no packed data: reading them fails, skipping not.
+        RarEntry bad{"z.jpg", Pattern(3000, 3)};
+        bad.rar4Method = 0x33;
+        QVERIFY(WriteRarArchive(book, {bad, {"sub/a.jpg", "a"}}, RarFormat::Rar4));
+        const WorkerRun run = RunWorkerForTest("rar", book, out);
+        QVERIFY(!run.ok);
+        QCOMPARE(run.done, QStringList{"sub/a.jpg"});
+        QCOMPARE(run.entries, QStringList{"z.jpg"});
+        QCOMPARE(MarkedTree(out), QStringList{});
     }
 
     // A header that cannot be read ends the pass quietly; what came before
@@ -418,6 +597,10 @@ private slots:
         const Run run = RunRar(ExternalTestFile(file), out);
         QVERIFY(!run.libraryFailure);
         QCOMPARE(run.entries, entries);
+        // The header pass names what libarchive names, as far as it gets.
+        QCOMPARE(run.planned.mid(0, run.entries.size()), run.entries);
+        if (run.ok)
+            QCOMPARE(run.planned, run.entries);
         QCOMPARE(run.messages, message ? QStringList{CannotOpen} : QStringList{});
         for (const QString &name : MarkedTree(out))
             QVERIFY2(!name.endsWith('@'), qPrintable(name));

@@ -87,6 +87,20 @@ class TestUnpacking : public QObject {
                 ZipTestEntry::file("Hero/notes.txt", "n")};
     }
 
+    // A RAR book with its folder: the pages in archive order, a note among
+    // them, the last page after it.
+    QList<RarEntry> rarPages()
+    {
+        return {{"Hero", {}, RarEntry::Directory},
+                {"Hero\\a.jpg", PageOfWidth(10)},
+                {"Hero/b.jpg", PageOfWidth(20)},
+                {"Hero/notes.txt", "n"},
+                {"Hero/c.jpg", PageOfWidth(30)}};
+    }
+    const QStringList RarPageList{"Hero/a.jpg", "Hero/b.jpg", "Hero/c.jpg"};
+    const QStringList RarEntryList{"Hero", "Hero/a.jpg", "Hero/b.jpg", "Hero/notes.txt",
+                                   "Hero/c.jpg"};
+
 private slots:
     void initTestCase() { PrepareReaderTests(); }
     void cleanup() { qunsetenv("VUMO_WORKER_TEST_HOOK"); }
@@ -584,6 +598,90 @@ private slots:
         QCOMPARE(f.prompter.messages, QStringList{"Term 2"});
         QCOMPARE(labels, QStringList{"Page 1/3"});
         QCOMPARE(r.windowTitle(), QString("Vumo - Reader (late.cb7)"));
+    }
+
+    // RAR books: the headers give the pages before any data, the first one
+    // is on screen once its file is written, the end state is the usual
+    // one. Paused after the first page (the stand-in goes silent), the
+    // close takes every file written.
+    void rarFirstPageWhileUnpacking_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("rar4") << int(RarFormat::Rar4) << false;
+        QTest::newRow("rar5") << int(RarFormat::Rar5) << false;
+        QTest::newRow("rar4, paused") << int(RarFormat::Rar4) << true;
+        QTest::newRow("rar5, paused") << int(RarFormat::Rar5) << true;
+    }
+    void rarFirstPageWhileUnpacking()
+    {
+        QFETCH(int, format);
+        QFETCH(bool, paused);
+        const QString book = m_books.filePath(QString("%1.cbr").arg(QTest::currentDataTag()));
+        QVERIFY(WriteRarArchive(book, rarPages(), RarFormat(format)));
+        ReaderFixture f;
+        f.workerProgram = StandInWorkerForTests();
+        TfrmReader &r = f.start();
+        const QString ws = r.book.FWorkDir;
+        bool seen = false;
+        connect(
+            &r.opener(), &BookSession::firstPageReady, this,
+            [&] {
+                qunsetenv("VUMO_WORKER_TEST_HOOK");
+                seen = true;
+                QVERIFY(r.opener().isOpening());
+                QVERIFY(r.opener().unpacked().isUnpacking());
+                QCOMPARE(RelativePaths(r.book.FPages.items(), ws), RarPageList);
+                QCOMPARE(r.imgPage->picture().width(), 10);
+                QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
+                if (paused) {
+                    QVERIFY(QFileInfo::exists(ws + "Hero/a.jpg"));
+                    f.close();
+                }
+            },
+            Qt::SingleShotConnection);
+        if (paused)
+            qputenv("VUMO_WORKER_TEST_HOOK", "pauseafterfirstpage");
+        r.opener().OpenBook(book);
+        QVERIFY(seen);
+        QVERIFY(!r.opener().isOpening());
+        QVERIFY(f.prompter.messages.isEmpty());
+        if (paused) {
+            // Folders stay, as they do after any RAR book without the
+            // book's folders kept.
+            QCOMPARE(Tree(ws), QStringList{"Hero"});
+            return;
+        }
+        QCOMPARE(RelativePaths(r.book.FPages.items(), ws), RarPageList);
+        QCOMPARE(RelativePaths(r.book.FExtractedFiles, ws), RarEntryList);
+        QCOMPARE(r.book.FLastIndex, 2);
+        QCOMPARE(r.imgPage->picture().width(), 10);
+        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (%1.cbr)").arg(QTest::currentDataTag()));
+    }
+
+    // A RAR book cut short in its last page's data ends as such a book
+    // always did: the pass ends there without a word, the page is listed
+    // but not written; its first page was on screen before.
+    void rarFailureLateInTheBook()
+    {
+        const QString book = m_books.filePath("late.cbr");
+        QVERIFY(WriteRarArchive(book, rarPages(), RarFormat::Rar4));
+        QByteArray bytes = ReadAll(book);
+        const qsizetype cAt = bytes.indexOf(PageOfWidth(30));
+        QVERIFY(cAt > 0);
+        QVERIFY(WriteBytes(book, bytes.left(cAt + 100)));
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        bool seen = false;
+        connect(&r.opener(), &BookSession::firstPageReady, this, [&] { seen = true; });
+        r.opener().OpenBook(book);
+        QVERIFY(seen);
+        QVERIFY(f.prompter.messages.isEmpty());
+        QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir), RarPageList);
+        QCOMPARE(RelativePaths(r.book.FExtractedFiles, r.book.FWorkDir), RarEntryList);
+        QVERIFY(!Tree(r.book.FWorkDir).contains("Hero/c.jpg"));
+        QCOMPARE(r.imgPage->picture().width(), 10);
+        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (late.cbr)"));
     }
 
     // Every book the worker unpacks stops at once when another open or the

@@ -99,7 +99,7 @@ QByteArray Rar4Volume(const QList<RarEntry> &entries, const QList<Piece> &pieces
     out += Rar4Block(0x73, mainFlags, QByteArray(6, '\0'));
     for (const Piece &p : pieces) {
         const RarEntry &e = entries[p.entry];
-        const QByteArray name = e.name.toUtf8();
+        const QByteArray name = e.rawName.isEmpty() ? e.name.toUtf8() : e.rawName;
         const QByteArray data = e.kind == RarEntry::File ? e.data.mid(p.offset, p.length) : e.data;
         quint16 flags = 0x8000;   // a data size follows the header
         if (p.splitBefore)
@@ -108,6 +108,8 @@ QByteArray Rar4Volume(const QList<RarEntry> &entries, const QList<Piece> &pieces
             flags |= 0x0002;
         if (e.kind == RarEntry::Directory)
             flags |= 0x00e0;
+        if (e.unicodeName)
+            flags |= 0x0200;
         quint32 mode = 0100644;
         if (e.kind == RarEntry::Directory)
             mode = 040755;
@@ -120,7 +122,7 @@ QByteArray Rar4Volume(const QList<RarEntry> &entries, const QList<Piece> &pieces
         Put32(h, p.splitAfter ? Crc32(data) : Crc32(e.data));
         Put32(h, 0x5a8e6000);   // 2025-04-14 12:00
         h.append(char(29));     // version needed
-        h.append(char(0x30));   // store
+        h.append(e.rar4Method);
         Put16(h, quint32(name.size()));
         Put32(h, mode);
         h.append(name);
@@ -160,7 +162,7 @@ QByteArray Rar5Volume(const QList<RarEntry> &entries, const QList<Piece> &pieces
     out += Rar5Block(1, 0, main);
     for (const Piece &p : pieces) {
         const RarEntry &e = entries[p.entry];
-        const QByteArray name = e.name.toUtf8();
+        const QByteArray name = e.rawName.isEmpty() ? e.name.toUtf8() : e.rawName;
         const QByteArray data = e.kind == RarEntry::File ? e.data.mid(p.offset, p.length) : QByteArray();
         QByteArray extra;
         if (e.kind == RarEntry::Symlink) {
@@ -214,6 +216,30 @@ QByteArray Volume(RarFormat format, const QList<RarEntry> &entries, const QList<
 }
 
 } // namespace
+
+QByteArray Rar4UnicodeName(const QByteArray &ascii, const QString &name, quint8 high)
+{
+    QByteArray out = ascii;
+    out.append('\0');
+    out.append(char(high));
+    // Four units to a flag byte, two bits each: 0 low byte alone, 1 low byte
+    // with `high`, 2 both bytes.
+    for (qsizetype i = 0; i < name.size(); i += 4) {
+        const qsizetype flagAt = out.size();
+        out.append('\0');
+        quint8 flags = 0;
+        for (qsizetype k = 0; k < 4 && i + k < name.size(); ++k) {
+            const char16_t u = name.at(i + k).unicode();
+            const int op = u < 0x100 ? 0 : (u >> 8) == high ? 1 : 2;
+            flags |= quint8(op << (6 - 2 * k));
+            out.append(char(u & 0xff));
+            if (op == 2)
+                out.append(char(u >> 8));
+        }
+        out[flagAt] = char(flags);
+    }
+    return out;
+}
 
 bool WriteRarArchive(const QString &path, const QList<RarEntry> &entries, RarFormat format)
 {

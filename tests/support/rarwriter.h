@@ -18,7 +18,14 @@ struct RarEntry {
     QByteArray data;     // file contents, or the link target of a Symlink
     Kind kind = File;
     bool badHeaderCrc = false;   // write a wrong header CRC for this entry
+    QByteArray rawName{};        // when set, stored instead of `name`
+    bool unicodeName = false;    // RAR 1.5-4: the header's Unicode flag
+    char rar4Method = 0x30;      // RAR 1.5-4: the packing method (0x30 store)
 };
+
+// A RAR 1.5-4 Unicode name field: `ascii`, a NUL, then `name` in the
+// encoded UTF-16 form (single bytes, bytes with `high`, or whole units).
+QByteArray Rar4UnicodeName(const QByteArray &ascii, const QString &name, quint8 high);
 
 // One store-method archive holding `entries` in order.
 bool WriteRarArchive(const QString &path, const QList<RarEntry> &entries, RarFormat format);

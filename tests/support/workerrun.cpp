@@ -20,6 +20,10 @@ WorkerRun RunWorkerForTest(const QString &kind, const QString &book, const QStri
     ExtractionClient client;
     client.setWorkerProgram(program);
     client.setStallTimeout(stallTimeoutMs);
+    QObject::connect(&client, &ExtractionClient::entryPlanned, [&](const QString &p, bool folder) {
+        run.planned << (folder ? p + QLatin1Char('/') : p);
+        run.events << QStringLiteral("L:") + p;
+    });
     QObject::connect(&client, &ExtractionClient::entryListed, [&](const QString &p, bool folder) {
         run.entries << (folder ? p + QLatin1Char('/') : p);
         run.events << QStringLiteral("E:") + p;
@@ -28,8 +32,10 @@ WorkerRun RunWorkerForTest(const QString &kind, const QString &book, const QStri
         run.started << p;
         run.events << QStringLiteral("S:") + p;
     });
-    QObject::connect(&client, &ExtractionClient::entryDone,
-                     [&](const QString &p) { run.done << p; });
+    QObject::connect(&client, &ExtractionClient::entryDone, [&](const QString &p) {
+        run.done << p;
+        run.events << QStringLiteral("D:") + p;
+    });
     QObject::connect(&client, &ExtractionClient::messageRaised, [&](const QString &t) {
         run.messages << t;
         run.events << QStringLiteral("M:") + t;

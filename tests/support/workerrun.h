@@ -8,11 +8,14 @@
 // Runs the real extraction worker (bin/vumo-extract) through ExtractionClient
 // and keeps everything it reported.
 struct WorkerRun {
+    QStringList planned;     // told before any data; folders carry a trailing "/"
     QStringList entries;     // folders carry a trailing "/"
     QStringList started;
     QStringList done;        // files reported complete for good, in order
     QStringList messages;
-    QStringList events;      // "E:path", "S:path", "M:text", "END" in arrival order
+    // "L:path" (planned), "E:path", "S:path", "D:path" (done), "M:text", "END"
+    // in arrival order
+    QStringList events;
     bool ended = false;
     bool ok = false;
     bool libraryFailure = false;

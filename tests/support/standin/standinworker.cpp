@@ -11,6 +11,8 @@
 #include <QtEndian>
 
 #include <cerrno>
+#include <csignal>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -87,9 +89,9 @@ bool ReadFully(int fd, char *p, size_t n)
 }
 
 // "pauseafterfirstpage": the real worker, whose records are passed on up to
-// its first Done (the book's first page is complete); then it goes silent
-// for good, like a worker busy with the rest of a big book for as long as
-// the reader lets it.
+// its first Done (the book's first page is complete); then it is stopped and
+// the stand-in goes silent for good, like a worker busy with the rest of a
+// big book for as long as the reader lets it.
 int RelayUntilFirstDone(const Request &request)
 {
     int fds[2];
@@ -115,9 +117,15 @@ int RelayUntilFirstDone(const Request &request)
         record.resize(HeaderSize + qsizetype(len));
         if (!ReadFully(fds[0], record.data() + HeaderSize, len))
             break;
-        out.writeRaw(record);
-        if (Record(header[0]) == Record::Done)
+        // The real worker is gone before the reader hears of the first
+        // page, so whatever the reader then does meets no writer.
+        if (Record(header[0]) == Record::Done) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            out.writeRaw(record);
             break;
+        }
+        out.writeRaw(record);
     }
     for (;;)
         ::pause();
