@@ -4,7 +4,10 @@
 // waits for it, another open or the window's close stops the reader at once
 // and leaves nothing, and a failure later in the book ends as it always did.
 // Every check rests on the order of the reader's steps, never on timing.
+#include "app/readingsettings.h"
 #include "book/booksession.h"
+#include "present/presentation.h"
+#include "present/readingmenu.h"
 #include "support/fixtures.h"
 #include "support/ownformat_writers.h"
 #include "support/readerfixture.h"
@@ -30,24 +33,27 @@ QByteArray PageOfWidth(int width)
 struct File {
     QByteArray name;
     QByteArray content;
+    QByteArray folder = {};
 };
 
-// A book of `kind` holding `files` in that order, each at the top level.
+// A book of `kind` holding `files` in that order.
 QByteArray OwnBook(const QString &kind, const QList<File> &files)
 {
     QByteArray book;
     if (kind == "cbv") {
         for (const File &f : files)
-            book += CbvRecord("", f.name, f.content);
+            book += CbvRecord(f.folder, f.name, f.content);
     } else if (kind == "ilib") {
         ZlbWriter zlb;
         for (const File &f : files)
-            zlb.addFile(f.name, f.content);
+            zlb.addFile(f.name, f.content, false, f.folder);
         book = zlb.build();
     } else {
         book = Wes::Header("", 0);
-        for (const File &f : files)
-            book += Wes::File("C:\\Scans\\" + f.name, 0, f.content);
+        for (const File &f : files) {
+            const QByteArray folder = f.folder.isEmpty() ? "" : f.folder + "\\";
+            book += Wes::File("C:\\" + folder + f.name, 0, f.content);
+        }
         book += Wes::End();
     }
     return book;
@@ -70,7 +76,7 @@ void BreakFile(const QString &kind, const QList<File> &files, const QByteArray &
     }
     // The record's zlib data follows its name and fields: 10 bytes of
     // fields in a .cbv record, length, age, mark and block length in .wes.
-    const QByteArray stored = kind == "cbv" ? name : "C:\\Scans\\" + name;
+    const QByteArray stored = kind == "cbv" ? name : "C:\\" + name;
     const qsizetype at = book->indexOf(stored) + stored.size() + (kind == "cbv" ? 8 : 12) + 2;
     (*book)[at] = char((*book)[at] | 0x06);
 }
@@ -143,6 +149,58 @@ private slots:
         QCOMPARE(r.windowTitle(), "Vumo - Reader (Hero." + kind + ")");
         QVERIFY(!r.opener().unpacked().isUnpacking());
         QVERIFY(f.prompter.messages.isEmpty());
+        QVERIFY(f.prompter.errors.isEmpty());
+    }
+
+    // With the book's folders kept, the first page of the first folder is
+    // unpacked first, below its folder; without them, pages of one name in
+    // two folders are one file, written by the last of them, and shown once
+    // that is done.
+    void firstPageWithTheBookFolders_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("keepFolders");
+        QTest::addColumn<QStringList>("early");
+        QTest::addColumn<int>("firstWidth");
+        QTest::addColumn<QStringList>("pages");
+        const QStringList kept{"ch1/01.jpg", "ch1/02.jpg", "ch2/01.jpg"};
+        QTest::newRow("cbv") << "cbv" << false << QStringList{"ch1", "ch1/01.jpg"} << 11 << kept;
+        QTest::newRow("ilib, folders kept")
+            << "ilib" << true << QStringList{"ch1", "ch1/01.jpg"} << 11 << kept;
+        QTest::newRow("wes, folders kept")
+            << "wes" << true << QStringList{"ch1", "ch1/01.jpg"} << 11 << kept;
+        QTest::newRow("ilib") << "ilib" << false << QStringList{"01.jpg", "02.jpg"} << 11
+                              << QStringList{"01.jpg", "02.jpg"};
+        QTest::newRow("wes") << "wes" << false << QStringList{"01.jpg", "02.jpg"} << 11
+                             << QStringList{"01.jpg", "02.jpg"};
+    }
+    void firstPageWithTheBookFolders()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, keepFolders);
+        QFETCH(QStringList, early);
+        QFETCH(int, firstWidth);
+        QFETCH(QStringList, pages);
+        const QList<File> files{{"01.jpg", PageOfWidth(21), "ch2"},
+                                {"02.jpg", PageOfWidth(12), "ch1"},
+                                {"01.jpg", PageOfWidth(11), "ch1"},
+                                {"notes.txt", "n", "ch2"}};
+        const QString path = book(QString("Folders-%1.").arg(keepFolders) + kind,
+                                  OwnBook(kind, files));
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        if (keepFolders)
+            r.presentation().reading().action(ReadingOption::KeepFolders)->trigger();
+        QStringList atFirstPage;
+        connect(&r.opener(), &BookSession::firstPageReady, this, [&] {
+            atFirstPage = Tree(r.book.FWorkDir);
+            QCOMPARE(r.imgPage->picture().width(), firstWidth);
+            QCOMPARE(r.lblPage->text(), QString("Page 1/%1").arg(pages.size()));
+        });
+        r.opener().OpenBook(path);
+        QCOMPARE(atFirstPage, early);
+        QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir), pages);
+        QCOMPARE(r.imgPage->picture().width(), firstWidth);
         QVERIFY(f.prompter.errors.isEmpty());
     }
 
