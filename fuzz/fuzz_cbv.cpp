@@ -1,5 +1,6 @@
 // .cbv books (TJvZlibMultiple): the input is the book file. Odd-sized inputs
 // unpack without the stored folders, the way the component can also be used.
+// The listing the reader's branch makes first reads the same bytes.
 #include "sandbox.h"
 
 #include "app/vumo_error.h"
@@ -15,6 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     zlib.OnProgress = [&reported](TJvZlibMultiple &, qint64 position, qint64) {
         reported = position;
     };
+    bool complete = false;
+    (void)TJvZlibMultiple::ListFile(book, box.work(), size % 2 == 0, &complete);
     try {
         zlib.UnpackFile(book, box.work(), true, size % 2 == 0);
     } catch (const VumoError &) {

@@ -31,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         zlb.Open(book);
         for (int i = 0; i < zlb.EntryCount(); ++i)
             (void)zlb.GetEntry(i);
+        (void)zlb.TargetPaths(box.work());
         zlb.ExtractAll(box.work());
         zlb.Close();
     } catch (const VumoError &) {

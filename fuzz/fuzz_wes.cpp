@@ -1,7 +1,9 @@
 // .wes backups (TSHCArchive) with a second volume: the input is split at the
 // first "=VOLUME=" into book.wes and book.002 (no marker: one volume only).
 // The disk question is answered OK once per volume and Cancel when asked
-// again, as vumo-extract does. Odd-sized inputs restore full paths.
+// again, as vumo-extract does. Odd-sized inputs restore full paths. The
+// reader's branch first walks the records for their names and may restore
+// one record alone; both read the same bytes.
 #include "sandbox.h"
 
 #include "app/vumo_error.h"
@@ -34,6 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     backup.ShowError = [](const QString &) {};
     backup.ProcessMessages = [] {};
     try {
+        const TSHCArchive::Listing listing = backup.ListRecords(book, box.work());
+        if (!listing.offsets.isEmpty())
+            backup.RestoreRecord(book, box.work(), listing.offsets.last());
         backup.RestoreAll(book, box.work());
     } catch (const VumoError &) {
     }

@@ -126,10 +126,20 @@ bool TSHCArchive::visited(const QString &path) const
     return m_visited.contains(CanonicalOrAbsolute(path));
 }
 
-bool TSHCArchive::RestoreAll(const QString &archivePath, const QString &destination)
+// Marks a restore as running for as long as it lives; the volume goes with it.
+struct TSHCArchive::Running {
+    TSHCArchive &self;
+    explicit Running(TSHCArchive &s) : self(s) { self.m_busy = true; }
+    ~Running()
+    {
+        self.m_busy = false;
+        self.m_volume.reset();
+        self.m_visited.clear();
+    }
+};
+
+void TSHCArchive::begin(const QString &destination)
 {
-    if (m_busy)
-        return false; // one restore at a time, also from inside its own pump
     m_destination = destination;
     m_error = errNone;
     m_restored = 0;
@@ -137,22 +147,19 @@ bool TSHCArchive::RestoreAll(const QString &archivePath, const QString &destinat
     m_done = 0;
     m_continue = true;
     m_current = Target();
+    m_visited.clear();
+}
+
+bool TSHCArchive::RestoreAll(const QString &archivePath, const QString &destination)
+{
+    if (m_busy)
+        return false; // one restore at a time, also from inside its own pump
+    begin(destination);
     if (!QFileInfo(archivePath).isFile())
         return false;
 
-    struct Busy {
-        TSHCArchive &self;
-        explicit Busy(TSHCArchive &s) : self(s) { self.m_busy = true; }
-        ~Busy()
-        {
-            self.m_busy = false;
-            self.m_volume.reset();
-            self.m_visited.clear();
-        }
-    } busy(*this);
-
+    const Running running(*this);
     m_archivePath = archivePath;
-    m_visited.clear();
     const VumoError cannotRead(ErrorText(errCannotReadArchive));
     if (!openVolume(archivePath))
         throw cannotRead;
@@ -188,65 +195,146 @@ void TSHCArchive::restoreRecords()
 {
     bool restore = true;
     qint32 nameLength = 0;
+    int record = 0;
     do {
-        nameLength = readInt32();
-        if (nameLength <= 0)
-            continue;
-        // No path is longer than Windows' 32767 characters; a longer name
-        // marks a damaged record and is never read into memory.
-        if (nameLength > MaxStoredName)
-            throw VumoError(FailureText::StreamReadError);
-        const QString storedName = DecodeWindows1252(readBytes(nameLength));
-        if (storedName.startsWith(kNextDisk)) {
-            changeVolume(storedName, restore);
-            continue;
+        nameLength = restoreRecord(restore, record);
+    } while (nameLength != 0 && m_continue);
+}
+
+qint32 TSHCArchive::restoreRecord(bool &restore, int &record)
+{
+    const qint32 nameLength = readInt32();
+    if (nameLength <= 0)
+        return nameLength;
+    // No path is longer than Windows' 32767 characters; a longer name
+    // marks a damaged record and is never read into memory.
+    if (nameLength > MaxStoredName)
+        throw VumoError(FailureText::StreamReadError);
+    const QString storedName = DecodeWindows1252(readBytes(nameLength));
+    if (storedName.startsWith(kNextDisk)) {
+        changeVolume(storedName, restore);
+        return nameLength;
+    }
+    const qint32 fileAge = readInt32();
+    bool inside = false;
+    QStringList parts = targetParts(storedName, &inside);
+    const bool exists = inside && EntryExists(m_destination, parts);
+    switch (RestoreMode) {
+    case rmAll:
+        restore = true;
+        break;
+    case rmNoOverwrite:
+        restore = !exists;
+        break;
+    case rmNewer:
+        restore = !exists || older(parts, fileAge);
+        break;
+    case rmExisting:
+        restore = exists;
+        break;
+    case rmExistingNewer:
+        restore = exists && older(parts, fileAge);
+        break;
+    }
+    QString path = JoinPath(m_destination, parts);
+    if (storedName != kFileList)
+        m_storedNames << storedName;
+    if (storedName == kFileList) {
+        restore = false;
+    } else if (OnRestoreFile) {
+        const QString before = path;
+        OnRestoreFile(*this, path, fileAge, restore);
+        if (path != before) {
+            // A handler may rename the target, but only within the destination.
+            QString dest = m_destination;
+            if (!dest.isEmpty() && !dest.endsWith(QLatin1Char('/')))
+                dest += QLatin1Char('/');
+            inside = path.startsWith(dest) && SplitRelativeName(path.mid(dest.size()), &parts)
+                     && FitsBelow(m_destination, parts);
         }
-        const qint32 fileAge = readInt32();
-        bool inside = false;
-        QStringList parts = targetParts(storedName, &inside);
-        const bool exists = inside && EntryExists(m_destination, parts);
-        switch (RestoreMode) {
-        case rmAll:
-            restore = true;
-            break;
-        case rmNoOverwrite:
-            restore = !exists;
-            break;
-        case rmNewer:
-            restore = !exists || older(parts, fileAge);
-            break;
-        case rmExisting:
-            restore = exists;
-            break;
-        case rmExistingNewer:
-            restore = exists && older(parts, fileAge);
-            break;
-        }
-        QString path = JoinPath(m_destination, parts);
-        if (storedName != kFileList)
-            m_storedNames << storedName;
-        if (storedName == kFileList) {
-            restore = false;
-        } else if (OnRestoreFile) {
-            const QString before = path;
-            OnRestoreFile(*this, path, fileAge, restore);
-            if (path != before) {
-                // A handler may rename the target, but only within the destination.
-                QString dest = m_destination;
-                if (!dest.isEmpty() && !dest.endsWith(QLatin1Char('/')))
-                    dest += QLatin1Char('/');
-                inside = path.startsWith(dest)
-                         && SplitRelativeName(path.mid(dest.size()), &parts)
-                         && FitsBelow(m_destination, parts);
+    }
+    if (!inside)
+        restore = false; // would lead outside the destination: passed over
+    if (TakeRecord && !TakeRecord(record))
+        restore = false;
+    ++record;
+    if (restore && !parts.isEmpty())
+        restore = MakeFolders(m_destination, parts.mid(0, parts.size() - 1));
+    m_current = Target{parts, path, fileAge, true};
+    restoreFile(restore);
+    return nameLength;
+}
+
+TSHCArchive::Listing TSHCArchive::ListRecords(const QString &archivePath,
+                                              const QString &destination)
+{
+    Listing listing;
+    if (m_busy || !QFileInfo(archivePath).isFile())
+        return listing;
+    m_destination = destination;
+    // Unbuffered: the walk reads a few bytes per block and seeks past the rest.
+    m_volume = std::make_unique<QFile>(archivePath);
+    const struct Closing {
+        std::unique_ptr<QFile> &volume;
+        ~Closing() { volume.reset(); }
+    } closing{m_volume};
+    if (!m_volume->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return listing;
+    try {
+        const qint32 titleLength = readInt32();
+        if (titleLength < 0)
+            return listing;
+        skipBytes(titleLength);
+        readInt32();
+        readInt32();
+        for (;;) {
+            const qint64 offset = m_volume->pos();
+            const qint32 nameLength = readInt32();
+            if (nameLength == 0)
+                break;
+            if (nameLength < 0)
+                continue;
+            if (nameLength > MaxStoredName)
+                return listing;
+            const QString storedName = DecodeWindows1252(readBytes(nameLength));
+            // A book in volumes asks for each of them as it comes.
+            if (storedName.startsWith(kNextDisk))
+                return listing;
+            readInt32();
+            bool inside = false;
+            const QStringList parts = targetParts(storedName, &inside);
+            const bool writes = inside && storedName != kFileList && !parts.isEmpty();
+            listing.targets << (writes ? parts.join(QLatin1Char('/')) : QString());
+            listing.offsets << offset;
+            if (QByteArray(readBytes(4).constData()) != "EC2")
+                return listing;
+            for (qint32 block = readInt32(); block != 0; block = readInt32()) {
+                if (qAbs(qint64(block)) > BlockArea)
+                    return listing;
+                skipBytes(qAbs(qint64(block)));
             }
         }
-        if (!inside)
-            restore = false; // would lead outside the destination: passed over
-        if (restore && !parts.isEmpty())
-            restore = MakeFolders(m_destination, parts.mid(0, parts.size() - 1));
-        m_current = Target{parts, path, fileAge, true};
-        restoreFile(restore);
-    } while (nameLength != 0 && m_continue);
+    } catch (const VumoError &) {
+        return listing;
+    }
+    listing.complete = true;
+    return listing;
+}
+
+bool TSHCArchive::RestoreRecord(const QString &archivePath, const QString &destination,
+                                qint64 offset)
+{
+    if (m_busy || !QFileInfo(archivePath).isFile())
+        return false;
+    begin(destination);
+    const Running running(*this);
+    m_archivePath = archivePath;
+    if (!openVolume(archivePath) || !m_volume->seek(offset))
+        return false;
+    bool restore = true;
+    int record = 0;
+    restoreRecord(restore, record);
+    return m_error == errNone && m_continue && m_restored == 1;
 }
 
 QStringList TSHCArchive::targetParts(const QString &storedName, bool *inside) const

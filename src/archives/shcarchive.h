@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -80,6 +81,26 @@ public:
     // missing archive.
     bool RestoreAll(const QString &archivePath, const QString &destination);
 
+    // Not of the original component: where RestoreAll(archivePath,
+    // destination) writes each file record, read from the records and the
+    // lengths of their blocks alone, as RestoreMode rmAll restores without
+    // OnRestoreFile. Per file record in order: its path below the
+    // destination ("" for one passed over) and the offset of its record.
+    // Not complete when the archive cannot be walked to its end mark
+    // (damaged, or in volumes); the lists then end before that point.
+    struct Listing {
+        QStringList targets;
+        QList<qint64> offsets;
+        bool complete = false;
+    };
+    Listing ListRecords(const QString &archivePath, const QString &destination);
+    // Restores the one file record at `offset` of the (first) volume as
+    // RestoreAll would, reporting no error. True when it was restored whole.
+    bool RestoreRecord(const QString &archivePath, const QString &destination, qint64 offset);
+    // Not of the original component: asked before each file record, by its
+    // index among them; a record it declines is passed over.
+    std::function<bool(int record)> TakeRecord;
+
     int ErrorCode() const { return m_error; }
     int FilesRestored() const { return m_restored; }
     // The stored names of the file records the last RestoreAll read.
@@ -94,7 +115,11 @@ private:
         bool valid = false;  // a file record came before
     };
 
+    struct Running;
+    void begin(const QString &destination);
     void restoreRecords();
+    // One record at the volume's position; gives its storedNameLength.
+    qint32 restoreRecord(bool &restore, int &record);
     void restoreFile(bool restore);
     void changeVolume(const QString &storedName, bool restore);
     void finishTarget(OutputFile &out);

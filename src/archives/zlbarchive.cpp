@@ -58,6 +58,15 @@ QByteArray LengthPrefixed(const char *field)
     return QByteArray(field + 1, length);
 }
 
+// "folder + '/' + name" adds the one separator.
+QString WithoutSlash(const QString &destination)
+{
+    QString dest = destination;
+    while (dest.size() > 1 && dest.endsWith(QLatin1Char('/')))
+        dest.chop(1);
+    return dest;
+}
+
 TZLBEntry ParseRecord(const char *r)
 {
     TZLBEntry e;
@@ -217,22 +226,49 @@ void TZLBArchive::ExtractAll(const QString &destination)
     QFile file(m_path);
     if (!QFileInfo(m_path).isFile() || !file.open(QIODevice::ReadOnly))
         throw VumoError(QStringLiteral("Unable to open file (%1)").arg(m_path));
-    // The closing report is made however the extraction ends.
-    struct Closing {
-        TZLBArchive &self;
-        QFile &file;
-        ~Closing()
-        {
-            file.close();
-            self.progress(self.m_path, 0);
-        }
-    } closing{*this, file};
-    QString dest = destination;
-    while (dest.size() > 1 && dest.endsWith(QLatin1Char('/')))
-        dest.chop(1); // "folder + '/' + name" below adds the one separator
+    // The closing report is made however the extraction ends; not from a
+    // destructor, as a handler may throw.
+    const auto closing = [&] {
+        file.close();
+        progress(m_path, 0);
+    };
+    try {
+        extractEntries(file, destination);
+    } catch (...) {
+        closing();
+        throw;
+    }
+    closing();
+}
+
+void TZLBArchive::extractEntries(QFile &file, const QString &destination)
+{
+    const QString dest = WithoutSlash(destination);
     const qint64 size = file.size();
-    for (int i = 0; i < m_entries.size(); ++i)
-        extractEntry(file, size, i, dest);
+    for (int i = 0; i < m_entries.size(); ++i) {
+        if (!TakeEntry || TakeEntry(i))
+            extractEntry(file, size, i, dest);
+    }
+}
+
+QStringList TZLBArchive::TargetPaths(const QString &destination) const
+{
+    const QString dest = WithoutSlash(destination);
+    QStringList targets;
+    for (const TZLBEntry &e : m_entries) {
+        QStringList folderParts, nameParts;
+        const bool ok = targetOf(e, dest, &folderParts, &nameParts) && !nameParts.isEmpty();
+        targets << (ok ? (folderParts + nameParts).join(QLatin1Char('/')) : QString());
+    }
+    return targets;
+}
+
+bool TZLBArchive::targetOf(const TZLBEntry &e, const QString &destination,
+                           QStringList *folderParts, QStringList *nameParts) const
+{
+    return (!ExtractWithPath || SplitRelativeName(DecodeWindows1252(e.entryFolder), folderParts))
+           && SplitRelativeName(DecodeWindows1252(e.entryName), nameParts)
+           && FitsBelow(destination, *folderParts + *nameParts);
 }
 
 void TZLBArchive::extractEntry(QFile &file, qint64 fileSize, int index, const QString &destination)
@@ -240,8 +276,7 @@ void TZLBArchive::extractEntry(QFile &file, qint64 fileSize, int index, const QS
     const TZLBEntry &e = m_entries.at(index);
     const QString name = DecodeWindows1252(e.entryName);
     QStringList folderParts, nameParts;
-    if ((ExtractWithPath && !SplitRelativeName(DecodeWindows1252(e.entryFolder), &folderParts))
-        || !SplitRelativeName(name, &nameParts) || !FitsBelow(destination, folderParts + nameParts))
+    if (!targetOf(e, destination, &folderParts, &nameParts))
         return; // outside the destination or too long there: skipped, nothing created
     if (!MakeFolders(destination, folderParts))
         throw VumoError(QStringLiteral("Unable to create destination path"));

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <functional>
 
@@ -50,6 +51,10 @@ public:
     std::function<void(const QString &filename)> OnStreamExtracted; // never raised by reading
     std::function<void(const QString &Msg)> OnErrorLogged;          // never raised by reading
     std::function<void(const QString &Msg, int Percentage)> OnProgress;
+    // Not an event of the original component: asked by ExtractAll before
+    // each entry, by its index; an entry it declines is passed over, nothing
+    // created for it. Lets a caller extract one entry first.
+    std::function<bool(int index)> TakeEntry;
 
     // Closes any open archive, then opens `path`: false for an empty path,
     // true on success; errors are raised.
@@ -58,6 +63,10 @@ public:
     void Close();
     int EntryCount() const;
     TZLBEntry GetEntry(int index) const;
+    // Where ExtractAll(destination) writes each entry of the open archive,
+    // by the settings as they are: its path below the destination, "" for
+    // an entry it passes over or cannot write.
+    QStringList TargetPaths(const QString &destination) const;
 
     const QString &ArchivePath() const { return m_path; }
     const TZLBTrailer &Trailer() const { return m_trailer; }
@@ -74,7 +83,12 @@ public:
 private:
     void progress(const QString &msg, int percentage);
     void readEntryList(class QFile &file, qint64 fileSize);
+    void extractEntries(class QFile &file, const QString &destination);
     void extractEntry(class QFile &file, qint64 fileSize, int index, const QString &destination);
+    // Where entry `e` goes below `destination` (no trailing '/'); false when
+    // outside it or too long to name there.
+    bool targetOf(const TZLBEntry &e, const QString &destination, QStringList *folderParts,
+                  QStringList *nameParts) const;
 
     QString m_path;
     TZLBTrailer m_trailer;

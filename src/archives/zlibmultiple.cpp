@@ -80,41 +80,112 @@ void TJvZlibMultiple::UnpackFile(const QString &path, const QString &destination
         OnCompletedAction(*this);
 }
 
-void TJvZlibMultiple::UnpackStream(QIODevice &stream, const QString &destination, bool overwrite,
-                                   bool relativePaths)
+namespace {
+
+// One record's header; the stream stands at its data afterwards.
+struct RecordHeader {
+    QByteArray path;
+    QByteArray name;
+    qint32 unpackedSize = 0;
+    qint32 compressedSize = 0;
+    qint64 nextRecord = 0;
+};
+
+RecordHeader ReadHeader(QIODevice &stream, qint64 size)
+{
+    RecordHeader h;
+    h.path = ReadExact(stream, ReadByte(stream));
+    h.name = ReadExact(stream, ReadByte(stream));
+    h.unpackedSize = ReadInt32(stream);
+    h.compressedSize = ReadInt32(stream);
+    // The whole record must be there before anything is created for it; a
+    // size of 0 or less cannot hold a zlib stream and marks a damaged file.
+    const qint64 dataStart = stream.pos();
+    if (h.compressedSize <= 0 || h.compressedSize > size - dataStart)
+        throw VumoError(FailureText::StreamReadError);
+    h.nextRecord = dataStart + h.compressedSize;
+    return h;
+}
+
+// Where a record goes below `dest` (ending in '/'); false when it would lead
+// outside it, or past what the system can name there.
+struct RecordTarget {
+    QStringList pathParts;
+    QStringList nameParts;
+    QStringList relative;
+};
+
+bool TargetOf(const RecordHeader &h, const QString &dest, bool relativePaths, RecordTarget *t)
+{
+    const bool named = SplitRelativeName(DecodeWindows1252(h.path), &t->pathParts)
+                       && SplitRelativeName(DecodeWindows1252(h.name), &t->nameParts);
+    t->relative = relativePaths ? t->pathParts + t->nameParts : t->nameParts;
+    return named && FitsBelow(dest, t->pathParts) && FitsBelow(dest, t->relative);
+}
+
+QString WithSlash(const QString &destination)
 {
     QString dest = destination;
     if (!dest.isEmpty() && !dest.endsWith(QLatin1Char('/')))
         dest += QLatin1Char('/');
-    const qint64 size = stream.size();
-    while (stream.pos() < size) {
-        const QByteArray pathBytes = ReadExact(stream, ReadByte(stream));
-        const QByteArray nameBytes = ReadExact(stream, ReadByte(stream));
-        const qint32 unpackedSize = ReadInt32(stream);
-        const qint32 compressedSize = ReadInt32(stream);
-        // The whole record must be there before anything is created for it; a
-        // size of 0 or less cannot hold a zlib stream and marks a damaged file.
-        const qint64 dataStart = stream.pos();
-        if (compressedSize <= 0 || compressedSize > size - dataStart)
-            throw VumoError(FailureText::StreamReadError);
-        const qint64 nextRecord = dataStart + compressedSize;
+    return dest;
+}
 
-        QStringList pathParts, nameParts;
-        const bool named = SplitRelativeName(DecodeWindows1252(pathBytes), &pathParts)
-                           && SplitRelativeName(DecodeWindows1252(nameBytes), &nameParts);
-        const QStringList relative = relativePaths ? pathParts + nameParts : nameParts;
-        if (!named || !FitsBelow(dest, pathParts) || !FitsBelow(dest, relative)) {
+} // namespace
+
+QStringList TJvZlibMultiple::ListFile(const QString &path, const QString &destination,
+                                      bool relativePaths, bool *complete)
+{
+    *complete = false;
+    QStringList targets;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return targets;
+    const QString dest = WithSlash(destination);
+    const qint64 size = file.size();
+    try {
+        while (file.pos() < size) {
+            const RecordHeader h = ReadHeader(file, size);
+            RecordTarget t;
+            // A record without a name fails when its file is made.
+            const bool writes = TargetOf(h, dest, relativePaths, &t) && !t.nameParts.isEmpty();
+            targets << (writes ? t.relative.join(QLatin1Char('/')) : QString());
+            if (!file.seek(h.nextRecord))
+                return targets;
+        }
+    } catch (const VumoError &) {
+        return targets;
+    }
+    *complete = true;
+    return targets;
+}
+
+void TJvZlibMultiple::UnpackStream(QIODevice &stream, const QString &destination, bool overwrite,
+                                   bool relativePaths)
+{
+    const QString dest = WithSlash(destination);
+    const qint64 size = stream.size();
+    for (int record = 0; stream.pos() < size; ++record) {
+        const RecordHeader h = ReadHeader(stream, size);
+        const qint32 unpackedSize = h.unpackedSize;
+        const qint32 compressedSize = h.compressedSize;
+        const qint64 nextRecord = h.nextRecord;
+
+        RecordTarget target;
+        if (!TargetOf(h, dest, relativePaths, &target) || (TakeRecord && !TakeRecord(record))) {
             // Would lead outside the destination, or past what the system
-            // can name there: skipped, nothing created.
+            // can name there, or not asked for: skipped, nothing created.
             if (!stream.seek(nextRecord))
                 throw VumoError(FailureText::StreamReadError);
             continue;
         }
+        const QStringList &pathParts = target.pathParts;
+        const QStringList &relative = target.relative;
         MakeFolders(dest, pathParts); // a failure shows when the file is created
         QString outputName = dest;
         if (relativePaths && !pathParts.isEmpty())
             outputName += pathParts.join(QLatin1Char('/')) + QLatin1Char('/');
-        outputName += nameParts.join(QLatin1Char('/'));
+        outputName += target.nameParts.join(QLatin1Char('/'));
 
         if (!overwrite && EntryExists(dest, relative)) {
             if (!stream.seek(nextRecord))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QIODevice;
@@ -21,6 +22,10 @@ public:
         OnDecompressingFile;
     std::function<void(TJvZlibMultiple &Sender, const QString &FileName, qint64 FileSize)>
         OnDecompressedFile;
+    // Not an event of the original component: asked before each record, by
+    // its index from the stream's start; a record it declines is passed over
+    // unread, nothing created for it. Lets a caller unpack one record first.
+    std::function<bool(int Record)> TakeRecord;
 
     // Unpacks the book file at `path` into `destination`, then raises
     // OnCompletedAction. Errors leave the files written so far in place.
@@ -30,6 +35,15 @@ public:
     // must know its size (a file or a buffer).
     void UnpackStream(QIODevice &stream, const QString &destination, bool overwrite,
                       bool relativePaths);
+
+    // Where UnpackFile(path, destination, overwrite true, relativePaths)
+    // would write each record, read from the records' headers alone: per
+    // record in file order its path below the destination, "" for one it
+    // passes over. `complete` is false when the file cannot be read or a
+    // header is damaged (the unpack fails there); the list then ends before
+    // that record.
+    static QStringList ListFile(const QString &path, const QString &destination,
+                                bool relativePaths, bool *complete);
 
     // The error text for a zlib result code ("zlib returned: data error", ...).
     static QString ZlibErrorText(int code);

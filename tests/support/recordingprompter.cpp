@@ -10,6 +10,8 @@ void RecordingPrompter::showMessage(QWidget *, const QString &text)
 void RecordingPrompter::showError(QWidget *, const QString &text)
 {
     errors << text;
+    if (onError)
+        onError(text);
 }
 
 bool RecordingPrompter::askOkCancel(QWidget *, const QString &text)

@@ -19,6 +19,8 @@ public:
     std::function<bool(const QString &)> answerOkCancel = [](const QString &) { return true; };
     // Runs inside showMessage, like a modal box's own event loop would.
     std::function<void(const QString &)> onMessage;
+    // Likewise inside showError.
+    std::function<void(const QString &)> onError;
 
     void showMessage(QWidget *, const QString &text) override;
     void showError(QWidget *, const QString &text) override;
