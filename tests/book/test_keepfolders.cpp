@@ -25,13 +25,6 @@ namespace {
 const QStringList kChapters{"ch1", "ch2"};
 const QStringList kNames{"01.jpg", "02.jpg", "03.jpg"};
 
-QString Message(int lost)
-{
-    return QStringLiteral("%1 pages of this book have the same names as others and were not shown. "
-                          "Options > Reading > Keep Book Folders shows them all.")
-        .arg(lost);
-}
-
 // ch1/01..03.jpg and ch2/01..03.jpg, six different pictures, as a book of
 // `kind`.
 bool WriteChapteredBook(const QString &kind, const QString &book)
@@ -151,7 +144,7 @@ private slots:
         const bool all = keep || keepsAnyway;
         QCOMPARE(RelativePaths(r.book.FPages.items(), ws), all ? AllPages() : kNames);
         QCOMPARE(r.book.FLastIndex, all ? 5 : 2);
-        QCOMPARE(f.prompter.messages, all ? QStringList() : QStringList{Message(3)});
+        QCOMPARE(f.prompter.messages, SameNamesMessages(all ? 0 : 3));
         QVERIFY(f.prompter.errors.isEmpty());
         QCOMPARE(int(r.thumbs().FThumbs().size()), all ? 6 : 3);
         for (const TThumbnail *t : r.thumbs().FThumbs())

@@ -21,15 +21,6 @@
 #include <QtTest>
 
 namespace {
-// A JPEG page `width` pixels wide: the width tells which page is on screen.
-QByteArray PageOfWidth(int width)
-{
-    QTemporaryDir tmp;
-    const QString path = tmp.filePath("p.jpg");
-    WriteJpeg(path, MakeTestPicture(width, 20, width));
-    return ReadAll(path);
-}
-
 struct File {
     QByteArray name;
     QByteArray content;
@@ -89,11 +80,6 @@ QList<File> ThreePages()
             {"a.jpg", PageOfWidth(10)},
             {"b.jpg", PageOfWidth(20)},
             {"notes.txt", "n"}};
-}
-
-Qt::CursorShape ViewingAreaCursor(TfrmReader &r)
-{
-    return r.ScrollBox1->cursor().shape();
 }
 
 void AddKinds()

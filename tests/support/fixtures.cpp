@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <sys/stat.h>
@@ -77,6 +78,14 @@ QByteArray ReadAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray PageOfWidth(int width)
+{
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(QStringLiteral("p.jpg"));
+    WriteJpeg(path, MakeTestPicture(width, 20, width));
+    return ReadAll(path);
 }
 
 // Every entry below `root`, relative and sorted; with `mark`, "/" after

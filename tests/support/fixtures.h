@@ -16,6 +16,9 @@ bool WriteJpeg(const QString &path, const QImage &image, int quality = 95);
 // picture different; returns `folder`.
 QString MakePageFolder(const QString &folder, int count, int width = 60, int height = 90);
 bool WritePng(const QString &path, const QImage &image);
+// A JPEG page `width` pixels wide (and 20 high), as bytes: the width tells
+// which page is on screen.
+QByteArray PageOfWidth(int width);
 
 // Writes bytes to a file, creating the folders on the way.
 bool WriteBytes(const QString &path, const QByteArray &bytes);

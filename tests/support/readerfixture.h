@@ -3,6 +3,7 @@
 #include "app/tfrmreader.h"
 #include "support/recordingprompter.h"
 
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -34,3 +35,20 @@ struct ReaderFixture {
 // Call once in initTestCase: test mode for QStandardPaths, and the config
 // home pointed into a folder of its own.
 void PrepareReaderTests();
+
+// What the reader says once of a book whose pages of one name in several
+// folders were written over each other: none, or `lost` pages not shown.
+inline QStringList SameNamesMessages(int lost)
+{
+    if (lost == 0)
+        return {};
+    return {QStringLiteral("%1 pages of this book have the same names as others and were not "
+                           "shown. Options > Reading > Keep Book Folders shows them all.")
+                .arg(lost)};
+}
+
+// The viewing area's cursor: the busy one while a page waits for its file.
+inline Qt::CursorShape ViewingAreaCursor(TfrmReader &r)
+{
+    return r.ScrollBox1->cursor().shape();
+}
