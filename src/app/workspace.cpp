@@ -133,9 +133,11 @@ void RemoveContents(int dir, int depth)
         }
         if (depth <= 0)
             continue;
-        // A back-end may have kept an archive's read-only folder modes.
-        if ((st.st_mode & S_IRWXU) != S_IRWXU && st.st_uid == ::getuid())
-            ::fchmodat(dir, name.c_str(), S_IRWXU, AT_SYMLINK_NOFOLLOW);
+        // A back-end may have kept an archive's read-only folder modes; a
+        // folder that stays closed to us cannot be emptied anyway.
+        if ((st.st_mode & S_IRWXU) != S_IRWXU && st.st_uid == ::getuid()
+            && ::fchmodat(dir, name.c_str(), S_IRWXU, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
         UniqueFd sub(::openat(dir, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (sub.get() < 0)
             continue;
