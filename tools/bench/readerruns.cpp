@@ -217,27 +217,29 @@ bool HasRunningChild(const QByteArray &name)
 
 WaitCpu MeasureWaitCpu(ReaderUnderTest &r, const QString &book7z)
 {
-    // A watcher thread sees 7zz come and go; the reader's CPU time is the
-    // process's minus the watcher's own.
+    // A watcher thread sees 7zz come and go (an open runs it more than once:
+    // its listing, the first page alone, the book); the reader's CPU time is
+    // the process's minus the watcher's own, summed over every run.
     WaitCpu result;
     std::atomic<bool> stop {false};
-    double startWall = -1, startCpu = 0, endWall = -1, endCpu = 0;
+    double cpu = 0, wall = 0;
     std::thread watcher([&] {
         const auto readerCpu = [] {
             return ClockMs(CLOCK_PROCESS_CPUTIME_ID) - ClockMs(CLOCK_THREAD_CPUTIME_ID);
         };
-        bool seen = false;
-        while (!stop.load()) {
-            const bool running = HasRunningChild("7zz");
-            if (running && !seen) {
-                seen = true;
+        bool running = false;
+        double startCpu = 0, startWall = 0;
+        for (bool last = false; !last;) {
+            last = stop.load();
+            const bool now = !last && HasRunningChild("7zz");
+            if (now && !running) {
                 startCpu = readerCpu();
                 startWall = NowMs();
-            } else if (!running && seen) {
-                endCpu = readerCpu();
-                endWall = NowMs();
-                return;
+            } else if (!now && running) {
+                cpu += readerCpu() - startCpu;
+                wall += NowMs() - startWall;
             }
+            running = now;
             timespec pause {0, 1000000};
             nanosleep(&pause, nullptr);
         }
@@ -245,9 +247,9 @@ WaitCpu MeasureWaitCpu(ReaderUnderTest &r, const QString &book7z)
     r.timeOpen(book7z);
     stop = true;
     watcher.join();
-    if (startWall >= 0 && endWall > startWall) {
-        result.wallMs = endWall - startWall;
-        result.cpuMs = endCpu - startCpu;
+    if (wall > 0) {
+        result.wallMs = wall;
+        result.cpuMs = cpu;
     }
     return result;
 }

@@ -89,7 +89,7 @@ private:
 
 struct WaitCpu {
     double cpuMs = -1;    // the reader's own processor time while 7zz ran
-    double wallMs = -1;   // how long 7zz ran
+    double wallMs = -1;   // how long 7zz ran, all its runs together
 };
 // Opens the 7z book and measures the reader's CPU time while 7zz runs.
 WaitCpu MeasureWaitCpu(ReaderUnderTest &r, const QString &book7z);
