@@ -66,8 +66,8 @@ void QuietMessages(QtMsgType type, const QMessageLogContext &, const QString &te
                  "                  [--kinds cbz-stored,cbz-deflated,cbr,cb7,cbc,cbv,ilib,wes,cbz-webp]\n"
                  "                  [--books DIR] [--book PATH] [--json]\n"
                  "  --pages N         pages in each of its own books (200)\n"
-                 "  --reps N          runs per figure, the median is shown (3; page turn and\n"
-                 "                    adjustments 3 x N)\n"
+                 "  --reps N          runs per figure, the median is shown (3; launches, page\n"
+                 "                    turn and adjustments 3 x N)\n"
                  "  --memory-pages N  pages of the book whose peak memory is measured (2000)\n"
                  "  --kinds LIST      only these kinds of book (the folder is always measured)\n"
                  "  --books DIR       keep its books in DIR and use them again next time\n"
@@ -384,13 +384,15 @@ int main(int argc, char **argv)
 
     // The real program started on each book until its window shows the page.
     // It starts with the default options, under which a WebP book has no
-    // page, so that kind is left to the in-process rows.
+    // page, so that kind is left to the in-process rows. A launch is short
+    // and the system's start-up costs vary from one to the next, so these
+    // take as many runs as the page turn.
     std::vector<std::pair<QString, QString>> launchBooks;
     for (const auto &book : books.list)
         if (book.first != QLatin1String("cbz-webp"))
             launchBooks.push_back(book);
     const std::vector<Figure> launches =
-        LaunchFigures(launchBooks, QFileInfo(books.pages.first()).fileName(), o.reps,
+        LaunchFigures(launchBooks, QFileInfo(books.pages.first()).fileName(), 3 * o.reps,
                       scratch.path() + QStringLiteral("/launch"));
     figures.insert(figures.end(), launches.begin(), launches.end());
 
@@ -546,8 +548,8 @@ int main(int argc, char **argv)
     if (o.json) {
         std::printf("%s", qPrintable(JsonReport(figures)));
     } else {
-        std::printf("Vumo Reader benchmark: %lld pages (%s), median of %d runs (page turn and "
-                    "adjustments %d), %d cores, times in ms\n",
+        std::printf("Vumo Reader benchmark: %lld pages (%s), median of %d runs (launches, page "
+                    "turn and adjustments %d), %d cores, times in ms\n",
                     qint64(books.pages.size()),
                     o.book.isEmpty() ? "own books, 1988 x 3056, JPEG q90 + PNG" : qPrintable(o.book),
                     o.reps, 3 * o.reps, QThread::idealThreadCount());
