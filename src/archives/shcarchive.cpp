@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <cerrno>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace {
@@ -265,6 +267,25 @@ qint32 TSHCArchive::restoreRecord(bool &restore, int &record)
     return nameLength;
 }
 
+namespace {
+// The little-endian 32-bit value at `pos` of the open file `fd` of `size`
+// bytes; false past its end or when it cannot be read.
+bool ReadInt32At(int fd, qint64 pos, qint64 size, qint32 *value)
+{
+    char b[4];
+    if (pos < 0 || pos > size - 4)
+        return false;
+    ssize_t n;
+    do
+        n = ::pread(fd, b, sizeof b, off_t(pos));
+    while (n < 0 && errno == EINTR);
+    if (n != sizeof b)
+        return false;
+    *value = qFromLittleEndian<qint32>(b);
+    return true;
+}
+} // namespace
+
 TSHCArchive::Listing TSHCArchive::ListRecords(const QString &archivePath,
                                               const QString &destination)
 {
@@ -280,6 +301,8 @@ TSHCArchive::Listing TSHCArchive::ListRecords(const QString &archivePath,
     } closing{m_volume};
     if (!m_volume->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return listing;
+    const int fd = m_volume->handle();
+    const qint64 size = m_volume->size();
     try {
         const qint32 titleLength = readInt32();
         if (titleLength < 0)
@@ -308,11 +331,20 @@ TSHCArchive::Listing TSHCArchive::ListRecords(const QString &archivePath,
             listing.offsets << offset;
             if (QByteArray(readBytes(4).constData()) != "EC2")
                 return listing;
-            for (qint32 block = readInt32(); block != 0; block = readInt32()) {
+            // A record of a big page has thousands of blocks: only their
+            // lengths are read, one read each, where each one lies.
+            qint64 pos = m_volume->pos();
+            for (qint32 block = 0;; pos += qAbs(qint64(block))) {
+                if (!ReadInt32At(fd, pos, size, &block))
+                    return listing;
+                pos += 4;
+                if (block == 0)
+                    break;
                 if (qAbs(qint64(block)) > BlockArea)
                     return listing;
-                skipBytes(qAbs(qint64(block)));
             }
+            if (!m_volume->seek(pos))
+                return listing;
         }
     } catch (const VumoError &) {
         return listing;
