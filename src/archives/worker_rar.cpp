@@ -220,8 +220,11 @@ WorkerOutcome RunRarBackEnd(const QString &book, const QString &dir, const Worke
                             WorkerReport &report)
 {
     WorkerOutcome outcome;
-    const QStringList volumes = RarVolumeSet(book);
-    const RarHeaderCount count = CountRarEntries(volumes);
+    // A book of one volume, the usual, has its headers walked once.
+    RarHeaderCount count = CountRarEntries({book});
+    const QStringList volumes = count.volume ? RarVolumeSet(book) : QStringList{book};
+    if (volumes.size() > 1)
+        count = CountRarEntries(volumes);
     if (count.opened)
         for (const RarHeaderEntry &e : count.entries)
             if (const QString relative = SafeRelativePathIn(dir, e.name); !relative.isEmpty())
