@@ -91,6 +91,15 @@ void BookSession::pagesKnown()
         std::exchange(m_currentThen, nullptr)();
 }
 
+void BookSession::pagesKnown(const QStringList &relativePaths)
+{
+    for (const QString &path : relativePaths)
+        if (IsPageName(path, m_openOptions.allPictureKinds))
+            m_book.FPages.add(m_book.FWorkDir + path);
+    m_book.FLastIndex = m_book.FPages.count() - 1;
+    pagesKnown();
+}
+
 void BookSession::OpenFolder(const QString &folder)
 {
     const Request request{folder, Origin::Command, true};

@@ -75,6 +75,9 @@ public:
     // pageWritten() named it, and the first one's arrival is told by
     // firstPageReady.
     void pagesKnown();
+    // The same from the paths, relative to the workspace, the back-end will
+    // write: those of a page kind of this open become the page list.
+    void pagesKnown(const QStringList &relativePaths);
     // `path` (a workspace path) is complete and stays as it is.
     void pageWritten(const QString &path) { m_unpacked.written(path); }
 

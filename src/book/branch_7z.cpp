@@ -15,7 +15,6 @@
 #include "archives/sevenzipwatch.h"
 #include "book/booksession.h"
 #include "book/booksink.h"
-#include "book/pagekind.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -138,12 +137,8 @@ void BookOpener::run7zBranch(const QString &F)
                 if (SafeRelativePath(path) == path)
                     names << path;
         }
-        for (const QString &name : std::as_const(names))
-            if (IsPageName(name, m_session.openOptions().allPictureKinds))
-                book.FPages.add(book.FWorkDir + name);
+        m_session.pagesKnown(names);
         book.FExtractedFiles = book.FPages.items();
-        book.FLastIndex = book.FPages.count() - 1;
-        m_session.pagesKnown();
         const QString first = book.FPages.isEmpty() ? QString()
                                                     : QFileInfo(book.FPages.at(0)).fileName();
         if (!keepFolders && UnpackFirstPage(m_session, archiver, F, listing, first)) {

@@ -6,7 +6,6 @@
 
 #include "archives/extractionclient.h"
 #include "book/booksession.h"
-#include "book/pagekind.h"
 
 void BookOpener::runCabBranch(const QString &F)
 {
@@ -19,11 +18,7 @@ void BookOpener::runCabBranch(const QString &F)
         if (known)
             return;
         known = true;
-        for (const QString &name : std::as_const(listed))
-            if (IsPageName(name, m_session.openOptions().allPictureKinds))
-                book.FPages.add(book.FWorkDir + name);
-        book.FLastIndex = book.FPages.count() - 1;
-        m_session.pagesKnown();
+        m_session.pagesKnown(listed);
     };
     ExtractionClient sysCAB;
     sysCAB.setWorkerProgram(m_session.programs().workerProgram);

@@ -3,7 +3,6 @@
 #include "app/vumo_error.h"
 #include "book/booksession.h"
 #include "book/booksink.h"
-#include "book/pagekind.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,16 +44,10 @@ void InProcessUnpack::pagesKnown(const QStringList &targets)
 {
     BookState &book = m_session.book();
     m_targets = targets;
-    for (int i = 0; i < targets.size(); ++i) {
-        const QString &target = targets.at(i);
-        if (target.isEmpty())
-            continue;
-        m_lastRecord.insert(target, i);
-        if (IsPageName(target, m_session.openOptions().allPictureKinds))
-            book.FPages.add(book.FWorkDir + target);
-    }
-    book.FLastIndex = book.FPages.count() - 1;
-    m_session.pagesKnown();
+    for (int i = 0; i < targets.size(); ++i)
+        if (!targets.at(i).isEmpty())
+            m_lastRecord.insert(targets.at(i), i);
+    m_session.pagesKnown(targets);
     if (book.FPages.isEmpty())
         return;
     const QString first = book.FPages.at(0).mid(book.FWorkDir.size());
