@@ -207,12 +207,7 @@ private slots:
                 // A page that will never come while the worker is silent.
                 r.navigation().ToolButton21Click();
                 waited = ViewingAreaCursor(r) == Qt::BusyCursor;
-                if (then == "book")
-                    r.opener().OpenBook(second);
-                else if (then == "folder")
-                    r.opener().OpenFolder(folder);
-                else
-                    f.close();
+                InterruptOpen(f, then, second, folder);
             },
             Qt::SingleShotConnection);
         qputenv("VUMO_WORKER_TEST_HOOK", "pauseafterfirstpage");
@@ -225,18 +220,7 @@ private slots:
         QVERIFY(f.prompter.messages.isEmpty());
         QVERIFY(f.prompter.errors.isEmpty());
         QVERIFY(ViewingAreaCursor(r) != Qt::BusyCursor);
-        if (then == "book") {
-            QCOMPARE(Tree(ws), QStringList{"only.jpg"});
-            QCOMPARE(RelativePaths(r.book.FPages.items(), ws), QStringList{"only.jpg"});
-            QCOMPARE(r.windowTitle(), QString("Vumo - Reader (two.cbz)"));
-            QCOMPARE(r.imgPage->picture().width(), 50);
-        } else if (then == "folder") {
-            QVERIFY(Tree(ws).isEmpty());
-            QCOMPARE(r.book.FPages.count(), 2);
-        } else {
-            // Emptied, so the close could remove it.
-            QVERIFY(!QFileInfo::exists(ws));
-        }
+        CheckInterruptedOpenEnd(f, ws, then, "two.cbz");
     }
 
     // The reading options that change a book's first page change the one

@@ -246,12 +246,7 @@ private slots:
         connect(
             &r.opener(), &BookSession::firstPageReady, this,
             [&] {
-                if (then == "book")
-                    r.opener().OpenBook(second);
-                else if (then == "folder")
-                    r.opener().OpenFolder(folder);
-                else
-                    f.close();
+                InterruptOpen(f, then, second, folder);
             },
             Qt::SingleShotConnection);
         bool firstThen = false;
@@ -261,18 +256,7 @@ private slots:
         QVERIFY(!r.opener().isOpening());
         QVERIFY(f.prompter.messages.isEmpty());
         QVERIFY(f.prompter.errors.isEmpty());
-        if (then == "book") {
-            QCOMPARE(Tree(ws), QStringList{"only.jpg"});
-            QCOMPARE(RelativePaths(r.book.FPages.items(), ws), QStringList{"only.jpg"});
-            QCOMPARE(r.windowTitle(), QString("Vumo - Reader (two.cbv)"));
-            QCOMPARE(r.imgPage->picture().width(), 50);
-        } else if (then == "folder") {
-            QVERIFY(Tree(ws).isEmpty());
-            QCOMPARE(r.book.FPages.count(), 2);
-        } else {
-            // Emptied, so the close could remove it.
-            QVERIFY(!QFileInfo::exists(ws));
-        }
+        CheckInterruptedOpenEnd(f, ws, then, "two.cbv");
     }
 
     // A failure found after the first page was shown ends as it always

@@ -1,7 +1,13 @@
 #include "support/readerfixture.h"
 
+#include "book/booksession.h"
+#include "support/fixtures.h"
+#include "viewer/pageview.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QTest>
 
 ReaderFixture::ReaderFixture()
 {
@@ -44,4 +50,33 @@ void ReaderFixture::close()
 void PrepareReaderTests()
 {
     QStandardPaths::setTestModeEnabled(true);
+}
+
+void InterruptOpen(ReaderFixture &f, const QString &then, const QString &second,
+                   const QString &folder)
+{
+    if (then == QLatin1String("book"))
+        f.reader->opener().OpenBook(second);
+    else if (then == QLatin1String("folder"))
+        f.reader->opener().OpenFolder(folder);
+    else
+        f.close();
+}
+
+void CheckInterruptedOpenEnd(ReaderFixture &f, const QString &ws, const QString &then,
+                             const QString &secondName)
+{
+    if (then == QLatin1String("book")) {
+        TfrmReader &r = *f.reader;
+        QCOMPARE(Tree(ws), QStringList{"only.jpg"});
+        QCOMPARE(RelativePaths(r.book.FPages.items(), ws), QStringList{"only.jpg"});
+        QCOMPARE(r.windowTitle(), QStringLiteral("Vumo - Reader (%1)").arg(secondName));
+        QCOMPARE(r.imgPage->picture().width(), 50);
+    } else if (then == QLatin1String("folder")) {
+        QVERIFY(Tree(ws).isEmpty());
+        QCOMPARE(f.reader->book.FPages.count(), 2);
+    } else {
+        // Emptied, so the close could remove it.
+        QVERIFY(!QFileInfo::exists(ws));
+    }
 }

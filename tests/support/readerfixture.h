@@ -47,6 +47,17 @@ inline QStringList SameNamesMessages(int lost)
                 .arg(lost)};
 }
 
+// A stopped open: while a book unpacks, `then` comes: "book" opens
+// `second`, "folder" runs the folder command on `folder`, "close" closes
+// the window.
+void InterruptOpen(ReaderFixture &f, const QString &then, const QString &second,
+                   const QString &folder);
+// How InterruptOpen's open must end in the workspace `ws`: the second book
+// (`secondName`, one page only.jpg 50 pixels wide) alone, the folder's two
+// pages with the workspace empty, or the workspace gone with the window.
+void CheckInterruptedOpenEnd(ReaderFixture &f, const QString &ws, const QString &then,
+                             const QString &secondName);
+
 // The viewing area's cursor: the busy one while a page waits for its file.
 inline Qt::CursorShape ViewingAreaCursor(TfrmReader &r)
 {
