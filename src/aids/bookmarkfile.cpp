@@ -7,6 +7,7 @@
 #include "book/pagelist.h"
 #include "book/treescanner.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -18,6 +19,13 @@ const QString kSection = QStringLiteral("BookMark");
 const QString kFilename = QStringLiteral("Filename");
 const QString kIndex = QStringLiteral("Index");
 const QString kPage = QStringLiteral("Page");
+
+// Beside a bookmark's name in the written folder: the bookmark of that name
+// in a later folder was deleted. Not "*.bmk", so never listed itself.
+QString DeletedMark(const QString &folder, const QString &name)
+{
+    return AddTrailingBackslash(folder) + name + QStringLiteral(".deleted");
+}
 
 // A page name that cannot be stored only costs the bookmark its name: the
 // index still finds the page, as it did before names were kept.
@@ -83,20 +91,22 @@ QStringList FindBookmarkFiles(TTreeScanner &sysBookmarks, const QStringList &fol
 {
     QStringList found;
     QSet<QString> names;
+    bool later = false;
     sysBookmarks.FileMask = QStringLiteral("*.bmk");
     sysBookmarks.Recursive = false;
-    sysBookmarks.OnFileFound = [&found, &names](TTreeScanner &sender) {
+    sysBookmarks.OnFileFound = [&found, &names, &later, &folders](TTreeScanner &sender) {
         sender.ContinueScan = true;
         const QString path = sender.FileFound();
         const QString name = QFileInfo(path).fileName();
-        if (!names.contains(name)) {
-            names.insert(name);
-            found << path;
-        }
+        if (names.contains(name) || (later && QFileInfo::exists(DeletedMark(folders.first(), name))))
+            return;
+        names.insert(name);
+        found << path;
     };
     for (const QString &folder : folders) {
         sysBookmarks.InitialDirectory = folder;
         sysBookmarks.Scan();
+        later = true;
     }
     sysBookmarks.OnFileFound = nullptr;
     // Each scan is sorted; the folders' lists are merged into one order.
@@ -105,4 +115,25 @@ QStringList FindBookmarkFiles(TTreeScanner &sysBookmarks, const QStringList &fol
         return collator.compare(QFileInfo(a).fileName(), QFileInfo(b).fileName()) < 0;
     });
     return found;
+}
+
+bool DeleteBookmark(const QString &name, const QStringList &folders)
+{
+    if (folders.isEmpty())
+        return false;
+    const QString mine = AddTrailingBackslash(folders.first()) + name;
+    QFile::remove(mine);
+    if (QFileInfo::exists(mine))
+        return false;
+    // The folder beside the program is never written: its bookmark of this
+    // name is hidden, or it would come back in the list the next time.
+    for (qsizetype i = 1; i < folders.size(); ++i) {
+        if (!QFileInfo::exists(AddTrailingBackslash(folders.at(i)) + name))
+            continue;
+        QFile mark(DeletedMark(folders.first(), name));
+        if (!mark.exists() && !mark.open(QIODevice::WriteOnly))
+            return false;
+        break;
+    }
+    return true;
 }

@@ -51,5 +51,13 @@ QStringList BookmarkFolders(const QString &programFile);
 // Lists the "*.bmk" files directly in each of `folders` (no sub-folders)
 // through `sysBookmarks`, sorted by name, case aside. A name found in an
 // earlier folder hides the same name in a later one, so a bookmark added
-// again is listed once, from where it was written.
+// again is listed once, from where it was written; a bookmark of a later
+// folder whose deletion the first folder records is not listed.
 QStringList FindBookmarkFiles(TTreeScanner &sysBookmarks, const QStringList &folders);
+
+// Deletes the bookmark file named `name` ("Hero 01.bmk") from the first of
+// `folders`, the one bookmarks are written to. A bookmark of that name in a
+// later folder (beside the program, never written) is not listed again: the
+// first folder records its deletion in a file of its own ("<name>.deleted",
+// never listed as a bookmark). True when the name is no longer listed.
+bool DeleteBookmark(const QString &name, const QStringList &folders);

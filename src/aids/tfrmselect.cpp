@@ -3,7 +3,6 @@
 #include "aids/bookmarkfile.h"
 #include "app/prompter.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -58,15 +57,16 @@ void TfrmSelect::FormCreate()
 void TfrmSelect::Button1Click()
 {
     int deleted = 0;
+    const QStringList folders = BookmarkFolders(m_programFile);
     for (int k = 0; k < lbBooks->count(); ++k) {
         if (!lbBooks->item(k)->isSelected())
             continue;
-        // The file the scan found, not a name rebuilt from the caption: on a
-        // case-sensitive file system "Hero.BMK" is not "Hero.bmk". Only the
-        // bookmarks that are really gone afterwards are counted.
-        const QString path = FBookmarkFiles.at(k);
-        QFile::remove(path);
-        if (!QFileInfo::exists(path))
+        // The name of the file the scan found, not one rebuilt from the
+        // caption: on a case-sensitive file system "Hero.BMK" is not
+        // "Hero.bmk". A bookmark of that name beside the program goes from
+        // the list with it; only bookmarks that are really gone afterwards
+        // are counted.
+        if (DeleteBookmark(QFileInfo(FBookmarkFiles.at(k)).fileName(), folders))
             ++deleted;
     }
     m_prompter.showMessage(this, QStringLiteral("%1 files deleted.").arg(deleted));

@@ -1,12 +1,15 @@
 #include "aids/tfrmselect.h"
 #include "aids/bookmarkfile.h"
+#include "aids/bookmarkmenu.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 
@@ -23,6 +26,24 @@ private:
     static QStringList remaining(ReaderFixture &f)
     {
         return QDir(bmk(f)).entryList(QDir::Files, QDir::Name);
+    }
+    // What the bookmark menu lists below its separator.
+    static QStringList menuEntries(TfrmReader &r)
+    {
+        BookmarkMenu &m = r.bookmarks();
+        m.popBookmarksPopup();
+        QStringList out;
+        for (const QAction *a : m.popBookmarks->actions().mid(3))
+            out << a->text();
+        return out;
+    }
+    static QStringList dialogEntries(TfrmReader &r)
+    {
+        TfrmSelect dlg(&r, r.prompter(), r.environment().programFile);
+        QStringList out;
+        for (int k = 0; k < dlg.lbBooks->count(); ++k)
+            out << dlg.lbBooks->item(k)->text();
+        return out;
     }
     // Clicks list item `row`, with Ctrl held when `add` is set.
     static void clickItem(TfrmSelect &dlg, int row, bool add)
@@ -94,6 +115,42 @@ private slots:
         left << "keep.txt";
         left.sort(Qt::CaseSensitive);
         QCOMPARE(remaining(f), left);
+    }
+
+    // A bookmark of the same name beside the program, which an earlier copy
+    // kept there and the reader never writes, goes from the lists with the
+    // deleted one: neither the menu nor the dialog lists it again, and its
+    // file stays. A bookmark added again under that name is listed.
+    void sameNameBesideTheProgramGoesToo_data()
+    {
+        QTest::addColumn<QStringList>("mine");
+        QTest::newRow("in both folders") << QStringList{"Hero.bmk", "Mine.bmk"};
+        QTest::newRow("beside the program only") << QStringList{"Mine.bmk"};
+    }
+    void sameNameBesideTheProgramGoesToo()
+    {
+        QFETCH(QStringList, mine);
+        ReaderFixture f;
+        const QString beside = f.programDir() + "/BMK/";
+        for (const char *name : {"Hero.bmk", "Old.bmk"})
+            QVERIFY(WriteBytes(beside + name, "x"));
+        TfrmReader &r = f.start();
+        for (const QString &name : mine)
+            QVERIFY(WriteBytes(bmk(f, name), "x"));
+        {
+            TfrmSelect dlg(&r, r.prompter(), r.environment().programFile);
+            QCOMPARE(dlg.lbBooks->item(0)->text(), QStringLiteral("Hero"));
+            dlg.lbBooks->item(0)->setSelected(true);
+            dlg.Button1Click();
+        }
+        QCOMPARE(f.prompter.messages, QStringList("1 files deleted."));
+        QCOMPARE(menuEntries(r), QStringList({"Mine", "Old"}));
+        QCOMPARE(dialogEntries(r), QStringList({"Mine", "Old"}));
+        QVERIFY(!QFile::exists(bmk(f, "Hero.bmk")));
+        QCOMPARE(QDir(beside).entryList(QDir::Files, QDir::Name), QStringList({"Hero.bmk", "Old.bmk"}));
+        WriteBookmark(bmk(f, "Hero.bmk"), "/books/Hero.cbz", 0);
+        QCOMPARE(menuEntries(r), QStringList({"Hero", "Mine", "Old"}));
+        QCOMPARE(ReadBookmark(r.bookmarks().FBookmarkFiles.first()).Filename, QString("/books/Hero.cbz"));
     }
 
     void cancelAndEscapeDeleteNothing()
