@@ -13,5 +13,6 @@
 // page list takes them (PageList).
 int SameNamePagesLeftOut(const QStringList &storedPaths, bool allPictureKinds);
 
-// What the user is told once per open when `count` pages were left out.
+// What the user is told once per open when `count` pages were left out, in
+// the singular for one.
 QString SameNamesMessage(int count);

@@ -44,6 +44,9 @@ private slots:
         QCOMPARE(SameNamesMessage(3),
                  QString("3 pages of this book have the same names as others and were not shown. "
                          "Options > Reading > Keep Book Folders shows them all."));
+        QCOMPARE(SameNamesMessage(1),
+                 QString("1 page of this book has the same name as another and was not shown. "
+                         "Options > Reading > Keep Book Folders shows them all."));
     }
 };
 

@@ -42,6 +42,9 @@ inline QStringList SameNamesMessages(int lost)
 {
     if (lost == 0)
         return {};
+    if (lost == 1)
+        return {QStringLiteral("1 page of this book has the same name as another and was not "
+                               "shown. Options > Reading > Keep Book Folders shows them all.")};
     return {QStringLiteral("%1 pages of this book have the same names as others and were not "
                            "shown. Options > Reading > Keep Book Folders shows them all.")
                 .arg(lost)};
