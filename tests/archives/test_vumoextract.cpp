@@ -1,5 +1,7 @@
 // vumo-extract BOOK DIR from outside: pages in the reader's order on standard
 // output, the reader's messages on standard error, the exit status.
+#include "book/leftout.h"
+#include "book/samenames.h"
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
 #include "support/workerrun.h"
@@ -37,9 +39,11 @@ private slots:
         QVERIFY(WriteBytes(book, raw + "junk"));
         const Result r = RunTool({book, root.filePath("new/dir")});
         QCOMPARE(r.exitCode, 0);
-        // Sorted, case-insensitive, duplicates once; p10 before p2.
+        // Sorted, case-insensitive, duplicates once; p10 before p2. What
+        // was left out (scan.jpeg, one of the p2.jpg) is told after the pages.
         QCOMPARE(r.out, QString("cover.png\np10.jpg\np2.jpg\n"));
-        QCOMPARE(r.err, QString("Warning - Garbage at the end of the zipfile!\n"));
+        QCOMPARE(r.err, "Warning - Garbage at the end of the zipfile!\n" + LeftOutMessage(1) + "\n"
+                            + SameNamesMessage(1) + "\n");
         QVERIFY(QFile::exists(root.filePath("new/dir/notes.txt")));
     }
 
@@ -54,6 +58,38 @@ private slots:
         QVERIFY(WriteBytes(text, "not a zip"));
         QCOMPARE(RunTool({text, root.filePath("out")}).err,
                  QString("This archive is not a valid Zip archive\n"));
+    }
+
+    // The notes of pages an open left out go to standard error, each once,
+    // as the reader shows them; the switches that keep those pages take
+    // their notes away. Standard output holds only the pages.
+    void leftOutNotesOnStandardError_data()
+    {
+        QTest::addColumn<QStringList>("switches");
+        QTest::addColumn<QString>("pages");
+        QTest::addColumn<QString>("notes");
+        const QString kinds = LeftOutMessage(1) + "\n", names = SameNamesMessage(1) + "\n";
+        QTest::newRow("none") << QStringList() << "01.jpg\n02.jpg\n" << kinds + names;
+        QTest::newRow("all pictures") << QStringList{"--all-pictures"}
+                                      << "01.jpg\n02.jpg\nextra.webp\n" << names;
+        QTest::newRow("folders kept") << QStringList{"--keep-folders"}
+                                      << "ch1/01.jpg\nch2/01.jpg\nch2/02.jpg\n" << kinds;
+        QTest::newRow("both") << QStringList{"--keep-folders", "--all-pictures"}
+                              << "ch1/01.jpg\nch2/01.jpg\nch2/02.jpg\nextra.webp\n" << QString();
+    }
+    void leftOutNotesOnStandardError()
+    {
+        QFETCH(QStringList, switches);
+        QFETCH(QString, pages);
+        QFETCH(QString, notes);
+        QTemporaryDir root;
+        const QString book = root.filePath("Chapters.cbz");
+        QVERIFY(WriteZip(book, {ZipTestEntry::file("ch1/01.jpg"), ZipTestEntry::file("ch2/01.jpg"),
+                                ZipTestEntry::file("ch2/02.jpg"), ZipTestEntry::file("extra.webp")}));
+        const Result r = RunTool(switches + QStringList{book, root.filePath("out")});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, pages);
+        QCOMPARE(r.err, notes);
     }
 
     void cabinetPagesAreScanned()
