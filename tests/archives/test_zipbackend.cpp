@@ -138,6 +138,14 @@ private slots:
             << QStringList{"01.jpg", "02.jpg"}
             << QStringList{"01.jpg", "02.jpg", "01.jpg", "02.jpg"} << QByteArray("last") << false
             << false;
+        // One name in two letter cases is one page of the list, the one
+        // listed first: that is the file written first.
+        QTest::newRow("first page's name in two cases")
+            << QList<ZipTestEntry>{ZipTestEntry::file("P.jpg", "upper"),
+                                   ZipTestEntry::file("p.jpg", "lower"),
+                                   ZipTestEntry::file("q.jpg", "q")}
+            << QStringList{"P.jpg", "p.jpg", "q.jpg"} << QStringList{"P.jpg", "p.jpg", "q.jpg"}
+            << QByteArray("upper") << false << false;
         QTest::newRow("no pages") << QList<ZipTestEntry>{ZipTestEntry::file("b.txt"), ZipTestEntry::file("a.txt")}
                                   << QStringList{"b.txt", "a.txt"} << QStringList{"b.txt", "a.txt"}
                                   << QByteArray() << false << false;
