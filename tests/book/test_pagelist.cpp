@@ -54,6 +54,10 @@ private slots:
                            "/b/p123456789012345678901234567890.jpg", "/b/p0000000000000000000000000000000000007.jpg"}
             << QStringList{"/b/p0000000000000000000000000000000000007.jpg", "/b/p99999999999999999999.jpg",
                            "/b/p123456789012345678901234567890.jpg", "/b/p123456789012345678901234567891.jpg"};
+        // A run's length of ten or more digits against a shorter one.
+        QTest::newRow("ten digits against two")
+            << QStringList{"/b/p1000000000.jpg", "/b/p99.jpg", "/b/p9.jpg"}
+            << QStringList{"/b/p9.jpg", "/b/p99.jpg", "/b/p1000000000.jpg"};
         QTest::newRow("every run counts")
             << QStringList{"/b/v2-10.jpg", "/b/v10-1.jpg", "/b/v2-9.jpg", "/b/v1-100.jpg"}
             << QStringList{"/b/v1-100.jpg", "/b/v2-9.jpg", "/b/v2-10.jpg", "/b/v10-1.jpg"};
