@@ -29,6 +29,8 @@ private slots:
         QTest::newRow("not pages") << QStringList{"a/notes.txt", "b/notes.txt"} << false << 0;
         QTest::newRow("other kinds, original pages only")
             << QStringList{"a/p.gif", "b/p.gif"} << false << 0;
+        QTest::newRow("other kinds, all picture kinds")
+            << QStringList{"a/p.gif", "b/p.gif", "a/q.webp", "b/q.webp", "c/q.webp"} << true << 3;
         QTest::newRow("nothing") << QStringList{} << false << 0;
     }
     void leftOut()
