@@ -231,6 +231,8 @@ private slots:
         QTest::newRow("page, enlarged") << QSize(10, 10) << QSize(333, 200) << int(FitMode::Page) << QSize(200, 200);
         QTest::newRow("width, short") << QSize(400, 100) << QSize(800, 600) << int(FitMode::Width) << QSize(800, 200);
         QTest::newRow("width, tall") << QSize(1000, 3000) << QSize(815, 600) << int(FitMode::Width) << QSize(800, 2400);
+        // Exactly as high as the area: no scroll bar comes, none is made room for.
+        QTest::newRow("width, exactly as high") << QSize(400, 300) << QSize(800, 600) << int(FitMode::Width) << QSize(800, 600);
     }
     void fitScaleRounding()
     {
