@@ -333,7 +333,8 @@ private slots:
 
     void spreads_data()
     {
-        // Widths by page: "n" narrow, "w" wide; the expected spread of each page.
+        // Widths by page: "n" narrow, "w" wide, "s" square; the expected
+        // spread of each page.
         QTest::addColumn<QString>("kinds");
         QTest::addColumn<QList<int>>("firsts");
         QTest::addColumn<QList<int>>("counts");
@@ -343,6 +344,9 @@ private slots:
                                                  << QList<int>{1, 1, 1, 2, 2, 1};
         QTest::newRow("wide cover") << "wnn" << QList<int>{0, 1, 1} << QList<int>{1, 2, 2};
         QTest::newRow("one page") << "n" << QList<int>{0} << QList<int>{1};
+        // Only a page wider than high stands alone.
+        QTest::newRow("square pairs") << "nsnsn" << QList<int>{0, 1, 1, 3, 3}
+                                      << QList<int>{1, 2, 2, 2, 2};
     }
     void spreads()
     {
@@ -353,7 +357,9 @@ private slots:
         for (int i = 0; i < kinds.size(); ++i)
             pages << QString("/p%1%2.jpg").arg(i).arg(kinds.at(i));
         SpreadLayout layout([](const QString &path) {
-            return path.endsWith("w.jpg") ? QSize(200, 100) : QSize(100, 150);
+            return path.endsWith("w.jpg")   ? QSize(200, 100)
+                   : path.endsWith("s.jpg") ? QSize(120, 120)
+                                            : QSize(100, 150);
         });
         // Any order of asking gives the same spreads.
         for (int i = kinds.size() - 1; i >= 0; --i)
