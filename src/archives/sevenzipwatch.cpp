@@ -1,6 +1,25 @@
 #include "archives/sevenzipwatch.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
+
+namespace {
+
+// What tells one state of a file on disk from another: a file written anew
+// gets a new inode, or at least a new change time (truncating, writing and
+// setting the stored time each set it) and, while it is written, a size of
+// its own.
+SevenZipWatch::Stamp StampOf(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {true, st.st_dev, st.st_ino, st.st_size, st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
+}
+
+} // namespace
 
 SevenZipWatch::SevenZipWatch(const QString &dir, const QStringList &names, QObject *parent)
     : QObject(parent), m_dir(dir), m_names(names)
@@ -10,6 +29,11 @@ SevenZipWatch::SevenZipWatch(const QString &dir, const QStringList &names, QObje
         if (!seen.contains(names.at(i))) {
             seen.insert(names.at(i));
             m_signs.append(i);
+            // A file an earlier open left here is no sign of this run's
+            // progress until the archiver has written it again.
+            const Stamp before = StampOf(dir + names.at(i));
+            if (before.exists)
+                m_before.insert(names.at(i), before);
         }
         m_last.insert(names.at(i), i);
         for (QString folder = QFileInfo(names.at(i)).path(); folder != QLatin1String(".");
@@ -18,6 +42,15 @@ SevenZipWatch::SevenZipWatch(const QString &dir, const QStringList &names, QObje
     }
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &SevenZipWatch::check);
     m_watcher.addPath(dir);
+}
+
+bool SevenZipWatch::writtenByThisRun(const QString &name) const
+{
+    const Stamp now = StampOf(m_dir + name);
+    if (!now.exists)
+        return false;
+    const auto before = m_before.constFind(name);
+    return before == m_before.cend() || !(*before == now);
 }
 
 void SevenZipWatch::check()
@@ -32,8 +65,7 @@ void SevenZipWatch::check()
     }
     // Files appear in order: once a sign is on disk, all before it are done.
     qsizetype below = m_completeBelow;
-    while (m_nextSign < m_signs.size() &&
-           QFileInfo::exists(m_dir + m_names.at(m_signs.at(m_nextSign)))) {
+    while (m_nextSign < m_signs.size() && writtenByThisRun(m_names.at(m_signs.at(m_nextSign)))) {
         below = m_signs.at(m_nextSign);
         ++m_nextSign;
     }

@@ -71,42 +71,59 @@ private slots:
     // Files appear one after the other; after each step, the files told
     // complete so far. With the folders kept (7zz x) the files land in
     // folders made during the run: the watch hears them there by itself
-    // (`heard`), nested folders too.
+    // (`heard`), nested folders too. Files an earlier open left in the
+    // workspace (`leftover`) are no sign until this run writes them again.
     void watchTellsCompleteFiles_data()
     {
+        QTest::addColumn<QStringList>("leftover");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("told");
         QTest::addColumn<bool>("heard");
-        QTest::newRow("in order") << QStringList{"a", "b", "c"} << QStringList{"a", "b", "c"}
-                                  << QStringList{"", "a", "a b"} << false;
+        QTest::newRow("in order") << QStringList() << QStringList{"a", "b", "c"}
+                                  << QStringList{"a", "b", "c"} << QStringList{"", "a", "a b"}
+                                  << false;
         // b is on disk from its first entry: its second one is no sign that
         // a finished, and b is complete only after its last entry.
         QTest::newRow("a name twice")
+            << QStringList()
             << QStringList{"b", "a", "b", "c", "d"} << QStringList{"b", "a", "c", "d"}
             << QStringList{"", "", "a b", "a b c"} << false;
         QTest::newRow("several at once")
+            << QStringList()
             << QStringList{"a", "b", "c", "d"} << QStringList{"a b c"} << QStringList{"a b"}
             << false;
         QTest::newRow("chapters, heard")
+            << QStringList()
             << QStringList{"ch1/01.jpg", "ch1/02.jpg", "ch1/03.jpg", "ch2/01.jpg"}
             << QStringList{"ch1/01.jpg ch1/02.jpg", "ch1/03.jpg", "ch2/01.jpg"}
             << QStringList{"ch1/01.jpg", "ch1/01.jpg ch1/02.jpg",
                            "ch1/01.jpg ch1/02.jpg ch1/03.jpg"}
             << true;
         QTest::newRow("nested folders, heard")
+            << QStringList()
             << QStringList{"a/b/1.jpg", "a/b/2.jpg", "a/b/3.jpg"}
             << QStringList{"a/b/1.jpg a/b/2.jpg", "a/b/3.jpg"}
             << QStringList{"a/b/1.jpg", "a/b/1.jpg a/b/2.jpg"} << true;
+        // The same book opened again: its notes stayed from the first open,
+        // the cover is being written.
+        QTest::newRow("a file of an earlier open")
+            << QStringList{"credits.txt"}
+            << QStringList{"cover.jpg", "credits.txt", "page01.jpg", "page02.jpg"}
+            << QStringList{"cover.jpg", "credits.txt", "page01.jpg"}
+            << QStringList{"", "cover.jpg", "cover.jpg credits.txt"} << false;
     }
     void watchTellsCompleteFiles()
     {
+        QFETCH(QStringList, leftover);
         QFETCH(QStringList, names);
         QFETCH(QStringList, steps);
         QFETCH(QStringList, told);
         QFETCH(bool, heard);
         QTemporaryDir work;
         const QString dir = work.path() + '/';
+        for (const QString &name : leftover)
+            QVERIFY(WriteBytes(dir + name, "from an earlier open"));
         SevenZipWatch watch(dir, names);
         QStringList complete;
         connect(&watch, &SevenZipWatch::fileComplete, this,

@@ -9,6 +9,7 @@
 #include "present/readingmenu.h"
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
+#include "support/pixels.h"
 #include "support/rarwriter.h"
 #include "support/readerfixture.h"
 #include "support/sevenzipbooks.h"
@@ -286,6 +287,35 @@ private slots:
         QCOMPARE(r.imgPage->picture().width(), 50);
         QVERIFY(f.prompter.messages.isEmpty());
         QVERIFY(!r.opener().isOpening());
+    }
+
+    // The same solid 7z book opened again in one run: its notes stay in the
+    // workspace from the first open, and the large cover is still being
+    // written when the next file's name is looked for. The cover shows whole
+    // both times, never as a broken page.
+    void sevenZipOpenedAgain()
+    {
+        const QString src = m_books.filePath("again.src");
+        QVERIFY(WriteJpeg(src + "/cover.jpg", NoisePicture(2400, 3200), 100));
+        QVERIFY(WriteBytes(src + "/credits.txt", "credits"));
+        QVERIFY(WriteBytes(src + "/page01.jpg", PageOfWidth(10)));
+        QVERIFY(WriteBytes(src + "/page02.jpg", PageOfWidth(20)));
+        const QString book = m_books.filePath("again.cb7");
+        QVERIFY(Make7zArchive(book, src, {"cover.jpg", "credits.txt", "page01.jpg", "page02.jpg"},
+                              {"-ms=on"}));
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        for (int open = 0; open < 2; ++open) {
+            int early = 0;
+            connect(
+                &r.opener(), &BookSession::firstPageReady, this,
+                [&] { early = r.imgPage->picture().width(); }, Qt::SingleShotConnection);
+            r.opener().OpenBook(book);
+            QCOMPARE(early, 2400);
+            QCOMPARE(r.imgPage->picture().width(), 2400);
+            QVERIFY(f.prompter.messages.isEmpty());
+        }
+        QVERIFY(QFileInfo::exists(r.book.FWorkDir + "credits.txt"));
     }
 
     // A 7z book whose last page's data is damaged: the archiver's failure
