@@ -158,6 +158,8 @@ private slots:
         QTest::newRow("huge bmp") << "huge.bmp" << QSize(100000, 100000);
         QTest::newRow("huge tif") << "huge.tif" << QSize(100000, 100000);
         QTest::newRow("huge avif") << "huge.avif" << QSize();
+        // A real picture past the limit, which would decode: refused all the same.
+        QTest::newRow("genuine webp past the limit") << "over-limit.webp" << QSize(8193, 8192);
     }
     void brokenFiles()
     {

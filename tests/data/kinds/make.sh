@@ -88,3 +88,34 @@ def avif(d):
     return [(at, struct.pack(">II", big, big))]
 patch("page.avif", "huge.avif", avif)
 PY
+
+# Genuine, not forged: a lossless WebP of 8193 x 8192 pixels (one column past
+# the reader's limit) that decodes, all of the colour blue 200. Written bit by
+# bit: no transforms and one symbol in each prefix code, so no pixel takes a
+# bit and the file stays a few bytes long.
+python3 - <<'PY'
+import struct
+
+bits, count = 0, 0
+def put(value, n):
+    global bits, count
+    bits |= value << count
+    count += n
+
+put(0x2f, 8)                      # the lossless signature
+put(8193 - 1, 14)
+put(8192 - 1, 14)
+put(0, 1)                         # no alpha
+put(0, 3)                         # version 0
+put(0, 1)                         # no transform
+put(0, 1)                         # no colour cache
+put(0, 1)                         # one group of prefix codes
+for symbol in (0, 0, 200, 255):   # green, red, blue, alpha
+    put(1, 1); put(0, 1); put(1, 1); put(symbol, 8)
+put(1, 1); put(0, 1); put(0, 1); put(0, 1)   # distance: the one symbol 0
+data = bits.to_bytes((count + 7) // 8, "little")
+if len(data) % 2:
+    data += b"\0"
+chunk = b"VP8L" + struct.pack("<I", len(data)) + data
+open("over-limit.webp", "wb").write(b"RIFF" + struct.pack("<I", 4 + len(chunk)) + b"WEBP" + chunk)
+PY
