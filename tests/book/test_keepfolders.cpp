@@ -159,6 +159,15 @@ private slots:
         const QStringList left = keepsAnyway && !keep ? QStringList{"ch1", "ch2", "n.jpg"}
                                                       : QStringList{"n.jpg"};
         QCOMPARE(Tree(ws), left);
+
+        // Replaced by another book at the end of its open, the book tells
+        // nothing of what it left out.
+        connect(
+            &r.opener(), &BookSession::opened, this, [&] { r.opener().OpenBook(next); },
+            Qt::SingleShotConnection);
+        r.opener().OpenBook(book);
+        QCOMPARE(RelativePaths(r.book.FPages.items(), ws), QStringList{"n.jpg"});
+        QCOMPARE(f.prompter.messages.size(), all ? 0 : 1);
         f.close();
         QCOMPARE(QFileInfo::exists(ws), keepsAnyway && !keep);
     }
