@@ -25,6 +25,7 @@ BookOpenView::BookOpenView(BookSession &session, Parts parts)
 void BookOpenView::bookOpening(const BookSession::Request &request)
 {
     m_parts.history->leaving();
+    m_parts.display->bookOpening();
     m_parts.viewingArea->setCursor(Qt::WaitCursor);
     m_parts.window->setWindowTitle(request.folder
                                        ? QStringLiteral("Vumo - Reader ( --- Loading --- )")
@@ -61,18 +62,24 @@ void BookOpenView::firstPageReady()
 
 void BookOpenView::bookFailed(const BookSession::Request &request, const QString &error)
 {
-    // The open ends here; the loading caption and the hourglass stay. Errors
-    // of a dropped file are not reported.
+    // The open ends here; the loading caption and the hourglass stay, and a
+    // page of the failed book shown while it unpacked goes with its book
+    // once the error is told. Errors of a dropped file are not reported.
     if (request.origin != BookSession::Origin::Drop)
         m_parts.prompter->showError(m_parts.window, error);
+    m_parts.display->dropShownPage();
 }
 
 void BookOpenView::commonTail(const QString &F)
 {
-    m_parts.display->ShowPage();
-    // A book without pages shows none, not the previous book's under its name.
-    if (m_session.book().FPages.isEmpty())
+    // The page shown while the book unpacked stays as the user left it.
+    m_parts.display->RefreshPage();
+    // A book without pages shows none, not the previous book's under its
+    // name, nor one of its own under the page label.
+    if (m_session.book().FPages.isEmpty()) {
+        m_parts.display->dropShownPage();
         m_parts.display->ClearPage();
+    }
     m_parts.viewingArea->unsetCursor();
     enablePageControls();
     m_parts.window->setWindowTitle(QStringLiteral("Vumo - Reader ( ---Creating Thumbs --- )"));

@@ -104,11 +104,60 @@ void PageDisplay::ShowPage()
             }
         }
         m_parts.pageLabel->setText(reading.pageLabel(book.FPages, book.FPageIndex, book.FLastIndex));
+        bool whole = false;
+        const QStringList files = spreadFiles(book.FPageIndex, &whole);
+        m_shownIndex = whole ? book.FPageIndex : -1;
+        m_shownFiles = whole ? files : QStringList();
         emit pageShown(book.FPageIndex);
     } catch (const std::exception &) {
         // Errors past the load end this display without a message.
         view->show();
     }
+}
+
+void PageDisplay::RefreshPage()
+{
+    BookState &book = *m_parts.book;
+    if (!book.FPages.isEmpty() && m_shownIndex >= 0) {
+        ReadingView &reading = *m_parts.reading;
+        const int index = reading.spreadStart(book.FPages, book.FPageIndex);
+        bool whole = false;
+        if (index == m_shownIndex && spreadFiles(index, &whole) == m_shownFiles && whole) {
+            book.FPageIndex = index;
+            m_parts.pageLabel->setText(reading.pageLabel(book.FPages, index, book.FLastIndex));
+            return;
+        }
+    }
+    ShowPage();
+}
+
+void PageDisplay::bookOpening()
+{
+    m_shownIndex = -1;
+    m_shownFiles.clear();
+    m_labelBeforeOpen = m_parts.pageLabel->text();
+}
+
+void PageDisplay::dropShownPage()
+{
+    if (m_shownIndex < 0)
+        return;
+    ClearPage();
+    m_parts.pageLabel->setText(m_labelBeforeOpen);
+}
+
+QStringList PageDisplay::spreadFiles(int index, bool *whole) const
+{
+    const BookState &book = *m_parts.book;
+    const Spread spread = m_parts.reading->spreadOf(book.FPages, index);
+    QStringList files;
+    *whole = true;
+    for (int i = spread.first; i < spread.first + spread.count; ++i) {
+        files << book.FPages.at(i);
+        if (m_unpacked && !m_unpacked->isComplete(files.last()))
+            *whole = false;
+    }
+    return files;
 }
 
 void PageDisplay::watchUnpacking(const UnpackedPages *pages)
@@ -141,6 +190,8 @@ void PageDisplay::stopWaiting()
 void PageDisplay::ClearPage()
 {
     m_parts.view->setPicture(QImage());
+    m_shownIndex = -1;
+    m_shownFiles.clear();
 }
 
 void PageDisplay::TrackBar1Change()

@@ -34,6 +34,18 @@ public:
     explicit PageDisplay(const Parts &parts);
 
     void ShowPage();
+    // At the end of an open: a page of the book the user already sees stays
+    // as it is (its scroll position, its turn, an effect run on it) and only
+    // its label is brought up to date; anything else is shown as ShowPage
+    // shows it.
+    void RefreshPage();
+    // Another book is being opened: what is on screen belongs to the book it
+    // replaces, and the label says what it said of that book.
+    void bookOpening();
+    // The open failed or left no pages: a page of its book shown meanwhile
+    // goes (its file goes too) and the label says again what it said before
+    // the open.
+    void dropShownPage();
     // While a book unpacks, a page whose file is not complete yet is shown
     // once it is, under the busy cursor meanwhile; the window stays usable.
     void watchUnpacking(const UnpackedPages *pages);
@@ -57,8 +69,16 @@ signals:
 private:
     void waitFor(const QString &path);
     void stopWaiting();
+    // The page files of the spread at `index`, and whether each is whole.
+    QStringList spreadFiles(int index, bool *whole) const;
 
     Parts m_parts;
+    // What ShowPage last put on screen (or told it could not): the page's
+    // index and files, all of them whole then; empty when nothing of the
+    // book being opened was shown.
+    int m_shownIndex = -1;
+    QStringList m_shownFiles;
+    QString m_labelBeforeOpen;
     const UnpackedPages *m_unpacked = nullptr;
     QString m_waitingFor;   // the page file ShowPage waits for, "" when none
 };

@@ -77,10 +77,15 @@ int ReadingView::spreadStart(const PageList &pages, int index)
     return pairs() ? m_spreads.spreadAt(pages.items(), index).first : index;
 }
 
+Spread ReadingView::spreadOf(const PageList &pages, int index)
+{
+    return pairs() ? m_spreads.spreadAt(pages.items(), index) : Spread{index, 1};
+}
+
 ReadingView::Loaded ReadingView::load(const PageList &pages, int index, const AdjustmentState &adjust)
 {
     m_reduced = false;
-    const Spread spread = pairs() ? m_spreads.spreadAt(pages.items(), index) : Spread{index, 1};
+    const Spread spread = spreadOf(pages, index);
     if (spread.count == 1) {
         QImage reduced = decodeReduced(pages.at(index), adjust);
         if (!reduced.isNull())
@@ -102,7 +107,7 @@ ReadingView::Loaded ReadingView::load(const PageList &pages, int index, const Ad
 
 QString ReadingView::pageLabel(const PageList &pages, int index, int lastIndex)
 {
-    const Spread spread = pairs() ? m_spreads.spreadAt(pages.items(), index) : Spread{index, 1};
+    const Spread spread = spreadOf(pages, index);
     const QString shown = spread.count == 2
                               ? QStringLiteral("%1-%2").arg(spread.first + 1).arg(spread.first + 2)
                               : QString::number(index + 1);

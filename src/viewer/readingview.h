@@ -32,6 +32,8 @@ public:
     // --- asked by the page display ---
     // The first page of the spread holding `index` (index itself on one page).
     int spreadStart(const PageList &pages, int index);
+    // The pages shown together with `index`: itself alone, or its pair.
+    Spread spreadOf(const PageList &pages, int index);
     struct Loaded {
         QImage picture;          // null when the page could not be decoded
         bool adjusted = false;   // the adjustments already ran (on each page)

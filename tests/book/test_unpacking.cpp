@@ -5,6 +5,7 @@
 // rests on the order of the worker's reports, never on timing; where the
 // worker must still be busy, the stand-in worker goes silent after the first
 // page.
+#include "adjust/effects.h"
 #include "aids/bookmarkfile.h"
 #include "aids/bookmarkmenu.h"
 #include "app/readingsettings.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -111,6 +113,13 @@ private slots:
         QCOMPARE(r.windowTitle(), QString("Vumo - Reader (Hero.cbz)"));
         QVERIFY(!r.opener().unpacked().isUnpacking());
         QCOMPARE(f.prompter.messages, SameNamesMessages(lostToNames));
+        // Every book opened later in the run shows its first page early too.
+        seen = false;
+        firstWidth = 77;
+        label = "Page 1/2";
+        r.opener().OpenBook(zipBook("Next.cbz", {ZipTestEntry::file("n1.jpg", PageOfWidth(77)),
+                                                 ZipTestEntry::file("n2.jpg", PageOfWidth(78))}));
+        QVERIFY(seen);
     }
 
     // A page turned to before its file is complete waits under the busy
@@ -335,6 +344,75 @@ private slots:
             QCOMPARE(Tree(ws), QStringList{"only.jpg"});
             QCOMPARE(r.windowTitle(), QString("Vumo - Reader (two.cbz)"));
         }
+    }
+
+    // What the user did to the page shown while the book unpacked stays
+    // when the open ends: the page is not shown again from its file.
+    void placeKeptAtTheEnd_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("scrolled down") << "scroll";
+        QTest::newRow("turned") << "turn";
+        QTest::newRow("flipped") << "flip";
+    }
+    void placeKeptAtTheEnd()
+    {
+        QFETCH(QString, action);
+        const QString tall = m_books.filePath("tall.jpg");
+        QVERIFY(WriteJpeg(tall, MakeTestPicture(300, 3000)));
+        QList<ZipTestEntry> entries = threePages();
+        entries[1] = ZipTestEntry::file("Hero/a.jpg", ReadAll(tall));
+        const QString book = zipBook("tall.cbz", entries);
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        // Shown, so the viewing area has its size and scroll range.
+        r.resize(800, 600);
+        r.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&r));
+        QScrollBar *bar = r.ScrollBox1->verticalScrollBar();
+        QImage early;
+        int scrolled = -1;
+        connect(
+            &r.opener(), &BookSession::firstPageReady, this,
+            [&] {
+                if (action == "scroll")
+                    bar->setValue(120);
+                else if (action == "turn")
+                    r.display().ToolButton4Click();
+                else
+                    r.effects().FlipDown1->trigger();
+                early = r.imgPage->picture();
+                scrolled = bar->value();
+            },
+            Qt::SingleShotConnection);
+        r.opener().OpenBook(book);
+        QVERIFY(!early.isNull());
+        if (action == "scroll")
+            QCOMPARE(scrolled, 120);
+        QCOMPARE(r.imgPage->picture(), early);
+        QCOMPARE(bar->value(), scrolled);
+        QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
+        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (tall.cbz)"));
+        QVERIFY(f.prompter.messages.isEmpty());
+    }
+
+    // A first page that cannot be decoded is told once, when it is first
+    // shown, not again at the open's end.
+    void undecodableFirstPageToldOnce()
+    {
+        QList<ZipTestEntry> entries = threePages();
+        entries[1] = ZipTestEntry::file("Hero/a.jpg", Content(4000, 7));
+        const QString book = zipBook("noise.cbz", entries);
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        bool seen = false;
+        connect(&r.opener(), &BookSession::firstPageReady, this, [&] { seen = true; });
+        r.opener().OpenBook(book);
+        QVERIFY(seen);
+        QCOMPARE(f.prompter.messages, QStringList{"Unable To Load Page (0)"});
+        QVERIFY(r.imgPage->picture().isNull());
+        QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
+        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (noise.cbz)"));
     }
 
     // A failure found after the first page was shown ends as it always

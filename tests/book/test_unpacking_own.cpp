@@ -324,6 +324,10 @@ private slots:
         QCOMPARE(extracted, workspace);
         QCOMPARE(r.windowTitle(), errors.isEmpty() ? "Vumo - Reader (" + name + ")"
                                                    : QString("Vumo - Reader ( -- Loading -- )"));
+        // The failed book's page went with it; the label says what it said
+        // before the open.
+        QVERIFY(r.imgPage->picture().isNull());
+        QCOMPARE(r.lblPage->text(), QString("Page X/X"));
         QVERIFY(!r.opener().unpacked().isUnpacking());
     }
 };
