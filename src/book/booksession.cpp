@@ -39,6 +39,9 @@ BookSession::~BookSession() = default;
 void BookSession::OpenBook(const QString &F, Origin origin, std::function<void()> then)
 {
     const Request request{F, origin, false};
+    // A request that will be refused leaves a running open as it is.
+    if (m_opening && refuses(request))
+        return;
     if (m_opening) {
         const bool sameBook = !m_current.folder && m_current.path == F && !m_hasPending && !m_stopped;
         if (sameBook && then) {
@@ -147,21 +150,28 @@ struct Unpacking {
 };
 } // namespace
 
-bool BookSession::runOpen(const Request &request)
+bool BookSession::refuses(const Request &request)
 {
-    const QString &F = request.path;
-    const BookKindRow *kind = BookKindOf(F);
-    if (!kind) {
-        // Refused before anything is deleted: the open book stays as it was.
+    // Refused before anything is deleted: the open book stays as it was.
+    if (!BookKindOf(request.path)) {
         m_sink.message(FailureText::UnknownFormat);
         emit refused(request);
-        return false;
+        return true;
     }
     // Likewise refused when there is nowhere to extract to.
     if (!haveWorkspace()) {
         emit refused(request);
-        return false;
+        return true;
     }
+    return false;
+}
+
+bool BookSession::runOpen(const Request &request)
+{
+    const QString &F = request.path;
+    if (refuses(request))
+        return false;
+    const BookKindRow *kind = BookKindOf(F);
     const Running running(m_opening);
     m_openOptions = m_options;
     m_current = request;

@@ -44,7 +44,8 @@ public:
 
     // Opens F. A request that arrives while an open is running (from inside
     // its event pumps) stops the running one's back-end and is run once that
-    // open has ended; the latest request wins. `then` runs once this very
+    // open has ended; the latest request wins. One that will be refused is
+    // refused at once and leaves the running open alone. `then` runs once this very
     // request has been opened (a bookmark uses it to go to its page), not
     // when a later one replaced it. The book being opened asked for again
     // with a `then` is not opened again: `then` runs as soon as its pages are
@@ -134,6 +135,9 @@ signals:
 private:
     // False when the open ended without `opened` (refused, failed, stopped).
     bool runOpen(const Request &request);
+    // True when the book file cannot be opened (its kind is unknown, there
+    // is no workspace): the sink was told why and `refused` emitted.
+    bool refuses(const Request &request);
     void queue(const Request &request, std::function<void()> then);
     void runFolderOpen(const Request &request);
     void runPending();

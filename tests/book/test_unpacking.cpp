@@ -8,6 +8,7 @@
 #include "adjust/effects.h"
 #include "aids/bookmarkfile.h"
 #include "aids/bookmarkmenu.h"
+#include "aids/thumbnailbrowser.h"
 #include "app/readingsettings.h"
 #include "book/booksession.h"
 #include "present/presentation.h"
@@ -27,6 +28,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -413,6 +415,51 @@ private slots:
         QVERIFY(r.imgPage->picture().isNull());
         QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
         QCOMPARE(r.windowTitle(), QString("Vumo - Reader (noise.cbz)"));
+    }
+
+    // A request that will be refused, while a book unpacks or its strip is
+    // being made, is refused at once and leaves that open to end as usual.
+    void refusedRequestLeavesTheOpen_data()
+    {
+        QTest::addColumn<bool>("duringStrip");
+        QTest::newRow("while the book unpacks") << false;
+        QTest::newRow("while the strip is made") << true;
+    }
+    void refusedRequestLeavesTheOpen()
+    {
+        QFETCH(bool, duringStrip);
+        const QString book = zipBook("Hero.cbz", threePages());
+        const QString notes = m_books.filePath("notes.txt");
+        QVERIFY(WriteBytes(notes, "not a book"));
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        bool asked = false;
+        auto ask = [&] {
+            asked = true;
+            r.opener().OpenBook(notes);
+            QCOMPARE(f.prompter.messages, QStringList{"Unknown Format for that file"});
+        };
+        if (duringStrip) {
+            connect(&r, &QWidget::windowTitleChanged, this, [&](const QString &title) {
+                if (!asked && title == "Vumo - Reader ( ---Creating Thumbs --- )")
+                    QTimer::singleShot(0, this, ask);
+            });
+        } else {
+            connect(&r.opener(), &BookSession::firstPageReady, this, ask,
+                    Qt::SingleShotConnection);
+        }
+        r.opener().OpenBook(book);
+        QVERIFY(asked);
+        QCOMPARE(f.prompter.messages, QStringList{"Unknown Format for that file"});
+        QCOMPARE(r.book.FBookFile, book);
+        QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir),
+                 (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+        QCOMPARE(Tree(r.book.FWorkDir), (QStringList{"a.jpg", "b.jpg", "c.jpg", "notes.txt"}));
+        QCOMPARE(int(r.thumbs().FThumbs().size()), 3);
+        for (const TThumbnail *t : r.thumbs().FThumbs())
+            QVERIFY(t);
+        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (Hero.cbz)"));
+        QCOMPARE(r.imgPage->picture().width(), 10);
     }
 
     // A failure found after the first page was shown ends as it always
