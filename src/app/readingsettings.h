@@ -5,7 +5,7 @@
 #include <bitset>
 #include <span>
 
-// Reading options beyond the original reader: ticked entries of the options
+// Reading options: ticked entries of the options
 // menu's "&Reading" submenu, kept in the settings file's "Reading" section as
 // Booleans ("1"/"0"). Every option is off by default, and off means the
 // reader behaves exactly as without it.

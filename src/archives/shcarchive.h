@@ -55,8 +55,7 @@ public:
     // Reading settings.
     TRestoreMode RestoreMode = rmAll;
     bool RestoreFullPath = false;
-    // Not a setting of the original component: restores every file below the
-    // folders of its stored path, drive dropped (StoredFolderPath), instead
+    // Restores every file below the folders of its stored path, drive dropped (StoredFolderPath), instead
     // of by its file name alone. Comes before RestoreFullPath.
     bool RestoreFolders = false;
 
@@ -81,7 +80,7 @@ public:
     // missing archive.
     bool RestoreAll(const QString &archivePath, const QString &destination);
 
-    // Not of the original component: where RestoreAll(archivePath,
+    // Where RestoreAll(archivePath,
     // destination) writes each file record, read from the records and the
     // lengths of their blocks alone, as RestoreMode rmAll restores without
     // OnRestoreFile. Per file record in order: its path below the
@@ -97,8 +96,7 @@ public:
     // Restores the one file record at `offset` of the (first) volume as
     // RestoreAll would, reporting no error. True when it was restored whole.
     bool RestoreRecord(const QString &archivePath, const QString &destination, qint64 offset);
-    // Not of the original component: asked before each file record, by its
-    // index among them; a record it declines is passed over.
+    // Asked before each file record, by its index among them; a record it declines is passed over.
     std::function<bool(int record)> TakeRecord;
 
     int ErrorCode() const { return m_error; }

@@ -51,8 +51,7 @@ public:
     std::function<void(const QString &filename)> OnStreamExtracted; // never raised by reading
     std::function<void(const QString &Msg)> OnErrorLogged;          // never raised by reading
     std::function<void(const QString &Msg, int Percentage)> OnProgress;
-    // Not an event of the original component: asked by ExtractAll before
-    // each entry, by its index; an entry it declines is passed over, nothing
+    // Asked by ExtractAll before each entry, by its index; an entry it declines is passed over, nothing
     // created for it. Lets a caller extract one entry first.
     std::function<bool(int index)> TakeEntry;
 

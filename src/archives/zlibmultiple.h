@@ -22,8 +22,7 @@ public:
         OnDecompressingFile;
     std::function<void(TJvZlibMultiple &Sender, const QString &FileName, qint64 FileSize)>
         OnDecompressedFile;
-    // Not an event of the original component: asked before each record, by
-    // its index from the stream's start; a record it declines is passed over
+    // Asked before each record, by its index from the stream's start; a record it declines is passed over
     // unread, nothing created for it. Lets a caller unpack one record first.
     std::function<bool(int Record)> TakeRecord;
 

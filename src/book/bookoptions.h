@@ -3,7 +3,8 @@
 #include "app/readingsettings.h"
 
 // The reading options that change what a book's pages are and in which
-// order they come. All off is the original reader's behaviour. The session
+// order they come. All off reads .JPG and .PNG pages in name order, the
+// book's folders dropped. The session
 // takes them at the start of each open; one changed during an open counts
 // from the next.
 struct BookOptions {

@@ -7,10 +7,10 @@ namespace {
 struct PageKindRow {
     PageKind kind;
     QString extension;   // upper case, with its dot
-    bool original;       // a page by default, not only with all picture kinds
+    bool byDefault;      // a page by default, not only with all picture kinds
 };
 
-// The two original kinds first: the default scan masks keep their order.
+// The two default kinds first: the default scan masks keep their order.
 const PageKindRow PageKinds[] = {
     {PageKind::Jpeg, QStringLiteral(".JPG"), true},
     {PageKind::Png, QStringLiteral(".PNG"), true},
@@ -37,7 +37,7 @@ QStringList MasksOf(bool allKinds)
 {
     QStringList list;
     for (const PageKindRow &row : PageKinds)
-        if (row.original || allKinds)
+        if (row.byDefault || allKinds)
             list << QLatin1Char('*') + row.extension.toLower();
     return list;
 }
@@ -56,7 +56,7 @@ QString UpperExtension(const QString &path)
 PageKind PageKindOf(const QString &path, bool allKinds)
 {
     const PageKindRow *row = RowOf(path);
-    return row && (row->original || allKinds) ? row->kind : PageKind::Unknown;
+    return row && (row->byDefault || allKinds) ? row->kind : PageKind::Unknown;
 }
 
 bool IsPageName(const QString &path, bool allKinds)
@@ -67,12 +67,12 @@ bool IsPageName(const QString &path, bool allKinds)
 bool IsOtherPictureName(const QString &path)
 {
     const PageKindRow *row = RowOf(path);
-    return row && !row->original;
+    return row && !row->byDefault;
 }
 
 const QStringList &PageMasks(bool allKinds)
 {
-    static const QStringList original = MasksOf(false);
+    static const QStringList byDefault = MasksOf(false);
     static const QStringList all = MasksOf(true);
-    return allKinds ? all : original;
+    return allKinds ? all : byDefault;
 }

@@ -32,7 +32,7 @@ Presentation::Presentation(const Parts &parts)
     m_viewModes->addEntries(popOptions);
     popOptions->addAction(m_slideShow->Slideshow1);
     popOptions->addAction(m_zoom->Zoom1);
-    // After the entries of the original reader, once there is an option to offer.
+    // After the menu's own entries, once there is an option to offer.
     if (!ReadingOptionTable().empty())
         popOptions->addMenu(m_reading->menu());
 

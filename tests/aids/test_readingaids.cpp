@@ -133,7 +133,7 @@ private slots:
         QVERIFY(!resumeEntry(*r)->isChecked());
         QCOMPARE(r->book.FPageIndex, 0);
         QVERIFY(!QFileInfo::exists(f.stateDir() + "/VumoReader/places.json"));
-        // Off keeps the settings file as the original reader writes it.
+        // Off keeps the settings file free of a "Reading" section.
         f.close();
         QVERIFY(!ReadAll(f.root.path() + "/config/VumoReader" + f.programDir() + "/vumo-reader.ini")
                      .contains("Reading"));

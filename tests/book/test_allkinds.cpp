@@ -1,6 +1,6 @@
 // All Picture Kinds on the real main window: a book of mixed picture kinds
 // opened with the option on (every picture a page, thumbnails included) and
-// off (the original pages, and one note of what was left out).
+// off (.JPG and .PNG pages only, and one note of what was left out).
 #include "aids/thumbnailbrowser.h"
 #include "app/readingsettings.h"
 #include "book/booksession.h"
@@ -111,7 +111,7 @@ private slots:
         for (const auto &page : MixedPages)
             all << page.first;
 
-        // Off: the pages of the original reader, and the note once.
+        // Off: the .JPG and .PNG pages alone, and the note once.
         {
             ReaderFixture f;
             TfrmReader &r = f.start();

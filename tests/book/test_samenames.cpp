@@ -27,7 +27,7 @@ private slots:
         QTest::newRow("names in other case") << QStringList{"a/P.JPG", "b/p.jpg"} << false << 1;
         QTest::newRow("paths in other case") << QStringList{"A/p.jpg", "a/p.jpg"} << false << 0;
         QTest::newRow("not pages") << QStringList{"a/notes.txt", "b/notes.txt"} << false << 0;
-        QTest::newRow("other kinds, original pages only")
+        QTest::newRow("other kinds, default pages only")
             << QStringList{"a/p.gif", "b/p.gif"} << false << 0;
         QTest::newRow("other kinds, all picture kinds")
             << QStringList{"a/p.gif", "b/p.gif", "a/q.webp", "b/q.webp", "c/q.webp"} << true << 3;

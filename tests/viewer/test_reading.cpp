@@ -154,7 +154,7 @@ private slots:
     {
         ReaderFixture f;
         TfrmReader &r = shown(f, tall());
-        QCOMPARE(r.imgPage->size(), QSize(1000, 1500));   // the original scale until ticked
+        QCOMPARE(r.imgPage->size(), QSize(1000, 1500));   // scale 1.0 until ticked
         turnOn(r, ReadingOption::FitPage);
         checkFitsWhole(r);
         QVERIFY(r.imgPage->scale() < 1.0f);
