@@ -60,6 +60,8 @@ for arg in "$@"; do
   esac
 done
 
+# VUMO_WERROR=ON (as CI sets it) makes every compiler warning an error.
+EXTRA+=(-DVUMO_WERROR="${VUMO_WERROR:-OFF}")
 cmake -S . -B "$BUILD_DIR" "${EXTRA[@]}" >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)" "${TARGETS[@]}" >&2
 echo "$BUILD_DIR"
