@@ -18,6 +18,9 @@ QStringList LeftOutPictures(const QStringList &files)
 
 QString LeftOutMessage(qsizetype count)
 {
+    if (count == 1)
+        return QStringLiteral("1 picture of this book is of a kind shown only with "
+                              "Options > Reading > All Picture Kinds.");
     return QStringLiteral("%1 pictures of this book are of kinds shown only with "
                           "Options > Reading > All Picture Kinds.")
         .arg(count);

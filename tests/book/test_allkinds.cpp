@@ -32,6 +32,9 @@ const QStringList DefaultPages = {"a.jpg", "e.png"};
 
 QString LeftOut(int n)
 {
+    if (n == 1)
+        return QStringLiteral("1 picture of this book is of a kind shown only with "
+                              "Options > Reading > All Picture Kinds.");
     return QStringLiteral("%1 pictures of this book are of kinds shown only with "
                           "Options > Reading > All Picture Kinds.")
         .arg(n);
