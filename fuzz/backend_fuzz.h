@@ -5,8 +5,8 @@
 // record must be one the reader accepts.
 #include "sandbox.h"
 
-#include "archives/worker.h"
-#include "archives/workerprotocol.h"
+#include "core/archives/worker.h"
+#include "core/archives/workerprotocol.h"
 
 #include <clocale>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // AVIF pages: the full decode of the input, and its size from the header.
+#include "core/pictures/picturedecoders.h"
 #include "page_fuzz.h"
-#include "viewer/picturedecoders.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -3,8 +3,8 @@
 // The listing the reader's branch makes first reads the same bytes.
 #include "sandbox.h"
 
-#include "app/vumo_error.h"
-#include "archives/zlibmultiple.h"
+#include "core/archives/zlibmultiple.h"
+#include "core/base/vumo_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -3,8 +3,8 @@
 // at the CRC check; odd-sized inputs extract with the stored folders.
 #include "sandbox.h"
 
-#include "app/vumo_error.h"
-#include "archives/zlbarchive.h"
+#include "core/archives/zlbarchive.h"
+#include "core/base/vumo_error.h"
 
 #include <QtEndian>
 

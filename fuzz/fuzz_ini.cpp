@@ -4,8 +4,8 @@
 // value and the bookmark's other field as before.
 #include "sandbox.h"
 
-#include "aids/bookmarkfile.h"
-#include "app/inifile.h"
+#include "core/aids/bookmarkfile.h"
+#include "core/base/inifile.h"
 
 #include <QFile>
 

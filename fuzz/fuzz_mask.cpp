@@ -1,7 +1,7 @@
 // The scanner's wildcard matching: the input is a file name and a mask,
 // split at the first NUL byte (UTF-8; no NUL: the mask is "*.jpg"). The
 // result is checked against a plain table-driven matcher.
-#include "book/treescanner.h"
+#include "core/book/treescanner.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -5,8 +5,8 @@
 // its End record.
 #include "sandbox.h"
 
-#include "archives/extractionclient.h"
-#include "archives/extractsafety.h"
+#include "core/archives/extractionclient.h"
+#include "core/archives/extractsafety.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -3,8 +3,8 @@
 // into reads. Checks that the records and the failure do not depend on how
 // the bytes were cut, that nothing follows a failure, and that every entry
 // the reader accepts names a place inside the workspace.
-#include "archives/extractsafety.h"
-#include "archives/workerprotocol.h"
+#include "core/archives/extractsafety.h"
+#include "core/archives/workerprotocol.h"
 
 #include <QDir>
 #include <QList>

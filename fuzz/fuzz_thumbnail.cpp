@@ -2,7 +2,7 @@
 // is the page, named .png when it starts like a PNG and .jpg otherwise.
 #include "sandbox.h"
 
-#include "aids/thumbnailmaker.h"
+#include "core/aids/thumbnailmaker.h"
 
 #include <cstdio>
 #include <cstdlib>

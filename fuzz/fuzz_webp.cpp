@@ -1,8 +1,8 @@
 // WEBP pages: the full decode of the input, and its size from the header.
-#include "aids/thumbnailfit.h"
-#include "aids/thumbnailmaker.h"
+#include "core/aids/thumbnailfit.h"
+#include "core/aids/thumbnailmaker.h"
+#include "core/pictures/picturedecoders.h"
 #include "page_fuzz.h"
-#include "viewer/picturedecoders.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -6,8 +6,8 @@
 // one record alone; both read the same bytes.
 #include "sandbox.h"
 
-#include "app/vumo_error.h"
-#include "archives/shcarchive.h"
+#include "core/archives/shcarchive.h"
+#include "core/base/vumo_error.h"
 
 #include <QSet>
 

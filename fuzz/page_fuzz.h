@@ -3,7 +3,7 @@
 // What every page decoder's fuzz target checks: the input as bytes, and a
 // decoded page either null or in the form the page view takes, within the
 // pixel limit.
-#include "viewer/pagedecoder.h"
+#include "core/pictures/pagedecoder.h"
 
 #include <QByteArray>
 #include <QImage>

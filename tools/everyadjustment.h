@@ -1,6 +1,6 @@
 #pragma once
 
-#include "adjust/adjustments.h"
+#include "core/adjust/adjustments.h"
 
 // The adjustment state both timing tools measure: all seven adjustments on.
 inline AdjustmentState EveryAdjustmentOn()

@@ -1,7 +1,7 @@
-#include "adjust/adjustments.h"
-#include "adjust/colour.h"
-#include "adjust/pixelops.h"
-#include "adjust/tone.h"
+#include "core/adjust/adjustments.h"
+#include "core/adjust/colour.h"
+#include "core/adjust/pixelops.h"
+#include "core/adjust/tone.h"
 #include "support/pixels.h"
 
 #include <QTest>

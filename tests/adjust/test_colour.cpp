@@ -1,4 +1,4 @@
-#include "adjust/colour.h"
+#include "core/adjust/colour.h"
 #include "support/fixtures.h"
 #include "support/pixels.h"
 

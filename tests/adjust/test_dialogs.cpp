@@ -1,9 +1,9 @@
-#include "adjust/colorpanel.h"
-#include "adjust/colour.h"
-#include "adjust/tfrmcolor.h"
-#include "adjust/tfrmeffect.h"
-#include "adjust/tfrmrgb.h"
-#include "app/prompter.h"
+#include "core/adjust/colour.h"
+#include "gui/adjust/colorpanel.h"
+#include "gui/adjust/tfrmcolor.h"
+#include "gui/adjust/tfrmeffect.h"
+#include "gui/adjust/tfrmrgb.h"
+#include "gui/window/prompter.h"
 #include "support/modalanswer.h"
 
 #include <QColorDialog>

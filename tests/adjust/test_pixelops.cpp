@@ -1,4 +1,4 @@
-#include "adjust/pixelops.h"
+#include "core/adjust/pixelops.h"
 #include "support/fixtures.h"
 #include "support/pixels.h"
 

@@ -1,4 +1,4 @@
-#include "adjust/tone.h"
+#include "core/adjust/tone.h"
 #include "support/fixtures.h"
 #include "support/pixels.h"
 

@@ -1,5 +1,5 @@
-#include "aids/tfrmselect.h"
-#include "aids/bookmarkfile.h"
+#include "core/aids/bookmarkfile.h"
+#include "gui/aids/tfrmselect.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
 

@@ -1,6 +1,6 @@
-#include "aids/bookmarkfile.h"
-#include "app/vumo_error.h"
-#include "book/treescanner.h"
+#include "core/aids/bookmarkfile.h"
+#include "core/base/vumo_error.h"
+#include "core/book/treescanner.h"
 #include "support/fixtures.h"
 
 #include <QDir>

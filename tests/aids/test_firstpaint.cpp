@@ -1,9 +1,9 @@
-#include "aids/thumbnailbrowser.h"
-#include "book/booksession.h"
+#include "core/book/booksession.h"
+#include "gui/aids/thumbnailbrowser.h"
+#include "gui/viewer/pageview.h"
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
-#include "viewer/pageview.h"
 
 #include <QtTest>
 

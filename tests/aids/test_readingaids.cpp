@@ -1,14 +1,14 @@
-#include "aids/bookmarkfile.h"
-#include "aids/bookmarkmenu.h"
-#include "app/readingsettings.h"
-#include "book/booksession.h"
-#include "book/opencommands.h"
-#include "present/presentation.h"
-#include "present/readingmenu.h"
+#include "core/aids/bookmarkfile.h"
+#include "core/base/readingsettings.h"
+#include "core/book/booksession.h"
+#include "gui/aids/bookmarkmenu.h"
+#include "gui/present/presentation.h"
+#include "gui/present/readingmenu.h"
+#include "gui/viewer/navigation.h"
+#include "gui/window/opencommands.h"
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
-#include "viewer/navigation.h"
 
 #include <QAction>
 #include <QJsonArray>

@@ -1,9 +1,9 @@
+#include "gui/viewer/navigation.h"
+#include "gui/viewer/pageview.h"
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
 #include "support/urlrecorder.h"
-#include "viewer/navigation.h"
-#include "viewer/pageview.h"
 
 #include <QDesktopServices>
 #include <QLabel>

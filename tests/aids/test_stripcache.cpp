@@ -1,5 +1,5 @@
-#include "aids/thumbnailbrowser.h"
-#include "book/booksession.h"
+#include "core/book/booksession.h"
+#include "gui/aids/thumbnailbrowser.h"
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"

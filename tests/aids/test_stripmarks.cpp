@@ -1,9 +1,9 @@
-#include "aids/stripmarks.h"
-#include "aids/thumbnailbrowser.h"
-#include "book/opencommands.h"
+#include "gui/aids/stripmarks.h"
+#include "gui/aids/thumbnailbrowser.h"
+#include "gui/viewer/navigation.h"
+#include "gui/window/opencommands.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
-#include "viewer/navigation.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

@@ -1,4 +1,4 @@
-#include "aids/thumbnailcache.h"
+#include "core/aids/thumbnailcache.h"
 #include "support/fixtures.h"
 
 #include <QDateTime>

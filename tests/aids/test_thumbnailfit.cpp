@@ -1,4 +1,4 @@
-#include "aids/thumbnailfit.h"
+#include "core/aids/thumbnailfit.h"
 
 #include <QtTest>
 

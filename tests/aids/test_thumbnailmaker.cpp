@@ -1,7 +1,7 @@
-#include "aids/thumbnailfit.h"
-#include "aids/thumbnailmaker.h"
+#include "core/aids/thumbnailfit.h"
+#include "core/aids/thumbnailmaker.h"
+#include "core/pictures/pagedecoder.h"
 #include "support/fixtures.h"
-#include "viewer/pagedecoder.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

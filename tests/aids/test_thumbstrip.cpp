@@ -1,10 +1,10 @@
-#include "aids/thumbnailbrowser.h"
-#include "aids/thumbnailfit.h"
-#include "aids/thumbnailmaker.h"
-#include "book/booksession.h"
+#include "core/aids/thumbnailfit.h"
+#include "core/aids/thumbnailmaker.h"
+#include "core/book/booksession.h"
+#include "gui/aids/thumbnailbrowser.h"
+#include "gui/viewer/pageview.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
-#include "viewer/pageview.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/inifile.h"
+#include "core/base/inifile.h"
 #include "support/fixtures.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // The real message boxes and open dialogs behind the reader's prompter,
 // answered from the test.
-#include "app/apptitle.h"
-#include "app/prompter.h"
+#include "core/base/apptitle.h"
+#include "gui/window/prompter.h"
 #include "support/fixtures.h"
 #include "support/modalanswer.h"
 

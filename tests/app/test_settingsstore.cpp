@@ -1,4 +1,4 @@
-#include "app/settingsstore.h"
+#include "core/base/settingsstore.h"
 #include "support/fixtures.h"
 
 #include <QDir>

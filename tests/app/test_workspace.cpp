@@ -1,11 +1,11 @@
-#include "app/workspace.h"
-#include "book/booksession.h"
-#include "book/opencommands.h"
+#include "core/base/workspace.h"
+#include "core/book/booksession.h"
+#include "gui/viewer/pageview.h"
+#include "gui/window/opencommands.h"
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
 #include "support/sevenzipbooks.h"
-#include "viewer/pageview.h"
 
 #include <QtTest>
 #include <memory>

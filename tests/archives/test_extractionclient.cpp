@@ -1,8 +1,8 @@
 // The reader's side of the extraction worker: whatever the worker does
 // (crash, hang, garbage on the pipe), the client ends the run exactly once,
 // as a library failure, and never hands on a record it cannot trust.
-#include "archives/extractionclient.h"
-#include "archives/workerprotocol.h"
+#include "core/archives/extractionclient.h"
+#include "core/archives/workerprotocol.h"
 #include "support/archivewriters.h"
 #include "support/workerrun.h"
 

@@ -1,7 +1,7 @@
 // The helpers every libarchive back-end writes through: stored names become
 // paths inside the destination or are refused, and nothing already in the
 // destination (a link, a fifo) can redirect or block a write.
-#include "archives/extractsafety.h"
+#include "core/archives/extractsafety.h"
 
 #include <QDir>
 #include <QFile>

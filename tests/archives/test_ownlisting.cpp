@@ -3,9 +3,9 @@
 // its records and block lengths): for a table of books, with the book's
 // folders kept or not, odd and unsafe names and names met twice, the files
 // the listing names are exactly the files the extraction writes.
-#include "archives/shcarchive.h"
-#include "archives/zlbarchive.h"
-#include "archives/zlibmultiple.h"
+#include "core/archives/shcarchive.h"
+#include "core/archives/zlbarchive.h"
+#include "core/archives/zlibmultiple.h"
 #include "support/fixtures.h"
 #include "support/ownformat_writers.h"
 

@@ -1,8 +1,8 @@
 // RAR books in the extraction worker: what is reported in which order, what is
 // written where, volume sets, hostile names and the broken files of the
 // external corpus.
-#include "archives/extractionclient.h"
-#include "archives/rarheaders.h"
+#include "core/archives/extractionclient.h"
+#include "core/archives/rarheaders.h"
 #include "support/fixtures.h"
 #include "support/rarwriter.h"
 #include "support/workerrun.h"

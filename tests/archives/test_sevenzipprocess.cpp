@@ -1,8 +1,8 @@
 // The 7z back-end with the real 7zz: what lands in the workspace, the exit
 // code it reports once, and the cases where it must not write or wait.
-#include "archives/sevenzipprocess.h"
+#include "core/archives/sevenzipprocess.h"
 
-#include "app/vumo_error.h"
+#include "core/base/vumo_error.h"
 #include "support/fixtures.h"
 #include "support/sevenzipbooks.h"
 

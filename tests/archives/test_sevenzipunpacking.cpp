@@ -1,9 +1,9 @@
 // What the 7z branch needs to show pages while 7zz unpacks: the book's
 // listing read from the real 7zz, the files told complete from the
 // workspace alone, and a run stopped halfway.
-#include "archives/sevenziplisting.h"
-#include "archives/sevenzipprocess.h"
-#include "archives/sevenzipwatch.h"
+#include "core/archives/sevenziplisting.h"
+#include "core/archives/sevenzipprocess.h"
+#include "core/archives/sevenzipwatch.h"
 
 #include "support/fixtures.h"
 #include "support/sevenzipbooks.h"

@@ -1,8 +1,8 @@
 // The .wes restorer: records, block streams, file times, progress, volume
 // sets with their disk question, restore modes, error codes and the texts
 // raised directly, and names that must never leave the destination.
-#include "app/vumo_error.h"
-#include "archives/shcarchive.h"
+#include "core/archives/shcarchive.h"
+#include "core/base/vumo_error.h"
 #include "support/fixtures.h"
 #include "support/ownformat_writers.h"
 

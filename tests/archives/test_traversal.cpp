@@ -10,10 +10,10 @@
 #include "support/ownformat_writers.h"
 #include "support/rarwriter.h"
 #include "support/readerfixture.h"
-#include "support/sevenzipbooks.h"
 #include "support/sessionrun.h"
+#include "support/sevenzipbooks.h"
 
-#include "book/booksession.h"
+#include "core/book/booksession.h"
 
 #include <QDir>
 #include <QFile>

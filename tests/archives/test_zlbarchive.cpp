@@ -1,8 +1,8 @@
 // The .ilib reader: the trailer CRC, raw and packed entry lists, stored and
 // packed entries, progress with its rounding, its error texts and names that
 // must never leave the destination.
-#include "app/vumo_error.h"
-#include "archives/zlbarchive.h"
+#include "core/archives/zlbarchive.h"
+#include "core/base/vumo_error.h"
 #include "support/fixtures.h"
 #include "support/ownformat_writers.h"
 

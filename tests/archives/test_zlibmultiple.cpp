@@ -1,7 +1,7 @@
 // The .cbv reader: records, folders, events and progress, its error texts,
 // and names that must never leave the destination.
-#include "app/vumo_error.h"
-#include "archives/zlibmultiple.h"
+#include "core/archives/zlibmultiple.h"
+#include "core/base/vumo_error.h"
 #include "support/fixtures.h"
 #include "support/ownformat_writers.h"
 

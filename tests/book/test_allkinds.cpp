@@ -1,18 +1,18 @@
 // All Picture Kinds on the real main window: a book of mixed picture kinds
 // opened with the option on (every picture a page, thumbnails included) and
 // off (the original pages, and one note of what was left out).
-#include "aids/thumbnailbrowser.h"
-#include "app/readingsettings.h"
-#include "book/booksession.h"
-#include "present/presentation.h"
-#include "present/readingmenu.h"
+#include "core/base/readingsettings.h"
+#include "core/book/booksession.h"
+#include "gui/aids/thumbnailbrowser.h"
+#include "gui/present/presentation.h"
+#include "gui/present/readingmenu.h"
+#include "gui/viewer/navigation.h"
+#include "gui/viewer/pagedisplay.h"
+#include "gui/viewer/pageview.h"
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
 #include "support/sevenzipbooks.h"
-#include "viewer/navigation.h"
-#include "viewer/pagedisplay.h"
-#include "viewer/pageview.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,11 +3,11 @@
 // path order, thumbnails included, and the book's folders go with its files;
 // without it the reader shows what it always showed and says once how many
 // pages that left out.
-#include "app/readingsettings.h"
-#include "book/booksession.h"
-#include "present/presentation.h"
-#include "present/readingmenu.h"
-#include "aids/thumbnailbrowser.h"
+#include "core/base/readingsettings.h"
+#include "core/book/booksession.h"
+#include "gui/aids/thumbnailbrowser.h"
+#include "gui/present/presentation.h"
+#include "gui/present/readingmenu.h"
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
 #include "support/ownformat_writers.h"

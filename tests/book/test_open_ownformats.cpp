@@ -1,11 +1,11 @@
 // Opening the reader's own formats (.cbv/.VUMO, .ilib, .wes) on the real main
 // window: pages, captions, the progress bar, the .wes disk question, and how
 // broken books end.
-#include "book/booksession.h"
+#include "core/book/booksession.h"
+#include "gui/viewer/pageview.h"
 #include "support/fixtures.h"
 #include "support/ownformat_writers.h"
 #include "support/readerfixture.h"
-#include "viewer/pageview.h"
 
 #include <QDir>
 #include <QFile>

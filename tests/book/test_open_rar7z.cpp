@@ -1,16 +1,16 @@
 // Opening RAR and 7z books on the real main window: pages and lists, the
 // progress bar, captions, the messages of each branch and what a broken,
 // locked or endless book does to the window.
-#include "archives/sevenzipprocess.h"
-#include "book/booksession.h"
-#include "book/opencommands.h"
+#include "core/archives/sevenzipprocess.h"
+#include "core/book/booksession.h"
+#include "gui/viewer/pageview.h"
+#include "gui/window/opencommands.h"
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
 #include "support/rarwriter.h"
 #include "support/readerfixture.h"
 #include "support/sevenzipbooks.h"
 #include "support/workerrun.h"
-#include "viewer/pageview.h"
 
 #include <QDirIterator>
 #include <QProgressBar>

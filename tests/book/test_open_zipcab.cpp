@@ -1,14 +1,14 @@
 // Opening ZIP and cabinet books on the real main window: pages and lists,
 // captions and the application title, the status bar, the messages, a second
 // open asked for from inside the first one's pump, and a worker that fails.
-#include "app/apptitle.h"
-#include "book/booksession.h"
-#include "book/opencommands.h"
+#include "core/base/apptitle.h"
+#include "core/book/booksession.h"
+#include "gui/viewer/pageview.h"
+#include "gui/window/opencommands.h"
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
 #include "support/workerrun.h"
-#include "viewer/pageview.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "book/booksession.h"
-#include "book/opencommands.h"
+#include "core/book/booksession.h"
+#include "gui/viewer/navigation.h"
+#include "gui/viewer/pageview.h"
+#include "gui/window/opencommands.h"
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
-#include "viewer/navigation.h"
-#include "viewer/pageview.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "app/vumo_error.h"
-#include "book/pagelist.h"
+#include "core/base/vumo_error.h"
+#include "core/book/pagelist.h"
 
 #include <QtTest>
 

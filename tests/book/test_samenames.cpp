@@ -1,5 +1,5 @@
 // Counting the pages a book opened without its folders leaves out.
-#include "book/samenames.h"
+#include "core/book/samenames.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "book/treescanner.h"
+#include "core/book/treescanner.h"
 #include "support/fixtures.h"
 
 #include <QtTest>

@@ -5,20 +5,20 @@
 // rests on the order of the worker's reports, never on timing; where the
 // worker must still be busy, the stand-in worker goes silent after the first
 // page.
-#include "aids/bookmarkfile.h"
-#include "aids/bookmarkmenu.h"
-#include "app/readingsettings.h"
-#include "book/booksession.h"
-#include "present/presentation.h"
-#include "present/readingmenu.h"
+#include "core/aids/bookmarkfile.h"
+#include "core/base/readingsettings.h"
+#include "core/book/booksession.h"
+#include "gui/aids/bookmarkmenu.h"
+#include "gui/present/presentation.h"
+#include "gui/present/readingmenu.h"
+#include "gui/viewer/navigation.h"
+#include "gui/viewer/pagedisplay.h"
+#include "gui/viewer/pageview.h"
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
 #include "support/rarwriter.h"
 #include "support/readerfixture.h"
 #include "support/workerrun.h"
-#include "viewer/navigation.h"
-#include "viewer/pagedisplay.h"
-#include "viewer/pageview.h"
 
 #include <QAction>
 #include <QDir>

@@ -4,18 +4,18 @@
 // through 7zz, after its listing. Checks rest on the order of the reports,
 // never on timing; where the worker must still be busy, the stand-in worker
 // goes silent after the first page.
-#include "book/booksession.h"
-#include "present/presentation.h"
-#include "present/readingmenu.h"
+#include "core/book/booksession.h"
+#include "gui/present/presentation.h"
+#include "gui/present/readingmenu.h"
+#include "gui/viewer/navigation.h"
+#include "gui/viewer/pagedisplay.h"
+#include "gui/viewer/pageview.h"
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
 #include "support/rarwriter.h"
 #include "support/readerfixture.h"
 #include "support/sevenzipbooks.h"
 #include "support/workerrun.h"
-#include "viewer/navigation.h"
-#include "viewer/pagedisplay.h"
-#include "viewer/pageview.h"
 
 #include <QAction>
 #include <QDir>

@@ -4,16 +4,16 @@
 // waits for it, another open or the window's close stops the reader at once
 // and leaves nothing, and a failure later in the book ends as it always did.
 // Every check rests on the order of the reader's steps, never on timing.
-#include "app/readingsettings.h"
-#include "book/booksession.h"
-#include "present/presentation.h"
-#include "present/readingmenu.h"
+#include "core/base/readingsettings.h"
+#include "core/book/booksession.h"
+#include "gui/present/presentation.h"
+#include "gui/present/readingmenu.h"
+#include "gui/viewer/navigation.h"
+#include "gui/viewer/pagedisplay.h"
+#include "gui/viewer/pageview.h"
 #include "support/fixtures.h"
 #include "support/ownformat_writers.h"
 #include "support/readerfixture.h"
-#include "viewer/navigation.h"
-#include "viewer/pagedisplay.h"
-#include "viewer/pageview.h"
 
 #include <QLabel>
 #include <QScrollArea>

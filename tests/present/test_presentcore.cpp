@@ -1,7 +1,7 @@
 // The presentation's pure pieces: the magnifier's arithmetic and the
 // background pictures.
-#include "present/backgroundart.h"
-#include "present/zoomgeometry.h"
+#include "core/present/backgroundart.h"
+#include "core/present/zoomgeometry.h"
 
 #include <QStandardPaths>
 #include <QtTest>

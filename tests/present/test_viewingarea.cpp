@@ -1,14 +1,14 @@
 // The viewing area as a user meets it on the real main window.
-#include "app/settingsstore.h"
-#include "present/backgroundart.h"
-#include "present/backgrounds.h"
-#include "present/presentation.h"
-#include "present/viewmodes.h"
+#include "core/base/settingsstore.h"
+#include "core/present/backgroundart.h"
+#include "gui/present/backgrounds.h"
+#include "gui/present/presentation.h"
+#include "gui/present/viewmodes.h"
+#include "gui/viewer/navigation.h"
+#include "gui/viewer/pagedisplay.h"
+#include "gui/viewer/pageview.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
-#include "viewer/navigation.h"
-#include "viewer/pagedisplay.h"
-#include "viewer/pageview.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

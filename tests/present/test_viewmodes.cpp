@@ -1,11 +1,11 @@
 // View modes, slideshow, backgrounds and the settings they keep, on the real main window.
-#include "app/settingsstore.h"
-#include "book/booksession.h"
-#include "present/backgroundart.h"
-#include "present/backgrounds.h"
-#include "present/presentation.h"
-#include "present/slideshow.h"
-#include "present/viewmodes.h"
+#include "core/base/settingsstore.h"
+#include "core/book/booksession.h"
+#include "core/present/backgroundart.h"
+#include "gui/present/backgrounds.h"
+#include "gui/present/presentation.h"
+#include "gui/present/slideshow.h"
+#include "gui/present/viewmodes.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
 

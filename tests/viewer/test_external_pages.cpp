@@ -1,9 +1,9 @@
 // Every real-world picture in tests/data/external opened as a page
 // (DecodePageFile) and as a thumbnail (MakeThumbnail): intact pictures show at
 // their size, the ones known to be broken fail, none crashes.
-#include "aids/thumbnailmaker.h"
+#include "core/aids/thumbnailmaker.h"
+#include "core/pictures/pagedecoder.h"
 #include "support/fixtures.h"
-#include "viewer/pagedecoder.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,5 +1,5 @@
+#include "core/pictures/pagedecoder.h"
 #include "support/fixtures.h"
-#include "viewer/pagedecoder.h"
 
 #include <QDir>
 #include <QImageReader>

@@ -2,8 +2,8 @@
 // which must still decode. Found by fuzzing: the cost itself (libpng
 // allocating a chunk's declared size) is caught by the fuzz targets' memory
 // limit, which replays fuzz/regressions/ on every run.
+#include "core/pictures/pagedecoder.h"
 #include "support/fixtures.h"
-#include "viewer/pagedecoder.h"
 
 #include <QTemporaryDir>
 #include <QtEndian>

@@ -1,10 +1,10 @@
-#include "book/booksession.h"
+#include "core/book/booksession.h"
+#include "core/pictures/pagedecoder.h"
+#include "gui/viewer/navigation.h"
+#include "gui/viewer/pagedisplay.h"
+#include "gui/viewer/pageview.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
-#include "viewer/navigation.h"
-#include "viewer/pagedecoder.h"
-#include "viewer/pagedisplay.h"
-#include "viewer/pageview.h"
 
 #include <QLabel>
 #include <QScrollArea>

@@ -1,13 +1,13 @@
 // The picture kinds beyond JPEG and PNG: which names are pages under the
 // default rule and with all picture kinds, and the decoders over real files
 // of every kind (tests/data/kinds, made by make.sh there), broken ones too.
-#include "aids/thumbnailfit.h"
-#include "aids/thumbnailmaker.h"
-#include "book/pagekind.h"
+#include "core/aids/thumbnailfit.h"
+#include "core/aids/thumbnailmaker.h"
+#include "core/book/pagekind.h"
+#include "core/pictures/pagedecoder.h"
+#include "core/pictures/picturedecoders.h"
+#include "gui/viewer/spreadlayout.h"
 #include "support/fixtures.h"
-#include "viewer/pagedecoder.h"
-#include "viewer/picturedecoders.h"
-#include "viewer/spreadlayout.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

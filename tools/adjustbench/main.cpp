@@ -3,10 +3,10 @@
 // touches every byte at least once). Prints the median of several runs.
 
 #include "../everyadjustment.h"
-#include "adjust/adjustments.h"
-#include "adjust/colour.h"
-#include "adjust/pixelops.h"
-#include "adjust/tone.h"
+#include "core/adjust/adjustments.h"
+#include "core/adjust/colour.h"
+#include "core/adjust/pixelops.h"
+#include "core/adjust/tone.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

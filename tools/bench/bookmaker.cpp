@@ -1,8 +1,8 @@
 #include "bookmaker.h"
 
+#include "core/pictures/pagedecoder.h"
 #include "support/ownformat_writers.h"
 #include "support/rarwriter.h"
-#include "viewer/pagedecoder.h"
 
 #include <QDir>
 #include <QFile>

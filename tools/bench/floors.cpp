@@ -1,10 +1,10 @@
 #include "floors.h"
 
-#include "aids/thumbnailfit.h"
-#include "aids/thumbnailmaker.h"
-#include "archives/shcarchive.h"
-#include "archives/zlbarchive.h"
-#include "archives/zlibmultiple.h"
+#include "core/aids/thumbnailfit.h"
+#include "core/aids/thumbnailmaker.h"
+#include "core/archives/shcarchive.h"
+#include "core/archives/zlbarchive.h"
+#include "core/archives/zlibmultiple.h"
 
 #include <QFile>
 #include <QFileInfo>

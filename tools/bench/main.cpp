@@ -10,10 +10,10 @@
 #include "readerruns.h"
 #include "report.h"
 
-#include "adjust/adjustments.h"
-#include "book/bookkind.h"
-#include "book/pagekind.h"
-#include "viewer/pagedecoder.h"
+#include "core/adjust/adjustments.h"
+#include "core/book/bookkind.h"
+#include "core/book/pagekind.h"
+#include "core/pictures/pagedecoder.h"
 
 #include <QCollator>
 #include <QDir>

@@ -2,14 +2,14 @@
 
 #include "floors.h"
 
-#include "aids/thumbnailbrowser.h"
-#include "app/workspace.h"
-#include "book/booksession.h"
-#include "present/presentation.h"
-#include "present/readingmenu.h"
-#include "viewer/navigation.h"
-#include "viewer/pageview.h"
-#include "viewer/readingview.h"
+#include "core/base/workspace.h"
+#include "core/book/booksession.h"
+#include "gui/aids/thumbnailbrowser.h"
+#include "gui/present/presentation.h"
+#include "gui/present/readingmenu.h"
+#include "gui/viewer/navigation.h"
+#include "gui/viewer/pageview.h"
+#include "gui/viewer/readingview.h"
 
 #include <QDir>
 #include <QEventLoop>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/prompter.h"
-#include "app/readingsettings.h"
 #include "app/tfrmreader.h"
+#include "core/base/readingsettings.h"
+#include "gui/window/prompter.h"
 
 #include <QApplication>
 #include <QString>

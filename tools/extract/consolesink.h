@@ -1,6 +1,6 @@
 #pragma once
 
-#include "book/booksink.h"
+#include "core/book/booksink.h"
 
 #include <QSet>
 

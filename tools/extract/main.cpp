@@ -8,13 +8,13 @@
 //
 // vumo-extract --worker KIND BOOK DIR [--all-kinds] [--keep-folders] [--number-order]
 // is the extraction worker the reader starts for its libarchive back-ends
-// (src/archives/worker.h).
+// (src/core/archives/worker.h).
 #include "consolesink.h"
 #include "output.h"
 
-#include "archives/worker.h"
-#include "archives/workerprotocol.h"
-#include "book/booksession.h"
+#include "core/archives/worker.h"
+#include "core/archives/workerprotocol.h"
+#include "core/book/booksession.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,13 +5,13 @@
 // are) and grainy (a scan with paper grain, where reading the compressed
 // data itself dominates). Usage: vumo-thumbbench [pages] [runs]
 
-#include "aids/thumbnailbrowser.h"
-#include "aids/thumbnailfit.h"
-#include "aids/thumbnailmaker.h"
-#include "app/prompter.h"
 #include "app/tfrmreader.h"
-#include "book/booksession.h"
-#include "viewer/pagedecoder.h"
+#include "core/aids/thumbnailfit.h"
+#include "core/aids/thumbnailmaker.h"
+#include "core/book/booksession.h"
+#include "core/pictures/pagedecoder.h"
+#include "gui/aids/thumbnailbrowser.h"
+#include "gui/window/prompter.h"
 
 #include <QApplication>
 #include <QDir>
