@@ -1,5 +1,5 @@
 #include "core/base/vumo_error.h"
-#include "core/book/pagelist.h"
+#include "core/pages/pagelist.h"
 
 #include <QtTest>
 

@@ -3,7 +3,7 @@
 // of every kind (tests/data/kinds, made by make.sh there), broken ones too.
 #include "core/aids/thumbnailfit.h"
 #include "core/aids/thumbnailmaker.h"
-#include "core/book/pagekind.h"
+#include "core/pages/pagekind.h"
 #include "core/pictures/pagedecoder.h"
 #include "core/pictures/picturedecoders.h"
 #include "gui/viewer/spreadlayout.h"

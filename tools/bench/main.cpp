@@ -12,7 +12,7 @@
 
 #include "core/adjust/adjustments.h"
 #include "core/book/bookkind.h"
-#include "core/book/pagekind.h"
+#include "core/pages/pagekind.h"
 #include "core/pictures/pagedecoder.h"
 
 #include <QCollator>

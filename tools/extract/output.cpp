@@ -1,6 +1,6 @@
 #include "output.h"
 
-#include "core/book/pagelist.h"
+#include "core/pages/pagelist.h"
 
 void PrintLine(FILE *to, const QString &text)
 {

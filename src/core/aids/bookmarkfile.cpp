@@ -4,8 +4,8 @@
 #include "core/base/userfolders.h"
 #include "core/base/vumo_error.h"
 #include "core/base/workspace.h"
-#include "core/book/pagelist.h"
 #include "core/book/treescanner.h"
+#include "core/pages/pagelist.h"
 
 #include <QFileInfo>
 #include <QSet>

@@ -1,7 +1,7 @@
 #include "core/archives/firstpage.h"
 
-#include "core/book/pagekind.h"
-#include "core/book/pagelist.h"
+#include "core/pages/pagekind.h"
+#include "core/pages/pagelist.h"
 
 QString FirstPageName(const QString &dir, const QStringList &names, const WorkerOptions &options)
 {

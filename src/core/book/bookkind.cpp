@@ -1,7 +1,7 @@
 #include "core/book/bookkind.h"
 
 #include "core/book/bookopener.h"
-#include "core/book/pagekind.h"
+#include "core/pages/pagekind.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "core/book/bookopener.h"
 #include "core/book/booksink.h"
 #include "core/book/leftout.h"
-#include "core/book/pagekind.h"
 #include "core/book/samenames.h"
 #include "core/book/workspacefiles.h"
+#include "core/pages/pagekind.h"
 
 #include <QDir>
 #include <QSet>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/book/pagelist.h"
+#include "core/pages/pagelist.h"
 
 #include <QString>
 #include <QStringList>

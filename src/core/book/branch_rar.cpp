@@ -10,7 +10,7 @@
 #include "core/archives/failuretexts.h"
 #include "core/book/booksession.h"
 #include "core/book/booksink.h"
-#include "core/book/pagekind.h"
+#include "core/pages/pagekind.h"
 
 #include <climits>
 

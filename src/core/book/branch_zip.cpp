@@ -9,7 +9,7 @@
 #include "core/archives/worker.h"
 #include "core/book/booksession.h"
 #include "core/book/booksink.h"
-#include "core/book/pagekind.h"
+#include "core/pages/pagekind.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #include "core/book/leftout.h"
 
-#include "core/book/pagekind.h"
+#include "core/pages/pagekind.h"
 
 #include <QSet>
 

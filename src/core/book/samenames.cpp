@@ -1,7 +1,7 @@
 #include "core/book/samenames.h"
 
-#include "core/book/pagekind.h"
-#include "core/book/pagelist.h"
+#include "core/pages/pagekind.h"
+#include "core/pages/pagelist.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/book/pagekind.h"
+#include "core/pages/pagekind.h"
 
 #include <QImage>
 #include <QSize>
@@ -9,7 +9,7 @@
 #include <functional>
 
 // Decoding of page pictures with libjpeg-turbo and libpng into QImage
-// Format_RGB32. The kind is told by the extension alone (core/book/pagekind.h);
+// Format_RGB32. The kind is told by the extension alone (core/pages/pagekind.h);
 // the other kinds' decoders are in core/pictures/picturedecoders.h.
 
 // Pictures larger than this (in pixels) are refused rather than decoded: a

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/book/pagekind.h"
+#include "core/pages/pagekind.h"
 #include "core/pictures/pagedecoder.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "gui/viewer/readingview.h"
 
 #include "core/adjust/adjustments.h"
-#include "core/book/pagelist.h"
+#include "core/pages/pagelist.h"
 #include "core/pictures/pagedecoder.h"
 #include "gui/viewer/pageview.h"
 

@@ -1,4 +1,4 @@
-#include "core/book/pagekind.h"
+#include "core/pages/pagekind.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "core/book/pagelist.h"
+#include "core/pages/pagelist.h"
 
 #include "core/base/vumo_error.h"
 
