@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/aids/readingplaces.h"
+#include "core/book/readingplaces.h"
 #include "core/book/recentbooks.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 #include "gui/aids/bookmarkmenu.h"
 
 #include "core/aids/bookmarkfile.h"
-#include "core/aids/readingplaces.h"
 #include "core/base/vumo_error.h"
 #include "core/book/booksession.h"
+#include "core/book/readingplaces.h"
 #include "gui/aids/tfrmselect.h"
 #include "gui/viewer/pagedisplay.h"
 #include "gui/window/menubelow.h"

@@ -1,4 +1,4 @@
-#include "core/aids/readingplaces.h"
+#include "core/book/readingplaces.h"
 
 #include "core/base/statefile.h"
 
