@@ -1,9 +1,9 @@
 #include "app/paintannouncer.h"
 #include "app/tfrmreader.h"
 #include "core/base/apptitle.h"
+#include "gui/base/artwork.h"
 #include "gui/present/presentation.h"
 #include "gui/present/zoomcontrol.h"
-#include "gui/window/artwork.h"
 
 #include <QApplication>
 #include <QSplashScreen>

@@ -3,7 +3,7 @@
 #include "gui/adjust/tfrmcolor.h"
 #include "gui/adjust/tfrmeffect.h"
 #include "gui/adjust/tfrmrgb.h"
-#include "gui/window/prompter.h"
+#include "gui/base/prompter.h"
 #include "support/modalanswer.h"
 
 #include <QColorDialog>

@@ -1,7 +1,7 @@
 // The real message boxes and open dialogs behind the reader's prompter,
 // answered from the test.
 #include "core/base/apptitle.h"
-#include "gui/window/prompter.h"
+#include "gui/base/prompter.h"
 #include "support/fixtures.h"
 #include "support/modalanswer.h"
 

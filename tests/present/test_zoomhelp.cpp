@@ -1,12 +1,12 @@
 // The zoom window, the help menu and the About box, on the real main window.
 #include "core/base/settingsstore.h"
+#include "gui/base/artwork.h"
 #include "gui/present/helpmenu.h"
 #include "gui/present/magnifierview.h"
 #include "gui/present/presentation.h"
 #include "gui/present/taboutbox.h"
 #include "gui/present/tfrmzoom.h"
 #include "gui/present/zoomcontrol.h"
-#include "gui/window/artwork.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
 #include "support/urlrecorder.h"

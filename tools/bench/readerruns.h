@@ -2,7 +2,7 @@
 
 #include "app/tfrmreader.h"
 #include "core/base/readingsettings.h"
-#include "gui/window/prompter.h"
+#include "gui/base/prompter.h"
 
 #include <QApplication>
 #include <QString>

@@ -11,7 +11,7 @@
 #include "core/book/booksession.h"
 #include "core/pictures/pagedecoder.h"
 #include "gui/aids/thumbnailbrowser.h"
-#include "gui/window/prompter.h"
+#include "gui/base/prompter.h"
 
 #include <QApplication>
 #include <QDir>

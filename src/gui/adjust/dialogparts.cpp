@@ -1,6 +1,6 @@
 #include "gui/adjust/dialogparts.h"
 
-#include "gui/window/prompter.h"
+#include "gui/base/prompter.h"
 
 #include <QDialog>
 #include <QLabel>

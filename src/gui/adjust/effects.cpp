@@ -9,10 +9,10 @@
 #include "gui/adjust/tfrmcolor.h"
 #include "gui/adjust/tfrmeffect.h"
 #include "gui/adjust/tfrmrgb.h"
+#include "gui/base/menubelow.h"
+#include "gui/base/prompter.h"
 #include "gui/viewer/pagedisplay.h"
 #include "gui/viewer/pageview.h"
-#include "gui/window/menubelow.h"
-#include "gui/window/prompter.h"
 
 #include <QMenu>
 #include <QSlider>

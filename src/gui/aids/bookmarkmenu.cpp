@@ -5,9 +5,9 @@
 #include "core/book/booksession.h"
 #include "core/book/readingplaces.h"
 #include "gui/aids/tfrmselect.h"
+#include "gui/base/menubelow.h"
+#include "gui/base/prompter.h"
 #include "gui/viewer/pagedisplay.h"
-#include "gui/window/menubelow.h"
-#include "gui/window/prompter.h"
 
 #include <QFileInfo>
 #include <QMenu>

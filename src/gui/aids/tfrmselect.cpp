@@ -1,7 +1,7 @@
 #include "gui/aids/tfrmselect.h"
 
 #include "core/aids/bookmarkfile.h"
-#include "gui/window/prompter.h"
+#include "gui/base/prompter.h"
 
 #include <QFile>
 #include <QFileInfo>

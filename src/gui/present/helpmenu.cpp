@@ -1,10 +1,10 @@
 #include "gui/present/helpmenu.h"
 
 #include "core/base/workspace.h"
+#include "gui/base/menubelow.h"
+#include "gui/base/prompter.h"
 #include "gui/present/shellopen.h"
 #include "gui/present/taboutbox.h"
-#include "gui/window/menubelow.h"
-#include "gui/window/prompter.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,13 +1,13 @@
 #include "gui/present/presentation.h"
 
 #include "core/base/settingsstore.h"
+#include "gui/base/menubelow.h"
 #include "gui/present/backgrounds.h"
 #include "gui/present/helpmenu.h"
 #include "gui/present/readingmenu.h"
 #include "gui/present/slideshow.h"
 #include "gui/present/viewmodes.h"
 #include "gui/present/zoomcontrol.h"
-#include "gui/window/menubelow.h"
 
 #include <QMainWindow>
 #include <QMenu>

@@ -1,8 +1,8 @@
 #include "gui/present/taboutbox.h"
 
+#include "gui/base/artwork.h"
 #include "gui/present/helpmenu.h"
 #include "gui/present/shellopen.h"
-#include "gui/window/artwork.h"
 
 #include <QFrame>
 #include <QMouseEvent>

@@ -6,9 +6,9 @@
 #include "core/book/bookstate.h"
 #include "core/book/unpackedpages.h"
 #include "core/pictures/pagedecoder.h"
+#include "gui/base/prompter.h"
 #include "gui/viewer/pageview.h"
 #include "gui/viewer/readingview.h"
-#include "gui/window/prompter.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -5,8 +5,8 @@
 #include "core/base/vumo_error.h"
 #include "core/book/readinghistory.h"
 #include "gui/aids/thumbnailbrowser.h"
+#include "gui/base/prompter.h"
 #include "gui/viewer/pagedisplay.h"
-#include "gui/window/prompter.h"
 
 #include <QFileInfo>
 #include <QMainWindow>

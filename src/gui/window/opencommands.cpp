@@ -2,8 +2,8 @@
 
 #include "core/book/bookkind.h"
 #include "core/book/booksession.h"
-#include "gui/window/menubelow.h"
-#include "gui/window/prompter.h"
+#include "gui/base/menubelow.h"
+#include "gui/base/prompter.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #include "gui/window/windowbooksink.h"
 
-#include "gui/window/prompter.h"
+#include "gui/base/prompter.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "gui/window/menubelow.h"
+#include "gui/base/menubelow.h"
 
 #include <QMenu>
 #include <QToolButton>

@@ -1,4 +1,4 @@
-#include "gui/window/prompter.h"
+#include "gui/base/prompter.h"
 
 #include "core/base/apptitle.h"
 

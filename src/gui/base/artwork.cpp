@@ -1,4 +1,4 @@
-#include "gui/window/artwork.h"
+#include "gui/base/artwork.h"
 
 #include <QDir>
 #include <QPainter>
