@@ -128,7 +128,10 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_bookmarks = std::make_unique<BookmarkMenu>(BookmarkMenu::Parts{
         this, m_prompter, m_env.programFile, ToolButton9, m_session.get(), m_display.get()});
     m_effects = std::make_unique<Effects>(
-        Effects::Parts{this, m_prompter, ToolButton7, &adjust, imgPage, m_display.get()});
+        Effects::Parts{this, m_prompter, ToolButton7, &adjust,
+                       [view = imgPage]() -> QImage & { return view->picture(); },
+                       [view = imgPage] { view->pictureChanged(); },
+                       [display = m_display.get()] { display->ShowPage(); }});
     m_presentation = std::make_unique<Presentation>(Presentation::Parts{
         this, m_env.programFile, m_prompter, btnOptions, ToolButton5, ScrollBox1, pnlBrowser,
         m_navigation.get(), m_display.get()});

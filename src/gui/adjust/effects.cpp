@@ -11,8 +11,6 @@
 #include "gui/adjust/tfrmrgb.h"
 #include "gui/base/menubelow.h"
 #include "gui/base/prompter.h"
-#include "gui/viewer/pagedisplay.h"
-#include "gui/viewer/pageview.h"
 
 #include <QMenu>
 #include <QSlider>
@@ -73,8 +71,8 @@ void Effects::ToolButton7Click()
 
 void Effects::onShownPicture(const std::function<void(QImage &)> &routine)
 {
-    routine(m_parts.view->picture());
-    m_parts.view->pictureChanged();
+    routine(m_parts.picture());
+    m_parts.pictureChanged();
 }
 
 void Effects::toneDialog(int &amount, bool &on, void (*routine)(QImage &, int))
@@ -87,7 +85,7 @@ void Effects::toneDialog(int &amount, bool &on, void (*routine)(QImage &, int))
     // of the others with its new amount.
     amount = 0;
     on = false;
-    m_parts.display->ShowPage();
+    m_parts.showPage();
     amount = dialog.tbEffect->value();
     on = amount != 0;
     if (on)
@@ -117,7 +115,7 @@ void Effects::Lightness1Click()
     // Contrast is off while its dialog is open, and stays off on Cancel.
     a.FContrast = 0;
     a.FContrastOn = false;
-    m_parts.display->ShowPage();
+    m_parts.showPage();
     if (dialog.exec() != QDialog::Accepted)
         return;
     a.FContrast = dialog.tbEffect->value();
@@ -135,7 +133,7 @@ void Effects::SetRedGreenBlue1Click()
     dialog.tbB->setValue(a.FBlue);
     a.FRed = a.FGreen = a.FBlue = 0;
     a.FRGBOn = false;
-    m_parts.display->ShowPage();
+    m_parts.showPage();
     if (dialog.exec() != QDialog::Accepted)
         return;
     a.FRed = dialog.tbR->value();
@@ -154,7 +152,7 @@ void Effects::Colorize1Click()
     TfrmColor dialog(m_parts.window);
     dialog.pnlcolor->setSelectedColor(a.FColorizeColor);
     a.FColorizeOn = false;
-    m_parts.display->ShowPage();
+    m_parts.showPage();
     if (dialog.exec() != QDialog::Accepted)
         return;
     a.FColorizeOn = true;
@@ -167,7 +165,7 @@ void Effects::AntiAlias1Click()
     AdjustmentState &a = *m_parts.adjust;
     a.FAntiAlias = !a.FAntiAlias;
     if (!a.FAntiAlias)
-        m_parts.display->ShowPage();
+        m_parts.showPage();
     else
         onShownPicture(ApplyAntiAlias);
 }

@@ -8,14 +8,13 @@ class QAction;
 class QMenu;
 class QToolButton;
 class QWidget;
-class PageView;
-class PageDisplay;
 class Prompter;
 struct AdjustmentState;
 
 // The effects button's menu and its handlers: the tone and colour dialogs
 // that set the reader's adjustments, the anti-alias toggle and the one-shot
-// operations on the picture on screen.
+// operations on the picture on screen. The picture and the page's display
+// come in as callbacks, so the effects know no viewer.
 class Effects {
 public:
     struct Parts {
@@ -23,8 +22,9 @@ public:
         Prompter *prompter;
         QToolButton *effectsButton;   // drops the menu
         AdjustmentState *adjust;
-        PageView *view;               // the picture on screen
-        PageDisplay *display;           // shows the page again with new adjustments
+        std::function<QImage &()> picture;      // the picture on screen
+        std::function<void()> pictureChanged;   // paints it again after a change
+        std::function<void()> showPage;         // shows the page again with new adjustments
     };
     explicit Effects(const Parts &parts);
 
