@@ -152,7 +152,7 @@ private slots:
     void fuzzRegressions_data()
     {
         QTest::addColumn<QString>("file");
-        const QDir dir(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../fuzz/regressions/cab"));
+        const QDir dir(QStringLiteral(VUMO_FUZZ_DATA "/regressions/cab"));
         for (const QString &f : dir.entryList(QDir::Files))
             QTest::newRow(qPrintable(f)) << dir.filePath(f);
     }

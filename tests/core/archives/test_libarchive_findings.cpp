@@ -15,7 +15,7 @@ private slots:
     void failsCleanly_data()
     {
         QTest::addColumn<QString>("file");
-        QDirIterator it(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../fuzz/libarchive-crashes"),
+        QDirIterator it(QStringLiteral(VUMO_FUZZ_DATA "/libarchive-crashes"),
                         QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString file = it.next();
