@@ -3,7 +3,7 @@
 // as a median of repeated runs. Progress goes to stderr; the figures (or one
 // JSON array with --json) to stdout.
 
-#include "../everyadjustment.h"
+#include "../../core/adjust/everyadjustment.h"
 #include "bookmaker.h"
 #include "floors.h"
 #include "launchruns.h"
