@@ -6,7 +6,7 @@
 #include "support/ownformat_writers.h"
 #include "support/rarwriter.h"
 
-#include "archives/workerprotocol.h"
+#include "core/archives/workerprotocol.h"
 
 #include <QBuffer>
 #include <QDateTime>

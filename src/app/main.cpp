@@ -1,9 +1,9 @@
-#include "app/apptitle.h"
-#include "app/artwork.h"
 #include "app/paintannouncer.h"
 #include "app/tfrmreader.h"
-#include "present/presentation.h"
-#include "present/zoomcontrol.h"
+#include "core/base/apptitle.h"
+#include "gui/base/artwork.h"
+#include "gui/present/presentation.h"
+#include "gui/present/zoomcontrol.h"
 
 #include <QApplication>
 #include <QSplashScreen>

@@ -1,6 +1,6 @@
 #include "app/paintannouncer.h"
 
-#include "viewer/pageview.h"
+#include "gui/viewer/pageview.h"
 
 #include <QByteArray>
 #include <QEvent>

@@ -3,7 +3,7 @@
 class PageView;
 class QWidget;
 
-// For timing the program as a user sees it from outside (tools/bench): with
+// For timing the program as a user sees it from outside (tools/app/bench): with
 // the environment variable VUMO_ANNOUNCE_FIRST_PAINT set (not empty), one
 // line goes to standard error once `window` has painted for the first time,
 //   first-window-painted <ms>

@@ -1,30 +1,30 @@
 #include "app/tfrmreader.h"
 
-#include "adjust/effects.h"
-#include "aids/bookmarkfile.h"
-#include "aids/bookmarkmenu.h"
-#include "aids/thumbnailbrowser.h"
-#include "app/apptitle.h"
-#include "app/artwork.h"
-#include "app/prompter.h"
-#include "app/readingsettings.h"
-#include "app/userfolders.h"
-#include "app/vumo_error.h"
-#include "app/workspace.h"
-#include "book/bookopenview.h"
-#include "book/booksession.h"
-#include "book/opencommands.h"
-#include "book/readinghistory.h"
-#include "book/recentmenu.h"
-#include "book/windowbooksink.h"
-#include "present/helpmenu.h"
-#include "present/presentation.h"
-#include "present/readingmenu.h"
-#include "viewer/navigation.h"
-#include "viewer/pagedisplay.h"
-#include "viewer/pageview.h"
-#include "viewer/readingview.h"
-#include "viewer/spacereading.h"
+#include "core/aids/bookmarkfile.h"
+#include "core/base/apptitle.h"
+#include "core/base/readingsettings.h"
+#include "core/base/userfolders.h"
+#include "core/base/vumo_error.h"
+#include "core/base/workspace.h"
+#include "core/book/booksession.h"
+#include "core/book/readinghistory.h"
+#include "gui/adjust/effects.h"
+#include "gui/aids/bookmarkmenu.h"
+#include "gui/aids/thumbnailbrowser.h"
+#include "gui/base/artwork.h"
+#include "gui/base/prompter.h"
+#include "gui/present/helpmenu.h"
+#include "gui/present/presentation.h"
+#include "gui/present/readingmenu.h"
+#include "gui/viewer/navigation.h"
+#include "gui/viewer/pagedisplay.h"
+#include "gui/viewer/pageview.h"
+#include "gui/viewer/readingview.h"
+#include "gui/viewer/spacereading.h"
+#include "gui/window/bookopenview.h"
+#include "gui/window/opencommands.h"
+#include "gui/window/recentmenu.h"
+#include "gui/window/windowbooksink.h"
 
 #include <QAction>
 #include <QApplication>
@@ -128,7 +128,10 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_bookmarks = std::make_unique<BookmarkMenu>(BookmarkMenu::Parts{
         this, m_prompter, m_env.programFile, ToolButton9, m_session.get(), m_display.get()});
     m_effects = std::make_unique<Effects>(
-        Effects::Parts{this, m_prompter, ToolButton7, &adjust, imgPage, m_display.get()});
+        Effects::Parts{this, m_prompter, ToolButton7, &adjust,
+                       [view = imgPage]() -> QImage & { return view->picture(); },
+                       [view = imgPage] { view->pictureChanged(); },
+                       [display = m_display.get()] { display->ShowPage(); }});
     m_presentation = std::make_unique<Presentation>(Presentation::Parts{
         this, m_env.programFile, m_prompter, btnOptions, ToolButton5, ScrollBox1, pnlBrowser,
         m_navigation.get(), m_display.get()});

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "adjust/adjustments.h"
-#include "app/workspace.h"
-#include "book/bookstate.h"
+#include "core/adjust/adjustments.h"
+#include "core/base/workspace.h"
+#include "core/book/bookstate.h"
 
 #include <QMainWindow>
 #include <QStringList>

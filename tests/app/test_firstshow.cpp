@@ -2,17 +2,17 @@
 // book's first page already on it, in the stored view mode, and the strip
 // builds after it as it does for a book opened from the menu. The reader's
 // announcement of its first paints, for timing it from outside.
-#include "aids/thumbnailbrowser.h"
 #include "app/paintannouncer.h"
-#include "app/settingsstore.h"
-#include "present/presentation.h"
-#include "present/viewmodes.h"
+#include "core/base/settingsstore.h"
+#include "gui/aids/thumbnailbrowser.h"
+#include "gui/present/presentation.h"
+#include "gui/present/viewmodes.h"
+#include "gui/viewer/navigation.h"
+#include "gui/viewer/pagedisplay.h"
+#include "gui/viewer/pageview.h"
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
-#include "viewer/navigation.h"
-#include "viewer/pagedisplay.h"
-#include "viewer/pageview.h"
 
 #include <QAction>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #include "support/readerfixture.h"
 
-#include "book/booksession.h"
+#include "core/book/booksession.h"
+#include "gui/viewer/pageview.h"
 #include "support/fixtures.h"
-#include "viewer/pageview.h"
 
 #include <QDir>
 #include <QFileInfo>

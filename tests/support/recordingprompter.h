@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/prompter.h"
+#include "gui/base/prompter.h"
 
 #include <QStringList>
 #include <functional>

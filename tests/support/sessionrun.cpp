@@ -1,7 +1,7 @@
 #include "support/sessionrun.h"
 
-#include "book/booksession.h"
-#include "book/booksink.h"
+#include "core/book/booksession.h"
+#include "core/book/booksink.h"
 #include "support/fixtures.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "book/bookoptions.h"
+#include "core/book/bookoptions.h"
 
 #include <QString>
 #include <QStringList>

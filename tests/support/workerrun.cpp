@@ -1,6 +1,6 @@
 #include "support/workerrun.h"
 
-#include "archives/extractionclient.h"
+#include "core/archives/extractionclient.h"
 
 QString WorkerProgramForTests()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archives/workerprotocol.h"
+#include "core/archives/workerprotocol.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,8 +3,8 @@
 // prove that the reader survives a worker that crashes, hangs, runs out of
 // memory, talks nonsense or stops halfway; without it, it is the real worker. Tests hand it
 // to the reader or to ExtractionClient as their worker program.
-#include "archives/worker.h"
-#include "archives/workerprotocol.h"
+#include "core/archives/worker.h"
+#include "core/archives/workerprotocol.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

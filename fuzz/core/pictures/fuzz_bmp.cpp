@@ -1,0 +1,11 @@
+// BMP pages: the full decode of the input, and its size from the header.
+#include "core/pictures/picturedecoders.h"
+#include "page_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes = FuzzBytes(data, size);
+    (void)OtherPictureSize(PageKind::Bmp, bytes);
+    CheckPage(DecodeBmpData(bytes));
+    return 0;
+}

@@ -1,0 +1,85 @@
+#include "core/archives/worker.h"
+
+#include "core/archives/failuretexts.h"
+#include "core/archives/workerprotocol.h"
+
+#include <QByteArray>
+#include <QDir>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <unistd.h>
+
+using namespace WorkerProtocol;
+
+void WorkerReport::writeRaw(const QByteArray &bytes)
+{
+    const char *p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(m_fd, p, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            std::_Exit(3);   // the reader is gone; nobody wants the rest
+        p += n;
+        left -= n;
+    }
+}
+
+void WorkerReport::hello() { writeRaw(Encode(Record::Hello, HelloText)); }
+void WorkerReport::entry(const QString &path, bool folder) { writeRaw(EncodeEntry(path, folder)); }
+void WorkerReport::planned(const QString &path, bool folder)
+{
+    writeRaw(EncodeEntry(path, folder, Record::Planned));
+}
+void WorkerReport::started(const QString &path) { writeRaw(Encode(Record::Started, path.toUtf8())); }
+void WorkerReport::stored(const QString &path) { writeRaw(Encode(Record::Stored, path.toUtf8())); }
+void WorkerReport::done(const QString &path) { writeRaw(Encode(Record::Done, path.toUtf8())); }
+void WorkerReport::progress(qint64 done, qint64 total) { writeRaw(EncodeProgress(done, total)); }
+void WorkerReport::message(const QString &text) { writeRaw(Encode(Record::Message, text.toUtf8())); }
+void WorkerReport::alive() { writeRaw(Encode(Record::Alive, {})); }
+void WorkerReport::end(bool ok, const QString &error) { writeRaw(EncodeEnd(ok, error)); }
+
+namespace {
+struct BackEndRow {
+    const char *kind;
+    WorkerBackEnd run;
+};
+// One row per back-end.
+const BackEndRow BackEnds[] = {
+    {"zip", RunZipBackEnd},
+    {"cab", RunCabBackEnd},
+    {"rar", RunRarBackEnd},
+};
+
+WorkerBackEnd FindBackEnd(const QString &kind)
+{
+    for (const BackEndRow &row : BackEnds)
+        if (kind == QLatin1String(row.kind))
+            return row.run;
+    return nullptr;
+}
+
+}   // namespace
+
+int RunWorker(const QString &kind, const QString &book, const QString &dir,
+              const WorkerOptions &options)
+{
+    // libarchive converts flagged UTF-8 names to the locale's charset; a
+    // UTF-8 locale keeps them as they are.
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
+        std::setlocale(LC_CTYPE, "C.utf8");
+    WorkerReport report(STDOUT_FILENO);
+    report.hello();
+    const WorkerBackEnd run = FindBackEnd(kind);
+    if (!run) {
+        report.end(false, FailureText::UnknownFormat);
+        return 2;
+    }
+    QDir().mkpath(dir);
+    const WorkerOutcome outcome = run(book, dir, options, report);
+    report.end(outcome.ok, outcome.error);
+    return 0;
+}

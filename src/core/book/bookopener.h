@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/book/bookkind.h"
+
+#include <QString>
+
+class BookSession;
+class BookSink;
+
+// Runs the back-end that a book file's kind selects and leaves the book's
+// pages in the session's book state. One branch per back-end, each in its own
+// branch_<kind>.cpp and named by its row of BookKinds(). A branch may throw
+// VumoError, which ends the open with the application's error report.
+class BookOpener {
+public:
+    explicit BookOpener(BookSession &session);
+
+    void run(const BookKindRow &kind, const QString &F);
+
+    void runZipBranch(const QString &F);
+    void runRarBranch(const QString &F);
+    void run7zBranch(const QString &F);
+    void runCbvBranch(const QString &F);
+    void runZlbBranch(const QString &F);
+    void runShcBranch(const QString &F);
+    void runCabBranch(const QString &F);
+
+private:
+    // How every branch but ZIP starts: FLastIndex 0, FExtractDone false,
+    // both lists cleared (the ZIP page-list builder clears them itself).
+    void startBranch();
+
+    BookSession &m_session;
+    BookSink &m_sink;
+};

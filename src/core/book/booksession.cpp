@@ -1,0 +1,347 @@
+#include "core/book/booksession.h"
+
+#include "core/archives/failuretexts.h"
+#include "core/archives/sevenzipprocess.h"
+#include "core/base/vumo_error.h"
+#include "core/base/workspace.h"
+#include "core/book/bookkind.h"
+#include "core/book/bookopener.h"
+#include "core/book/booksink.h"
+#include "core/book/leftout.h"
+#include "core/book/samenames.h"
+#include "core/book/workspacefiles.h"
+#include "core/pages/pagekind.h"
+
+#include <QDir>
+#include <QSet>
+
+#include <utility>
+
+BookSession::BookSession(BookState &book, BookSink &sink, Workspace *workspace,
+                         Programs programs, QObject *parent)
+    : QObject(parent), m_book(book), m_sink(sink), m_workspace(workspace),
+      m_programs(std::move(programs))
+{
+    m_scan.Recursive = false;
+    m_scan.OnFileFound = [this](TTreeScanner &sender) {
+        sender.ContinueScan = true;
+        m_book.FPages.add(sender.FileFound());
+    };
+    // A later open may have been asked for already: its book replaces this one.
+    connect(&m_unpacked, &UnpackedPages::firstPageReady, this, [this] {
+        if (isCurrentOpen() && !m_stopped)
+            emit firstPageReady(m_current);
+    });
+}
+
+BookSession::~BookSession() = default;
+
+void BookSession::OpenBook(const QString &F, Origin origin, std::function<void()> then)
+{
+    const Request request{F, origin, false};
+    // A request that will be refused leaves a running open as it is.
+    if (m_opening && refuses(request))
+        return;
+    if (m_opening) {
+        const bool sameBook = !m_current.folder && m_current.path == F && !m_hasPending && !m_stopped;
+        if (sameBook && then) {
+            if (m_unpacked.isUnpacking())
+                then();
+            else
+                m_currentThen = std::move(then);
+            return;
+        }
+        queue(request, std::move(then));
+        return;
+    }
+    if (runOpen(request) && then)
+        then();
+    runPending();
+}
+
+void BookSession::queue(const Request &request, std::function<void()> then)
+{
+    // We are inside the running open's event pump: remember the request and
+    // let the running open end first, so two books never mix. Its back-end
+    // is stopped, as its book is about to go.
+    m_hasPending = true;
+    m_pending = request;
+    m_pendingThen = std::move(then);
+    emit openQueued(request);
+    stopOpen();
+}
+
+void BookSession::stopOpen()
+{
+    if (!m_opening || !m_stopBackEnd)
+        return;
+    m_stopped = true;
+    const std::function<void()> stop = std::move(m_stopBackEnd);
+    m_stopBackEnd = nullptr;
+    stop();
+    // The back-end is gone: whatever lies in the workspace is what it wrote.
+    if (m_workspace)
+        m_book.FExtractedFiles = FilesBelow(m_book.FWorkDir);
+}
+
+void BookSession::pagesKnown()
+{
+    // As at the open's end: page commands so far moved over the old list.
+    if (m_book.FPageIndex < 0 || m_book.FPageIndex > m_book.FLastIndex)
+        m_book.FPageIndex = 0;
+    m_unpacked.begin(m_book.FPages.isEmpty() ? QString() : m_book.FPages.at(0));
+    if (m_currentThen)
+        std::exchange(m_currentThen, nullptr)();
+}
+
+void BookSession::pagesKnown(const QStringList &relativePaths)
+{
+    for (const QString &path : relativePaths)
+        if (IsPageName(path, m_openOptions.allPictureKinds))
+            m_book.FPages.add(m_book.FWorkDir + path);
+    m_book.FLastIndex = m_book.FPages.count() - 1;
+    pagesKnown();
+}
+
+void BookSession::OpenFolder(const QString &folder)
+{
+    const Request request{folder, Origin::Command, true};
+    if (m_opening) {
+        queue(request, nullptr);
+        return;
+    }
+    runFolderOpen(request);
+    runPending();
+}
+
+void BookSession::runPending()
+{
+    while (m_hasPending) {
+        m_hasPending = false;
+        const Request request = m_pending;
+        const std::function<void()> then = std::move(m_pendingThen);
+        m_pendingThen = nullptr;
+        if (request.folder) {
+            runFolderOpen(request);
+        } else {
+            if (runOpen(request) && then)
+                then();
+        }
+    }
+}
+
+namespace {
+// Marks an open as running for as long as it lives.
+struct Running {
+    bool &flag;
+    explicit Running(bool &f) : flag(f) { flag = true; }
+    ~Running() { flag = false; }
+};
+
+// Ends an unpacking however the branch ends; nothing is left to stop then.
+struct Unpacking {
+    UnpackedPages &pages;
+    std::function<void()> &stop;
+    ~Unpacking()
+    {
+        stop = nullptr;
+        pages.end();
+    }
+};
+} // namespace
+
+bool BookSession::refuses(const Request &request)
+{
+    // Refused before anything is deleted: the open book stays as it was.
+    if (!BookKindOf(request.path)) {
+        m_sink.message(FailureText::UnknownFormat);
+        emit refused(request);
+        return true;
+    }
+    // Likewise refused when there is nowhere to extract to.
+    if (!haveWorkspace()) {
+        emit refused(request);
+        return true;
+    }
+    return false;
+}
+
+bool BookSession::runOpen(const Request &request)
+{
+    const QString &F = request.path;
+    if (refuses(request))
+        return false;
+    const BookKindRow *kind = BookKindOf(F);
+    const Running running(m_opening);
+    m_openOptions = m_options;
+    m_current = request;
+    m_stopped = false;
+    m_currentThen = nullptr;
+    emit opening(request);
+    DeleteExtractedFiles();
+    m_extractedWithFolders = m_openOptions.keepFolders;
+    m_storedPaths.clear();
+    m_book.allPictureKinds = m_openOptions.allPictureKinds;
+    m_book.FPageIndex = 0;
+    m_book.FBookFile = F;
+    m_book.FIsFolder = false;
+    // The previous book's pages stay listed until the branch clears them;
+    // they follow this open's order meanwhile.
+    m_book.FPages.setNumberOrder(m_openOptions.numberOrder);
+    try {
+        const Unpacking unpacking{m_unpacked, m_stopBackEnd};
+        BookOpener(*this).run(*kind, F);
+    } catch (const VumoError &e) {
+        emit failed(request, e.text());
+        return false;
+    } catch (const std::exception &e) {
+        emit failed(request, QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+    // Stopped for another open or the window's close: this book is gone.
+    if (m_stopped)
+        return false;
+    // Page commands that ran in the open's event pumps moved over the old
+    // list; a position the new book does not have starts it at its first page.
+    if (m_book.FPageIndex < 0 || m_book.FPageIndex > m_book.FLastIndex)
+        m_book.FPageIndex = 0;
+    emit opened(request);
+    if (m_currentThen)
+        std::exchange(m_currentThen, nullptr)();
+    tellLeftOut(request);
+    tellSameNames();
+    return true;
+}
+
+void BookSession::tellSameNames()
+{
+    if (m_openOptions.keepFolders)
+        return;
+    const int lost = SameNamePagesLeftOut(m_storedPaths, m_openOptions.allPictureKinds);
+    // As for left-out kinds: a book about to be replaced tells nothing.
+    if (lost > 0 && !m_hasPending)
+        m_sink.notice(SameNamesMessage(lost));
+}
+
+void BookSession::runFolderOpen(const Request &request)
+{
+    const Running running(m_opening);
+    m_openOptions = m_options;
+    m_current = request;
+    m_stopped = false;
+    emit opening(request);
+    m_book.FIsFolder = true;
+    DeleteExtractedFiles();
+    m_book.allPictureKinds = m_openOptions.allPictureKinds;
+    // Removes the workspace only when it is empty; a book file opened later
+    // makes it again.
+    RemoveWorkspaceFolder();
+    m_book.FPageIndex = 0;
+    m_book.FLastIndex = 0;
+    m_book.FBookFile = QStringLiteral("Directory");
+    m_book.FPages.clear();
+    m_book.FPages.setNumberOrder(m_openOptions.numberOrder);
+    // Only the folder's own pictures: the scanner is not recursive outside
+    // CollectPages.
+    m_scan.InitialDirectory = request.path;
+    scanForPages();
+    m_book.FPageIndex = 0;
+    m_book.FLastIndex = m_book.FPages.count() - 1;
+    emit opened(request);
+    if (m_currentThen)
+        std::exchange(m_currentThen, nullptr)();
+    tellLeftOut(request);
+}
+
+void BookSession::tellLeftOut(const Request &request)
+{
+    if (m_openOptions.allPictureKinds)
+        return;
+    QStringList found;
+    if (request.folder) {
+        // The folder's own pictures, as its page scan sees them.
+        const QDir folder(request.path);
+        for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
+            found << folder.filePath(name);
+    } else if (!m_book.FWorkDir.isEmpty()) {
+        // Whatever the branch wrote: the workspace holds no earlier book's
+        // pictures, since these go with this book's files.
+        found = FilesBelow(m_book.FWorkDir);
+    }
+    const QStringList left = LeftOutPictures(found);
+    if (!request.folder) {
+        // Left in the workspace, the next book opened with every kind would
+        // take them for its own pages.
+        QSet<QString> listed(m_book.FExtractedFiles.cbegin(), m_book.FExtractedFiles.cend());
+        for (const QString &f : left)
+            if (!listed.contains(f))
+                m_book.FExtractedFiles.append(f);
+    }
+    // A book about to be replaced leaves the telling to the next one.
+    if (!left.isEmpty() && !m_hasPending)
+        m_sink.notice(LeftOutMessage(left.size()));
+}
+
+SevenZipProcess &BookSession::archiver()
+{
+    if (!m_archiver) {
+        m_archiver = new SevenZipProcess(this);
+        m_archiver->setObjectName(QStringLiteral("sysCreateP"));
+    }
+    return *m_archiver;
+}
+
+void BookSession::WaitForExtraction()
+{
+    // Sleeps between events instead of spinning: the flag is only ever set
+    // by an event handler, after which we look again.
+    while (!m_book.FExtractDone)
+        m_sink.pump(true);
+}
+
+void BookSession::CollectPages()
+{
+    // The scanner takes "" for the current folder, which is never ours.
+    if (m_book.FWorkDir.isEmpty())
+        return;
+    m_scan.InitialDirectory = m_book.FWorkDir;
+    m_scan.Recursive = true;
+    scanForPages();
+    m_scan.Recursive = false;
+    m_book.FExtractedFiles = m_book.FPages.items();
+    m_sink.progressDone();
+    m_book.FLastIndex = m_book.FPages.count() - 1;
+}
+
+void BookSession::scanForPages()
+{
+    for (const QString &mask : PageMasks(m_openOptions.allPictureKinds)) {
+        m_scan.FileMask = mask;
+        m_scan.Scan();
+    }
+}
+
+bool BookSession::haveWorkspace()
+{
+    if (!m_workspace)
+        return !m_book.FWorkDir.isEmpty();
+    // The folder command may have removed the workspace, or it could not be
+    // made at start; a back-end only ever gets a folder that is ours alone.
+    const bool ok = m_workspace->EnsureWorkspaceFolder();
+    m_book.FWorkDir = m_workspace->path();
+    if (!ok)
+        m_sink.message(m_workspace->failure());
+    return ok;
+}
+
+void BookSession::DeleteExtractedFiles()
+{
+    if (m_workspace)
+        m_workspace->DeleteExtractedFiles(m_book.FExtractedFiles, m_extractedWithFolders);
+}
+
+void BookSession::RemoveWorkspaceFolder()
+{
+    if (m_workspace)
+        m_workspace->RemoveWorkspaceFolder();
+}

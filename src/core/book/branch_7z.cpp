@@ -1,0 +1,186 @@
+// The 7z branch (.cb7, .7z): 7zz extracts every file of the book straight
+// into the workspace (below its folders when they are kept) while the
+// program stays alive; its end sets the flag the wait looks at, then the
+// workspace is scanned for pages. The book is listed first, so its pages are
+// known before their data and each one can be shown as soon as the archiver
+// has written it; a book that is not solid gives its first page alone before
+// the rest (not with its folders kept: the rest would write it again). The
+// listing also tells what an extraction without folders left out.
+#include "core/book/bookopener.h"
+
+#include "core/archives/extractsafety.h"
+#include "core/archives/sevenziplisting.h"
+#include "core/archives/sevenzipprocess.h"
+#include "core/archives/sevenzipwatch.h"
+#include "core/base/vumo_error.h"
+#include "core/book/booksession.h"
+#include "core/book/booksink.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <memory>
+
+namespace {
+
+// The archiver's end, on the thread that runs the open.
+void sysCreatePTerminate(BookState &book, BookSink &sink, SevenZipProcess &process,
+                         quint32 ExitCode)
+{
+    if (process.stoppedForSize())
+        sink.message(SevenZipProcess::SizeLimitMessage(process.sizeLimit()));
+    else if (ExitCode != 0)
+        sink.message(QStringLiteral("Term %1").arg(ExitCode));
+    book.FExtractDone = true;
+}
+
+// The book's entries as 7zz lists them; not ok when it cannot (the
+// extraction then tells what is wrong, as it always did).
+SevenZipListing ListBook(BookSession &session, const QString &archiver, const QString &F)
+{
+    QProcess lister;
+    lister.setStandardInputFile(QProcess::nullDevice());
+    // Names come as UTF-8 whatever the reader's locale.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    lister.setProcessEnvironment(env);
+    lister.start(archiver, SevenZipListArguments(F));
+    if (!lister.waitForStarted(-1))
+        return {};
+    session.setBackEndStop([&lister] {
+        lister.kill();
+        lister.waitForFinished(-1);
+    });
+    while (lister.state() != QProcess::NotRunning)
+        session.sink().pump(true);
+    session.setBackEndStop({});
+    if (session.wasStopped() || lister.exitStatus() != QProcess::NormalExit
+        || lister.exitCode() != 0)
+        return {};
+    return ParseSevenZipListing(lister.readAllStandardOutput());
+}
+
+// The first page of a book that is not solid, taken alone before the rest
+// when it does not come first anyway. True when it was written; the whole
+// book then leaves out every file of its name (it replaces them all).
+bool UnpackFirstPage(BookSession &session, const QString &archiver, const QString &F,
+                     const SevenZipListing &listing, const QString &first)
+{
+    if (listing.solid || first.isEmpty())
+        return false;
+    // The last entry of that name is the one that stays.
+    QString path;
+    bool comesFirst = false;
+    int file = 0;
+    for (const SevenZipListing::Entry &e : listing.entries) {
+        if (e.folder)
+            continue;
+        if (QFileInfo(e.path).fileName() == first) {
+            path = e.path;
+            comesFirst = file == 0;
+        }
+        ++file;
+    }
+    if (comesFirst || !SevenZipProcess::IsPlainName(path))
+        return false;
+    SevenZipProcess &process = session.archiver();
+    bool done = false;
+    quint32 code = 0;
+    const QMetaObject::Connection ended =
+        QObject::connect(&process, &SevenZipProcess::terminated, &process, [&](quint32 c) {
+            code = c;
+            done = true;
+        });
+    try {
+        process.Execute(archiver, F, session.book().FWorkDir, {{path}, {}});
+    } catch (const VumoError &) {
+        // The whole book's run tells why.
+        QObject::disconnect(ended);
+        return false;
+    }
+    session.setBackEndStop([&] {
+        process.Stop();
+        done = true;
+    });
+    while (!done)
+        session.sink().pump(true);
+    session.setBackEndStop({});
+    QObject::disconnect(ended);
+    if (session.wasStopped() || code != 0 || process.stoppedForSize())
+        return false;
+    session.pageWritten(session.book().FWorkDir + first);
+    return true;
+}
+
+} // namespace
+
+void BookOpener::run7zBranch(const QString &F)
+{
+    startBranch();
+    BookState &book = m_session.book();
+    const bool keepFolders = m_session.openOptions().keepFolders;
+    // Every run of this open, the first page's too, writes the same way.
+    m_session.archiver().setKeepFolders(keepFolders);
+    const QString archiver = SevenZipProcess::ArchiverPath(m_session.programs().programFile);
+    const SevenZipListing listing = ListBook(m_session, archiver, F);
+    if (m_session.wasStopped())
+        return;
+    // The pages as the scan at the end will find them, known now.
+    std::unique_ptr<SevenZipWatch> watch;
+    SevenZipProcess::Selection rest;
+    if (listing.ok) {
+        // Where each file lands below the workspace, in archive order; a
+        // stored path that is not plainly one below it is never taken early.
+        QStringList names = listing.fileNames();
+        if (keepFolders) {
+            names.clear();
+            for (const QString &path : listing.filePaths())
+                if (SafeRelativePath(path) == path)
+                    names << path;
+        }
+        m_session.pagesKnown(names);
+        book.FExtractedFiles = book.FPages.items();
+        const QString first = book.FPages.isEmpty() ? QString()
+                                                    : QFileInfo(book.FPages.at(0)).fileName();
+        if (!keepFolders && UnpackFirstPage(m_session, archiver, F, listing, first)) {
+            rest.exceptNamed = {first};
+            names.removeAll(first);
+        }
+        if (m_session.wasStopped())
+            return;
+        watch = std::make_unique<SevenZipWatch>(book.FWorkDir, names);
+        QObject::connect(watch.get(), &SevenZipWatch::fileComplete,
+                         [this, &book](const QString &name) {
+                             m_session.pageWritten(book.FWorkDir + name);
+                         });
+    }
+
+    SevenZipProcess &sysCreateP = m_session.archiver();
+    // Connected for this run only: the process outlives the open.
+    struct Connection {
+        QMetaObject::Connection c;
+        ~Connection() { QObject::disconnect(c); }
+    } terminate{QObject::connect(&sysCreateP, &SevenZipProcess::terminated, &sysCreateP,
+                                 [this, &book, &sysCreateP, &watch](quint32 code) {
+                                     // What the folder's last changes told is
+                                     // counted before the end is.
+                                     if (watch)
+                                         watch->check();
+                                     sysCreatePTerminate(book, m_sink, sysCreateP, code);
+                                 })};
+    // Throws with the system's reason when 7zz cannot be started, which ends
+    // the open before the wait.
+    sysCreateP.Execute(archiver, F, book.FWorkDir, rest);
+    m_session.setBackEndStop([&sysCreateP, &book] {
+        sysCreateP.Stop();
+        book.FExtractDone = true;
+    });
+    m_session.WaitForExtraction();
+    m_session.setBackEndStop({});
+    if (m_session.wasStopped())
+        return;
+    book.FPages.clear();
+    m_session.CollectPages();
+    // Without the folders, the stored paths tell what the extraction left out.
+    if (!keepFolders && listing.ok)
+        m_session.setStoredPaths(listing.filePaths());
+}

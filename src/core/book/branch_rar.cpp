@@ -1,0 +1,116 @@
+// The RAR branch (.cbr, .rar): the worker extracts the book with its folders
+// and reports every entry before writing it; the handlers below fill the page
+// list and the extracted-files list from those reports. The worker tells the
+// book's entries from their headers before any data, so the pages are put in
+// the book state early and each one can be shown once its file is written;
+// the lists the reports build replace them at the end.
+#include "core/book/bookopener.h"
+
+#include "core/archives/extractionclient.h"
+#include "core/archives/failuretexts.h"
+#include "core/book/booksession.h"
+#include "core/book/booksink.h"
+#include "core/pages/pagekind.h"
+
+#include <climits>
+
+namespace {
+
+// One entry reported, folders included, before it is extracted.
+void sysRARFileProcessing(BookState &book, const QString &FileName, bool folder, bool allKinds)
+{
+    const QString P = book.FWorkDir + FileName;
+    book.FExtractedFiles.append(P);
+    if (!folder && IsPageName(FileName, allKinds))
+        book.FPages.add(P);
+    book.FLastIndex = book.FPages.count() - 1;
+}
+
+void sysRARProgress(BookState &book, BookSink &sink, qint64 FilesProcessed, qint64 FileCount)
+{
+    if (FileCount <= FilesProcessed)
+        book.FExtractDone = true;
+    // Continuation headers of a volume set can take the count past the
+    // total; the bar then stays full instead of stopping short.
+    const qint64 maximum = qMax(FileCount, FilesProcessed);
+    sink.progress(int(qMin<qint64>(FilesProcessed, INT_MAX)),
+                  int(qMin<qint64>(maximum, INT_MAX)));
+}
+
+struct ReportedEntry {
+    QString name;
+    bool folder = false;
+};
+
+// The lists as the reports `entries` make them, from empty lists.
+void BuildRarLists(BookState &book, const QList<ReportedEntry> &entries, bool allKinds)
+{
+    book.FPages.clear();
+    book.FExtractedFiles.clear();
+    book.FLastIndex = 0;
+    for (const ReportedEntry &e : entries)
+        sysRARFileProcessing(book, e.name, e.folder, allKinds);
+}
+
+} // namespace
+
+void BookOpener::runRarBranch(const QString &F)
+{
+    startBranch();
+    BookState &book = m_session.book();
+    const BookOptions options = m_session.openOptions();
+    const bool allKinds = options.allPictureKinds;
+    ExtractionClient sysRAR;
+    sysRAR.setWorkerProgram(m_session.programs().workerProgram);
+    // The entries the headers announce, then those reported in their turn.
+    QList<ReportedEntry> planned, reported;
+    QObject::connect(&sysRAR, &ExtractionClient::entryPlanned,
+                     [&planned](const QString &name, bool folder) {
+                         planned.append({name, folder});
+                     });
+    // The announced pages go into the book state before any file is written.
+    bool known = false;
+    auto knowPages = [&] {
+        if (known || planned.isEmpty())
+            return;
+        known = true;
+        BuildRarLists(book, planned, allKinds);
+        m_session.pagesKnown();
+    };
+    QObject::connect(&sysRAR, &ExtractionClient::entryListed,
+                     [&](const QString &name, bool folder) {
+                         knowPages();
+                         reported.append({name, folder});
+                     });
+    QObject::connect(&sysRAR, &ExtractionClient::entryDone, [&](const QString &name) {
+        knowPages();
+        m_session.pageWritten(book.FWorkDir + name);
+    });
+    QObject::connect(&sysRAR, &ExtractionClient::progressed,
+                     [this, &book](qint64 done, qint64 total) {
+                         sysRARProgress(book, m_sink, done, total);
+                     });
+    // The worker's one message: the archive cannot be opened.
+    bool told = false;
+    QObject::connect(&sysRAR, &ExtractionClient::messageRaised, [this, &told](const QString &text) {
+        told = true;
+        m_sink.message(text);
+    });
+    // The worker's first page is the page list's: same kinds, same order.
+    sysRAR.start(QStringLiteral("rar"), F, book.FWorkDir,
+                 WorkerOptions{allKinds, options.keepFolders, options.numberOrder});
+    // Another open or the window's close stops the worker at once.
+    m_session.setBackEndStop([&sysRAR] { sysRAR.cancel(); });
+    sysRAR.waitForEnd();
+    m_session.setBackEndStop({});
+    if (m_session.wasStopped())
+        return;
+    BuildRarLists(book, reported, allKinds);
+    // A worker that crashed or hung is a library failure.
+    if (sysRAR.libraryFailure() && !told)
+        m_sink.message(FailureText::RarCannotOpen);
+    if (!book.FExtractDone)
+        book.FExtractDone = true;
+    m_session.WaitForExtraction();
+    m_sink.progressDone();
+}

@@ -1,0 +1,64 @@
+// The SHC branch (.wes): restored by our own reader, volume by volume. A
+// book in one volume is walked first, record by record, for where every
+// file lands, so the first page's file is restored and shown before the
+// rest; the end state is the scan's.
+#include "core/book/bookopener.h"
+
+#include "core/archives/ownnames.h"
+#include "core/archives/shcarchive.h"
+#include "core/base/vumo_error.h"
+#include "core/book/booksession.h"
+#include "core/book/booksink.h"
+#include "core/book/inprocessunpack.h"
+#include "core/book/workspacefiles.h"
+
+void BookOpener::runShcBranch(const QString &F)
+{
+    startBranch();
+    BookState &book = m_session.book();
+    InProcessUnpack unpack(m_session);
+    TSHCArchive backup;
+    backup.RestoreMode = TSHCArchive::rmAll;
+    backup.RestoreFullPath = false;
+    backup.RestoreFolders = m_session.openOptions().keepFolders;
+    // The restore lets the window's events run after every block.
+    backup.ProcessMessages = [&unpack] { unpack.pump(true); };
+    bool restored = false;
+    try {
+        const TSHCArchive::Listing listing = backup.ListRecords(F, book.FWorkDir);
+        if (listing.complete) {
+            unpack.pagesKnown(listing.targets);
+            const int first = unpack.firstRecord();
+            unpack.unpackFirst([&] {
+                if (!backup.RestoreRecord(F, book.FWorkDir, listing.offsets.at(first)))
+                    throw VumoError(QString()); // told by the whole restore, in its turn
+            });
+            backup.TakeRecord = [&unpack](int record) { return unpack.takes(record); };
+        }
+        // The question and the error box belong to the whole restore only.
+        backup.AskOkCancel = [this, &unpack](const QString &text) {
+            const bool ok = m_sink.askOkCancel(text);
+            unpack.pump();
+            return ok;
+        };
+        backup.ShowError = [this](const QString &text) { m_sink.message(text); };
+        restored = backup.RestoreAll(F, book.FWorkDir);
+    } catch (const UnpackStopped &) {
+        return;
+    } catch (...) {
+        unpack.failed();
+        book.FExtractedFiles = FilesBelow(book.FWorkDir);
+        throw;
+    }
+    book.FPages.clear();
+    if (restored) {
+        m_session.CollectPages();
+    } else {
+        unpack.failed();
+        book.FExtractedFiles = FilesBelow(book.FWorkDir);
+    }
+    QStringList stored;
+    for (const QString &name : backup.StoredNames())
+        stored << StoredFolderPath(name);
+    m_session.setStoredPaths(stored);
+}

@@ -1,0 +1,103 @@
+// The ZIP branch (.cbz, .zip): the worker extracts the book without folders
+// (with them when they are kept) into the workspace while the status line
+// names each file, then the page list and the extracted-files list are built
+// from the archive's entries (paths with folders when these are kept).
+#include "core/book/bookopener.h"
+
+#include "core/archives/extractionclient.h"
+#include "core/archives/failuretexts.h"
+#include "core/archives/worker.h"
+#include "core/book/booksession.h"
+#include "core/book/booksink.h"
+#include "core/pages/pagekind.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// The page list builder: every entry goes into the extracted files, the .JPG
+// and .PNG ones into the pages, each as the workspace path it was written to.
+void BuildZipLists(BookState &book, const QStringList &entries, bool allKinds)
+{
+    book.FPages.clear();
+    book.FExtractedFiles.clear();
+    for (const QString &name : entries) {
+        const QString path = book.FWorkDir + name;
+        if (IsPageName(name, allKinds))
+            book.FPages.add(path);
+        book.FExtractedFiles.append(path);
+    }
+    book.FLastIndex = book.FPages.count() - 1;
+}
+
+} // namespace
+
+void BookOpener::runZipBranch(const QString &F)
+{
+    BookState &book = m_session.book();
+    const BookOptions options = m_session.openOptions();
+    const bool allKinds = options.allPictureKinds;
+    m_sink.showStatus(QString());
+
+    QStringList entries;
+    QStringList stored;   // the entries' paths as stored, folders included
+    ExtractionClient sysZIP;
+    sysZIP.setWorkerProgram(m_session.programs().workerProgram);
+    QObject::connect(&sysZIP, &ExtractionClient::entryListed,
+                     [&entries, &stored](const QString &name, bool folder) {
+                         if (folder)
+                             return;
+                         entries << name;
+                         stored << name;
+                     });
+    QObject::connect(&sysZIP, &ExtractionClient::entryStored,
+                     [&stored](const QString &path) {
+                         if (!stored.isEmpty())
+                             stored.last() = path;
+                     });
+    // The worker lists every entry before it writes any: at the first file
+    // it writes, the lists are what they will be, and the pages can be shown
+    // as their files arrive.
+    bool known = false;
+    auto knowPages = [&] {
+        if (known)
+            return;
+        known = true;
+        BuildZipLists(book, entries, allKinds);
+        m_session.pagesKnown();
+    };
+    QObject::connect(&sysZIP, &ExtractionClient::entryDone, [&](const QString &name) {
+        knowPages();
+        m_session.pageWritten(book.FWorkDir + name);
+    });
+    auto report = [this](const QString &name) {
+        m_sink.showStatus(QStringLiteral("Extracting ") + QFileInfo(name).fileName());
+        m_sink.pump();
+    };
+    QObject::connect(&sysZIP, &ExtractionClient::entryStarted, [&](const QString &name) {
+        knowPages();
+        report(name);
+    });
+    // Reports without a name (progress, the end of the batch) show "Extracting " alone.
+    QObject::connect(&sysZIP, &ExtractionClient::progressed, [report] { report(QString()); });
+    QObject::connect(&sysZIP, &ExtractionClient::ended, [report] { report(QString()); });
+    QObject::connect(&sysZIP, &ExtractionClient::messageRaised,
+                     [this](const QString &text) { m_sink.message(text); });
+    m_session.setBackEndStop([&sysZIP] { sysZIP.cancel(); });
+    // The worker's first page is the page list's: same kinds, same order.
+    sysZIP.start(QStringLiteral("zip"), F, book.FWorkDir,
+                 WorkerOptions{allKinds, options.keepFolders, options.numberOrder});
+    sysZIP.waitForEnd();
+    m_session.setBackEndStop({});
+    if (m_session.wasStopped()) {
+        m_sink.hideStatus();
+        return;
+    }
+    if (sysZIP.libraryFailure())
+        m_sink.message(sysZIP.startFailed() ? FailureText::ZipLibraryMissing
+                                               : FailureText::ZipLibraryFailed);
+
+    BuildZipLists(book, entries, allKinds);
+    m_session.setStoredPaths(stored);
+    m_sink.hideStatus();
+}

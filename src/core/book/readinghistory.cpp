@@ -1,0 +1,34 @@
+#include "core/book/readinghistory.h"
+
+#include "core/book/bookstate.h"
+
+ReadingHistory::ReadingHistory(BookState &book, const QString &stateFolder)
+    : m_book(book), m_recent(stateFolder + QStringLiteral("/recent.json")),
+      m_places(stateFolder + QStringLiteral("/places.json"))
+{
+}
+
+void ReadingHistory::leaving()
+{
+    const QString book = m_current;
+    m_current.clear();
+    // Nothing to keep for a book that is not (or no longer) the one shown,
+    // or that has no page.
+    if (!m_resume || book.isEmpty() || m_book.FPages.isEmpty())
+        return;
+    const int index = qBound(0, m_book.FPageIndex, m_book.FPages.count() - 1);
+    m_places.store(book, ReadingPlaces::Place{index, PageName(m_book.FPages.at(index), m_root)});
+}
+
+void ReadingHistory::opened(const QString &path, bool folder)
+{
+    m_current = path;
+    m_root = folder ? path + QLatin1Char('/') : m_book.FWorkDir;
+    m_recent.add(path, folder);
+    if (!m_resume)
+        return;
+    const std::optional<ReadingPlaces::Place> place = m_places.find(path);
+    if (!place)
+        return;
+    m_book.FPageIndex = ReadingPlaces::PageFor(*place, PageNames(m_book.FPages, m_root));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/book/readingplaces.h"
+#include "core/book/recentbooks.h"
+
+#include <QString>
+
+struct BookState;
+
+// What the reader remembers of the books it opened: the recent books of the
+// Open menu, and, while "Resume Books" is on, the page each book was left
+// at, to open it there next time. Both live in `stateFolder`.
+class ReadingHistory {
+public:
+    ReadingHistory(BookState &book, const QString &stateFolder);
+
+    void setResume(bool on) { m_resume = on; }
+    bool resume() const { return m_resume; }
+    RecentBooks &recent() { return m_recent; }
+    ReadingPlaces &places() { return m_places; }
+
+    // The book shown is about to be replaced, or the window closes: with
+    // resume on, the place of the page shown is kept.
+    void leaving();
+    // The pages of `path` are known and none is shown yet: the book joins the
+    // recent books and, with resume on, FPageIndex goes to its place.
+    void opened(const QString &path, bool folder);
+
+private:
+    BookState &m_book;
+    RecentBooks m_recent;
+    ReadingPlaces m_places;
+    bool m_resume = false;
+    QString m_current;   // the book or folder shown, "" once it is left
+    QString m_root;      // the folder its page names are relative to, with a separator
+};

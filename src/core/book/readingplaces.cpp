@@ -1,0 +1,49 @@
+#include "core/book/readingplaces.h"
+
+#include "core/base/statefile.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+const QString kBook = QStringLiteral("book");
+const QString kPage = QStringLiteral("page");
+const QString kIndex = QStringLiteral("index");
+} // namespace
+
+ReadingPlaces::ReadingPlaces(QString file) : m_file(std::move(file)) {}
+
+std::optional<ReadingPlaces::Place> ReadingPlaces::find(const QString &book) const
+{
+    for (const QJsonValue &value : ReadStateList(m_file)) {
+        const QJsonObject o = value.toObject();
+        if (o.value(kBook).toString() == book)
+            return Place{o.value(kIndex).toInt(), o.value(kPage).toString()};
+    }
+    return std::nullopt;
+}
+
+bool ReadingPlaces::store(const QString &book, const Place &place)
+{
+    QJsonArray out;
+    out.append(QJsonObject{{kBook, book}, {kPage, place.page}, {kIndex, place.index}});
+    for (const QJsonValue &value : ReadStateList(m_file)) {
+        if (out.size() == kMax)
+            break;
+        if (value.toObject().value(kBook).toString() != book)
+            out.append(value);
+    }
+    return WriteStateList(m_file, out);
+}
+
+int ReadingPlaces::PageFor(const Place &place, const QStringList &pages)
+{
+    if (pages.isEmpty())
+        return 0;
+    if (!place.page.isEmpty()) {
+        const int named = int(pages.indexOf(place.page));
+        if (named >= 0)
+            return named;
+    }
+    return qBound(0, place.index, int(pages.size()) - 1);
+}

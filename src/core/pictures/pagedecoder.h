@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/pages/pagekind.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+// Decoding of page pictures with libjpeg-turbo and libpng into QImage
+// Format_RGB32. The kind is told by the extension alone (core/pages/pagekind.h);
+// the other kinds' decoders are in core/pictures/picturedecoders.h.
+
+// Pictures larger than this (in pixels) are refused rather than decoded: a
+// forged header must not make the reader allocate gigabytes.
+constexpr qint64 kMaxPagePixels = qint64(64) * 1024 * 1024;
+
+// Full-size decodes. Return a null QImage on any failure.
+QImage DecodeJpegFile(const QString &path);
+QImage DecodePngFile(const QString &path);   // transparency flattened onto white
+QImage DecodeJpegData(const QByteArray &data);
+QImage DecodePngData(const QByteArray &data);
+
+// Reduced-size JPEG decodes for thumbnails, using libjpeg-turbo's DCT
+// scaling: `wanted` receives the picture's full size and returns the least
+// size the result must cover; the smallest scale of 1/8 .. 8/8 whose output
+// still covers it is used (8/8 when none smaller does). `fullSize`, when
+// given, receives the picture's full size. Null on any failure, with the same
+// limits and damage rules as the full decodes.
+using JpegWantedSize = std::function<QSize(QSize fullSize)>;
+QImage DecodeJpegDataScaled(const QByteArray &data, const JpegWantedSize &wanted,
+                            QSize *fullSize = nullptr);
+QImage DecodeJpegFileScaled(const QString &path, const JpegWantedSize &wanted,
+                            QSize *fullSize = nullptr);
+
+// Decodes by extension, every kind the reader knows (whether a file is a
+// page is the caller's to ask); null for an unknown kind or a failed decode.
+QImage DecodePageFile(const QString &path);

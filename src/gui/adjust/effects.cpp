@@ -1,0 +1,191 @@
+#include "gui/adjust/effects.h"
+
+#include "core/adjust/adjustments.h"
+#include "core/adjust/colour.h"
+#include "core/adjust/pixelops.h"
+#include "core/adjust/tone.h"
+#include "core/base/vumo_error.h"
+#include "gui/adjust/colorpanel.h"
+#include "gui/adjust/tfrmcolor.h"
+#include "gui/adjust/tfrmeffect.h"
+#include "gui/adjust/tfrmrgb.h"
+#include "gui/base/menubelow.h"
+#include "gui/base/prompter.h"
+
+#include <QMenu>
+#include <QSlider>
+
+Effects::Effects(const Parts &parts) : m_parts(parts)
+{
+    buildMenu();
+}
+
+void Effects::buildMenu()
+{
+    popImage = new QMenu(m_parts.window);
+    popImage->setObjectName("popImage");
+    auto item = [this](QMenu *menu, const char *name, const QString &caption,
+                       void (Effects::*handler)()) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(name);
+        QObject::connect(a, &QAction::triggered, menu, [this, handler] { run(handler); });
+        return a;
+    };
+    Darkness1 = item(popImage, "Darkness1", "Darkness", &Effects::Darkness1Click);
+    Lightness1 = item(popImage, "Lightness1", "&Contrast", &Effects::Lightness1Click);
+    Lightness2 = item(popImage, "Lightness2", "Lightness", &Effects::Lightness2Click);
+    Satuation1 = item(popImage, "Satuation1", "&Satuation", &Effects::Satuation1Click);
+    popImage->addSeparator()->setObjectName("N4");
+    SetRedGreenBlue1 = item(popImage, "SetRedGreenBlue1", "Red/Green/Blue",
+                            &Effects::SetRedGreenBlue1Click);
+    Colorize1 = item(popImage, "Colorize1", "Colorize", &Effects::Colorize1Click);
+    popImage->addSeparator()->setObjectName("N8");
+    Flip1 = popImage->addMenu("&Flip");
+    Flip1->setObjectName("Flip1");
+    Flip1->menuAction()->setObjectName("Flip1");
+    FlipDown1 = item(Flip1, "FlipDown1", "Flip Down", &Effects::FlipDown1Click);
+    FlipRight1 = item(Flip1, "FlipRight1", "Flip Right", &Effects::FlipRight1Click);
+    popImage->addSeparator()->setObjectName("N2");
+    AntiAlias1 = item(popImage, "AntiAlias1", "&Anti Alias", &Effects::AntiAlias1Click);
+    Invert1 = item(popImage, "Invert1", "&Invert", &Effects::Invert1Click);
+    Greyscale1 = item(popImage, "Greyscale1", "Grayscale", &Effects::Greyscale1Click);
+}
+
+void Effects::run(void (Effects::*handler)())
+{
+    // An error that escapes a handler (the page list's own, when showing the
+    // page again) goes to the error report; what the handler set so far stays.
+    try {
+        (this->*handler)();
+    } catch (const VumoError &e) {
+        m_parts.prompter->showError(m_parts.window, e.text());
+    } catch (const std::exception &e) {
+        m_parts.prompter->showError(m_parts.window, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void Effects::ToolButton7Click()
+{
+    ShowMenuBelow(m_parts.effectsButton, popImage);
+}
+
+void Effects::onShownPicture(const std::function<void(QImage &)> &routine)
+{
+    routine(m_parts.picture());
+    m_parts.pictureChanged();
+}
+
+void Effects::toneDialog(int &amount, bool &on, void (*routine)(QImage &, int))
+{
+    TfrmEffect dialog(m_parts.window);
+    dialog.tbEffect->setValue(amount);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The page comes back without this adjustment, which then lands on top
+    // of the others with its new amount.
+    amount = 0;
+    on = false;
+    m_parts.showPage();
+    amount = dialog.tbEffect->value();
+    on = amount != 0;
+    if (on)
+        onShownPicture([&](QImage &p) { routine(p, amount); });
+}
+
+void Effects::Darkness1Click()
+{
+    toneDialog(m_parts.adjust->FDarkness, m_parts.adjust->FDarknessOn, ApplyDarkness);
+}
+
+void Effects::Lightness2Click()
+{
+    toneDialog(m_parts.adjust->FLightness, m_parts.adjust->FLightnessOn, ApplyLightness);
+}
+
+void Effects::Satuation1Click()
+{
+    toneDialog(m_parts.adjust->FSaturation, m_parts.adjust->FSaturationOn, ApplySaturation);
+}
+
+void Effects::Lightness1Click()
+{
+    AdjustmentState &a = *m_parts.adjust;
+    TfrmEffect dialog(m_parts.window);
+    dialog.tbEffect->setValue(a.FContrast);
+    // Contrast is off while its dialog is open, and stays off on Cancel.
+    a.FContrast = 0;
+    a.FContrastOn = false;
+    m_parts.showPage();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    a.FContrast = dialog.tbEffect->value();
+    a.FContrastOn = a.FContrast != 0;
+    if (a.FContrastOn)
+        onShownPicture([&a](QImage &p) { ApplyContrast(p, a.FContrast); });
+}
+
+void Effects::SetRedGreenBlue1Click()
+{
+    AdjustmentState &a = *m_parts.adjust;
+    TfrmRGB dialog(m_parts.window);
+    dialog.tbR->setValue(a.FRed);
+    dialog.TBG->setValue(a.FGreen);
+    dialog.tbB->setValue(a.FBlue);
+    a.FRed = a.FGreen = a.FBlue = 0;
+    a.FRGBOn = false;
+    m_parts.showPage();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    a.FRed = dialog.tbR->value();
+    a.FGreen = dialog.TBG->value();
+    a.FBlue = dialog.tbB->value();
+    a.FRGBOn = a.FRed != 0 || a.FGreen != 0 || a.FBlue != 0;
+    if (a.FRGBOn)
+        onShownPicture([&a](QImage &p) {
+            ApplyRedGreenBlue(p, quint8(a.FRed), quint8(a.FGreen), quint8(a.FBlue));
+        });
+}
+
+void Effects::Colorize1Click()
+{
+    AdjustmentState &a = *m_parts.adjust;
+    TfrmColor dialog(m_parts.window);
+    dialog.pnlcolor->setSelectedColor(a.FColorizeColor);
+    a.FColorizeOn = false;
+    m_parts.showPage();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    a.FColorizeOn = true;
+    a.FColorizeColor = dialog.pnlcolor->selectedColor();
+    onShownPicture([&a](QImage &p) { ApplyColorize(p, a.FColorizeColor); });
+}
+
+void Effects::AntiAlias1Click()
+{
+    AdjustmentState &a = *m_parts.adjust;
+    a.FAntiAlias = !a.FAntiAlias;
+    if (!a.FAntiAlias)
+        m_parts.showPage();
+    else
+        onShownPicture(ApplyAntiAlias);
+}
+
+void Effects::Invert1Click()
+{
+    onShownPicture(ApplyInvert);
+}
+
+void Effects::Greyscale1Click()
+{
+    onShownPicture(ApplyGreyscale);
+}
+
+void Effects::FlipDown1Click()
+{
+    onShownPicture(ApplyFlipDown);
+}
+
+void Effects::FlipRight1Click()
+{
+    onShownPicture(ApplyFlipRight);
+}

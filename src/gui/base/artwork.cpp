@@ -1,0 +1,70 @@
+#include "gui/base/artwork.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QSvgRenderer>
+
+static void InitArtwork()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace {
+
+QImage Render(const QString &resource, QSize size)
+{
+    InitArtwork();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(resource);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+// The grey twin of a colour picture: same shape and alpha, luminance only.
+QImage Greyed(const QImage &colour)
+{
+    QImage grey = colour.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < grey.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(grey.scanLine(y));
+        for (int x = 0; x < grey.width(); ++x) {
+            const int v = qGray(row[x]);
+            row[x] = qRgba(v, v, v, qAlpha(row[x]));
+        }
+    }
+    return grey;
+}
+
+} // namespace
+
+QIcon ToolbarIcon(int index)
+{
+    InitArtwork();
+    const QStringList files = QDir(QStringLiteral(":/toolbar")).entryList(QDir::Files, QDir::Name);
+    QIcon icon;
+    if (index < 0 || index >= files.size())
+        return icon;
+    const QImage colour = Render(QStringLiteral(":/toolbar/") + files.at(index), QSize(24, 24));
+    icon.addPixmap(QPixmap::fromImage(Greyed(colour)), QIcon::Normal);
+    icon.addPixmap(QPixmap::fromImage(colour), QIcon::Active);
+    return icon;
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(Render(QStringLiteral(":/icon.svg"), QSize(size, size))));
+    return icon;
+}
+
+QPixmap SplashPixmap()
+{
+    return QPixmap::fromImage(Render(QStringLiteral(":/splash.svg"), QSize(250, 150)));
+}
+
+QPixmap AboutPixmap()
+{
+    return QPixmap::fromImage(Render(QStringLiteral(":/about.svg"), QSize(250, 150)));
+}

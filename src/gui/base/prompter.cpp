@@ -1,0 +1,137 @@
+#include "gui/base/prompter.h"
+
+#include "core/base/apptitle.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSplitter>
+#include <QTreeView>
+
+namespace {
+
+// Boxes carry the application title: "Vumo - Reader", then the open book's name.
+QString BoxTitle()
+{
+    const QString title = ApplicationTitle();
+    return title.isEmpty() ? QStringLiteral("Vumo - Reader") : title;
+}
+
+int RunBox(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+           QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, BoxTitle(), text, buttons, parent);
+    box.setDefaultButton(QMessageBox::Ok);
+    // A box sized to a short text would have its title cut short by the
+    // window manager; a row of empty room keeps the title whole.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(TitleRoom(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box.exec();
+}
+
+} // namespace
+
+int TitleRoom(const QWidget &window)
+{
+    // The title in a slightly larger, bold font, plus the window manager's
+    // icon and buttons beside it; never wider than most of the screen.
+    QFont font = window.font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.2);
+    const int wanted = QFontMetrics(font).horizontalAdvance(window.windowTitle()) + 160;
+    const QScreen *screen = window.screen();
+    const int most = screen ? screen->availableGeometry().width() * 4 / 5 : 1000;
+    return qMin(wanted, most);
+}
+
+void WidgetPrompter::showMessage(QWidget *parent, const QString &text)
+{
+    RunBox(parent, QMessageBox::Information, text, QMessageBox::Ok);
+}
+
+void WidgetPrompter::showError(QWidget *parent, const QString &text)
+{
+    RunBox(parent, QMessageBox::Critical, text, QMessageBox::Ok);
+}
+
+bool WidgetPrompter::askOkCancel(QWidget *parent, const QString &text)
+{
+    return RunBox(parent, QMessageBox::Question, text, QMessageBox::Ok | QMessageBox::Cancel) ==
+           QMessageBox::Ok;
+}
+
+namespace {
+
+// An open dialog of ours: 563 x 447, starting in the folder of what was
+// last opened in this run with it selected, or in the home folder.
+void PrepareOpenDialog(QFileDialog &dlg, const QString &lastOpened)
+{
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.resize(563, 447);
+    if (lastOpened.isEmpty()) {
+        dlg.setDirectory(QDir::homePath());
+    } else {
+        const QFileInfo last(lastOpened);
+        dlg.setDirectory(last.absolutePath());
+        dlg.selectFile(last.fileName());
+    }
+    // At that size the side bar and the name column leave the others cut
+    // short: the side bar gets only what it needs, the size and date
+    // columns fit their contents and the name takes the rest. The type
+    // column goes: the filter and the extension already say it, and the
+    // long descriptions of book types would squeeze the names.
+    if (auto *sides = dlg.findChild<QSplitter *>(QStringLiteral("splitter")))
+        sides->setSizes({110, dlg.width() - 110});
+    if (auto *list = dlg.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *header = list->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        header->hideSection(2);
+    }
+}
+
+} // namespace
+
+QString WidgetPrompter::chooseOpenFile(QWidget *parent, const QString &lastOpened,
+                                      const QStringList &descriptions, const QStringList &patterns)
+{
+    QFileDialog dlg(parent);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    dlg.setNameFilters(descriptions);
+    PrepareOpenDialog(dlg, lastOpened);
+    // The descriptions are shown as they are; what a group matches is its
+    // pattern list, set on the dialog's model after the dialog set its own.
+    auto *model = dlg.findChild<QFileSystemModel *>();
+    auto usePatterns = [&](const QString &description) {
+        const qsizetype i = descriptions.indexOf(description);
+        if (model && i >= 0 && i < patterns.size())
+            model->setNameFilters(patterns.at(i).split(QLatin1Char(';')));
+    };
+    QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, usePatterns);
+    if (!descriptions.isEmpty()) {
+        dlg.selectNameFilter(descriptions.first());
+        usePatterns(descriptions.first());
+    }
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return QString();
+    return dlg.selectedFiles().first();
+}
+
+QString WidgetPrompter::chooseFolder(QWidget *parent, const QString &lastOpened)
+{
+    QFileDialog dlg(parent);
+    dlg.setFileMode(QFileDialog::Directory);
+    dlg.setOption(QFileDialog::ShowDirsOnly, true);
+    PrepareOpenDialog(dlg, lastOpened);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return QString();
+    return dlg.selectedFiles().first();
+}

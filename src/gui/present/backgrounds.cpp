@@ -1,0 +1,118 @@
+#include "gui/present/backgrounds.h"
+
+#include "core/present/backgroundart.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QFrame>
+#include <QMenu>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollArea>
+
+void BackgroundPainter::setClients(const QList<QWidget *> &clients)
+{
+    for (const QPointer<QWidget> &w : std::as_const(m_clients))
+        if (w)
+            w->removeEventFilter(this);
+    m_clients.clear();
+    for (QWidget *w : clients)
+        if (w) {
+            w->installEventFilter(this);
+            m_clients << w;
+        }
+}
+
+void BackgroundPainter::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    for (const QPointer<QWidget> &w : std::as_const(m_clients))
+        if (w)
+            w->update();
+}
+
+bool BackgroundPainter::eventFilter(QObject *watched, QEvent *event)
+{
+    // A paint event reaches the filter after the widget's own background was
+    // filled and before its paintEvent(): the tiles go in between.
+    if (event->type() == QEvent::Paint && isActive()) {
+        auto *w = static_cast<QWidget *>(watched);
+        QPainter p(w);
+        p.setClipRegion(static_cast<QPaintEvent *>(event)->region());
+        p.drawTiledPixmap(w->rect(), m_picture);
+    }
+    return false;
+}
+
+Backgrounds::Backgrounds(QWidget *window, QAbstractScrollArea *viewingArea, QWidget *stripPanel)
+    : QObject(window), m_window(window), m_viewingArea(viewingArea), m_stripPanel(stripPanel)
+{
+    m_menu = new QMenu(QStringLiteral("Background"), window);
+    m_menu->setObjectName(QStringLiteral("Background1"));
+    struct Entry {
+        const char *name;
+        const char *caption;
+        int tag;
+    };
+    static const Entry entries[] = {
+        {"None1", "None", 0},           {"Fire1", "Fire", 1},
+        {"FireWater1", "Fire Water", 2}, {"LineEffect1", "Line Effect", 3},
+        {"SineWave1", "Sine Wave", 4},   {"WavesandStuff1", "Waves and Stuff", 5},
+        {"Whirl1", "Whirl", 6},          {"Metal1", "Metal", 7},
+        {"BrushedMetal1", "Brushed Metal", 8},
+    };
+    for (const Entry &e : entries) {
+        QAction *a = m_menu->addAction(QLatin1String(e.caption));
+        a->setObjectName(QLatin1String(e.name));
+        a->setCheckable(true);
+        a->setData(e.tag);
+        connect(a, &QAction::triggered, this, [this, a] { Fire1Click(a); });
+        m_entries << a;
+        if (e.tag == 0)
+            m_menu->addSeparator()->setObjectName(QStringLiteral("N3"));
+    }
+}
+
+int Backgrounds::pictureFor(int background)
+{
+    if (background == FireValue)
+        return 0;
+    if (background >= 1 && background < BackgroundPictureCount)
+        return background;
+    return -1;
+}
+
+void Backgrounds::Fire1Click(QAction *sender)
+{
+    const int tag = sender->data().toInt();
+    if (tag <= 0) {
+        FBackground = 0;
+        show(-1, m_entries.first());
+        return;
+    }
+    FBackground = tag == 1 ? FireValue : tag - 1;
+    show(tag - 1, sender);
+}
+
+void Backgrounds::ApplyBackground()
+{
+    const int picture = pictureFor(FBackground);
+    QAction *tick = nullptr;
+    if (FBackground <= 0)
+        tick = m_entries.first();
+    else if (picture >= 0)
+        tick = m_entries.at(picture + 1);
+    show(picture, tick);
+}
+
+void Backgrounds::show(int picture, QAction *tick)
+{
+    for (QAction *a : std::as_const(m_entries))
+        a->setChecked(a == tick);
+    // The strip is built by its own part; find its scroll box by name.
+    auto *strip = m_stripPanel->findChild<QAbstractScrollArea *>(QStringLiteral("scThumbs"));
+    m_painter.setClients({m_window, m_viewingArea->viewport(), m_stripPanel,
+                          strip ? strip->viewport() : nullptr});
+    m_painter.setPicture(picture >= 0 ? QPixmap::fromImage(BackgroundPicture(picture))
+                                      : QPixmap());
+}

@@ -1,0 +1,99 @@
+#include "gui/present/helpmenu.h"
+
+#include "core/base/workspace.h"
+#include "gui/base/menubelow.h"
+#include "gui/base/prompter.h"
+#include "gui/present/shellopen.h"
+#include "gui/present/taboutbox.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPointer>
+#include <QToolButton>
+#include <QUrl>
+
+#ifndef VUMO_WEBSITE
+#define VUMO_WEBSITE "https://vumo-reader.example.org/"
+#endif
+
+HelpMenu::HelpMenu(QWidget *window, Prompter &prompter, QToolButton *helpButton,
+                   const QString &programFile)
+    : QObject(window), m_window(window), m_prompter(prompter), m_button(helpButton),
+      m_programFile(programFile)
+{
+    popMenu = new QMenu(window);
+    popMenu->setObjectName(QStringLiteral("popMenu"));
+    Contents1 = popMenu->addAction(QStringLiteral("&Contents"));
+    Contents1->setObjectName(QStringLiteral("Contents1"));
+    Website1 = popMenu->addAction(QStringLiteral("&Website"));
+    Website1->setObjectName(QStringLiteral("Website1"));
+    popMenu->addSeparator();
+    About1 = popMenu->addAction(QStringLiteral("&About"));
+    About1->setObjectName(QStringLiteral("About1"));
+
+    connect(Contents1, &QAction::triggered, this, &HelpMenu::Contents1Click);
+    connect(Website1, &QAction::triggered, this, &HelpMenu::Website1Click);
+    connect(About1, &QAction::triggered, this, &HelpMenu::About1Click);
+
+    QToolButton *button = helpButton;
+    connect(button, &QToolButton::clicked, this, &HelpMenu::ToolButton5Click);
+    // Also the button's context menu, opened at the pointer.
+    button->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(button, &QWidget::customContextMenuRequested, this,
+            [this, button](const QPoint &pos) { popMenu->popup(button->mapToGlobal(pos)); });
+}
+
+void HelpMenu::ToolButton5Click()
+{
+    ShowMenuBelow(m_button, popMenu);
+}
+
+QString HelpMenu::helpFile() const
+{
+    // Beside the program in a build tree or a folder of its own; an installed
+    // program (<prefix>/bin) has it in <prefix>/share/doc/vumo-reader, found
+    // relative to itself so an unpacked package works where it lies.
+    const QString programDir = AddTrailingBackslash(QFileInfo(m_programFile).absolutePath());
+    const QString beside = programDir + QStringLiteral("VumoReaderHelp.html");
+    const QString installed = QDir::cleanPath(programDir + QStringLiteral("../share/doc/vumo-reader/VumoReaderHelp.html"));
+    return !QFileInfo::exists(beside) && QFileInfo::exists(installed) ? installed : beside;
+}
+
+QString HelpMenu::productWebsite()
+{
+    return QStringLiteral(VUMO_WEBSITE);
+}
+
+void HelpMenu::Contents1Click()
+{
+    // Where the desktop has nothing to open the page with, it says nothing
+    // itself: tell the user where the help is, now or when the desktop's
+    // opener gives up.
+    QPointer<QWidget> window(m_window);
+    Prompter *prompter = &m_prompter;
+    const QString file = helpFile();
+    const auto tell = [window, prompter, file] {
+        if (window)
+            prompter->showMessage(window, NoHelpViewerMessage(file));
+    };
+    if (!ShellOpen(QUrl::fromLocalFile(file), tell))
+        tell();
+}
+
+QString HelpMenu::NoHelpViewerMessage(const QString &helpFile)
+{
+    return QStringLiteral("No program is set up to show the help. It is in this file:\n") +
+           QDir::toNativeSeparators(helpFile);
+}
+
+void HelpMenu::Website1Click()
+{
+    ShellOpen(QUrl(productWebsite()));
+}
+
+void HelpMenu::About1Click()
+{
+    TAboutBox box(m_window);
+    box.exec();
+}

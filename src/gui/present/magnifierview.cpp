@@ -1,0 +1,71 @@
+#include "gui/present/magnifierview.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+MagnifierView::MagnifierView(QWidget *parent) : QWidget(parent)
+{
+    setFixedSize(sizeHint());
+    setAutoFillBackground(true);
+    m_timer = new QTimer(this);
+    m_timer->setInterval(50);
+    connect(m_timer, &QTimer::timeout, this, &MagnifierView::look);
+}
+
+void MagnifierView::setDelay(int ms)
+{
+    m_timer->setInterval(ms);
+}
+
+void MagnifierView::setActive(bool active)
+{
+    m_active = active;
+    m_looked = false;
+    if (active) {
+        m_timer->start();
+    } else {
+        // Keeps no picture: an inactive view shows its plain colour.
+        m_timer->stop();
+        m_shown = QPixmap();
+    }
+    update();
+}
+
+void MagnifierView::look()
+{
+    const QPoint pointer = QCursor::pos();
+    if (m_looked && pointer == m_lastPointer)
+        return;
+    m_looked = true;
+    m_lastPointer = pointer;
+    QScreen *screen = QGuiApplication::screenAt(pointer);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    m_frame = MagnifierGeometry(pointer, area, size(), ZoomLevel);
+    const QRect src = m_frame.source.translated(-area.topLeft());
+    const QPixmap grab = screen->grabWindow(0, src.x(), src.y(), src.width(), src.height());
+    // Each screen pixel becomes a block of view pixels: no smoothing.
+    m_shown = grab.isNull() ? QPixmap()
+                            : grab.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    update();
+}
+
+void MagnifierView::paintEvent(QPaintEvent *)
+{
+    if (!m_active || m_shown.isNull())
+        return; // the plain background colour
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_shown);
+    if (Crosshair) {
+        p.setPen(QPen(Qt::black, 1));
+        const QPoint c = m_frame.cross;
+        p.drawLine(c.x() - 10, c.y(), c.x() + 9, c.y());
+        p.drawLine(c.x(), c.y() - 10, c.x(), c.y() + 9);
+    }
+}

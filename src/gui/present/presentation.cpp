@@ -1,0 +1,91 @@
+#include "gui/present/presentation.h"
+
+#include "core/base/settingsstore.h"
+#include "gui/base/menubelow.h"
+#include "gui/present/backgrounds.h"
+#include "gui/present/helpmenu.h"
+#include "gui/present/readingmenu.h"
+#include "gui/present/slideshow.h"
+#include "gui/present/viewmodes.h"
+#include "gui/present/zoomcontrol.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QScrollArea>
+#include <QToolButton>
+
+Presentation::Presentation(const Parts &parts)
+    : m_optionsButton(parts.optionsButton), m_programFile(parts.programFile)
+{
+    QMainWindow *window = parts.window;
+    m_viewModes = new ViewModes(window, parts.viewingArea, *parts.display);
+    m_backgrounds = new Backgrounds(window, parts.viewingArea, parts.stripPanel);
+    m_slideShow = new SlideShow(window, *parts.navigation);
+    m_zoom = new ZoomControl(window, this);
+    m_help = new HelpMenu(window, *parts.prompter, parts.helpButton, parts.programFile);
+    m_reading = new ReadingMenu(window);
+
+    popOptions = new QMenu(window);
+    popOptions->setObjectName(QStringLiteral("popOptions"));
+    popOptions->addMenu(m_backgrounds->menu());
+    popOptions->addSeparator();
+    m_viewModes->addEntries(popOptions);
+    popOptions->addAction(m_slideShow->Slideshow1);
+    popOptions->addAction(m_zoom->Zoom1);
+    // After the menu's own entries, once there is an option to offer.
+    if (!ReadingOptionTable().empty())
+        popOptions->addMenu(m_reading->menu());
+
+    connect(m_optionsButton, &QToolButton::clicked, this, &Presentation::btnOptionsClick);
+}
+
+Presentation::~Presentation() = default;
+
+void Presentation::btnOptionsClick()
+{
+    ShowMenuBelow(m_optionsButton, popOptions);
+}
+
+void Presentation::readSettings()
+{
+    const ReaderSettings s = ReadReaderSettings(m_programFile);
+    m_backgrounds->FBackground = s.FBackground;
+    m_viewModes->Scrollbars1->setChecked(s.Scrollbars);
+    m_viewModes->Fullscreen1->setChecked(s.Fullscreen);
+    m_viewModes->FSavedTop = s.FSavedTop;
+    m_viewModes->FSavedLeft = s.FSavedLeft;
+    m_viewModes->FSavedWidth = s.FSavedWidth;
+    m_viewModes->FSavedHeight = s.FSavedHeight;
+    m_zoom->FZoomTop = s.FZoomTop;
+    m_zoom->FZoomLeft = s.FZoomLeft;
+    m_reading->setSettings(ReadReadingSettings(m_programFile));
+}
+
+void Presentation::ApplyViewSettings()
+{
+    m_backgrounds->ApplyBackground();
+    m_viewModes->ApplyViewModes();
+}
+
+void Presentation::writeSettings()
+{
+    m_zoom->SavePlacement();
+    ReaderSettings s;
+    s.FBackground = m_backgrounds->FBackground;
+    s.Scrollbars = m_viewModes->Scrollbars1->isChecked();
+    s.Fullscreen = m_viewModes->Fullscreen1->isChecked();
+    s.FSavedTop = m_viewModes->FSavedTop;
+    s.FSavedLeft = m_viewModes->FSavedLeft;
+    s.FSavedWidth = m_viewModes->FSavedWidth;
+    s.FSavedHeight = m_viewModes->FSavedHeight;
+    s.FZoomTop = m_zoom->FZoomTop;
+    s.FZoomLeft = m_zoom->FZoomLeft;
+    // Nothing to tell the user when the file cannot be written.
+    WriteReaderSettings(m_programFile, s);
+    WriteReadingSettings(m_programFile, m_reading->settings());
+}
+
+void Presentation::writeBackground()
+{
+    WriteBackgroundSetting(m_programFile, m_backgrounds->FBackground);
+}

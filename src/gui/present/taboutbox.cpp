@@ -1,0 +1,132 @@
+#include "gui/present/taboutbox.h"
+
+#include "gui/base/artwork.h"
+#include "gui/present/helpmenu.h"
+#include "gui/present/shellopen.h"
+
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QUrl>
+
+#ifndef VUMO_VERSION
+#define VUMO_VERSION ""
+#endif
+
+TCreditLabel::TCreditLabel(const QString &text, const QString &url, QWidget *parent)
+    : QLabel(text, parent)
+{
+    setToolTip(url);
+    setCursor(Qt::PointingHandCursor);
+    QFont f = font();
+    f.setUnderline(true);
+    setFont(f);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, QColor(0, 0, 0x80)); // navy
+    setPalette(pal);
+}
+
+void TCreditLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QLabel::mouseReleaseEvent(event);
+}
+
+TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(434, 313);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(8, 8, 417, 269);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setLineWidth(2);
+
+    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setGeometry(8, 8, 250, 150);
+    ProgramIcon->setAlignment(Qt::AlignCenter);
+    ProgramIcon->setPixmap(AboutPixmap());
+
+    ProductName = new QLabel(QStringLiteral("Vumo Reader"), Panel1);
+    ProductName->setObjectName(QStringLiteral("ProductName"));
+    QFont big = ProductName->font();
+    big.setPixelSize(16);
+    big.setBold(true);
+    ProductName->setFont(big);
+    ProductName->move(264, 12);
+
+    lblVersion = new QLabel(Panel1);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion->move(264, 44);
+
+    Copyright = new QLabel(QStringLiteral("\u00A9 2026 The Vumo Team"), Panel1);
+    Copyright->setObjectName(QStringLiteral("Copyright"));
+    Copyright->setGeometry(264, 72, 145, 16);
+
+    Comments = new QLabel(QStringLiteral("Provided as is, without warranty of any kind."), Panel1);
+    Comments->setObjectName(QStringLiteral("Comments"));
+    Comments->setGeometry(264, 92, 145, 65);
+    Comments->setWordWrap(true);
+    Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // What this build is really made of, each with its home page.
+    struct Credit {
+        const char *text;
+        const char *url;
+    };
+    static const Credit lines[] = {
+        {"Pictures and icons are our own artwork - Click here to visit", nullptr},
+        {"ZIP, RAR and CAB reading uses libarchive - Click here to visit",
+         "https://www.libarchive.org/"},
+        {"Windows and page display use Qt - Click here to visit", "https://www.qt.io/"},
+        {"7z uses 7-Zip (www.7-zip.org), under the LGPL - Click here to visit",
+         "https://www.7-zip.org/"},
+        {"JPEG pages use libjpeg-turbo - Click here to visit", "https://libjpeg-turbo.org/"},
+        {"PNG pages use libpng - Click here to visit", "http://www.libpng.org/pub/png/libpng.html"},
+        {"Compressed data uses zlib - Click here to visit", "https://zlib.net/"},
+    };
+    int top = 164;
+    for (const Credit &c : lines) {
+        const QString url = c.url ? QString::fromLatin1(c.url) : HelpMenu::productWebsite();
+        auto *label = new TCreditLabel(QLatin1String(c.text), url, Panel1);
+        label->setObjectName(QStringLiteral("Label%1").arg(credits.size() + 1));
+        label->setGeometry(8, top, 401, 15);
+        top += 15;
+        connect(label, &TCreditLabel::clicked, this, [this, label] { Label1Click(label); });
+        credits << label;
+    }
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(180, 284, 75, 25);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    if (owner) {
+        const QRect frame = owner->window()->geometry();
+        move(frame.center() - rect().center());
+    }
+    FormCreate();
+}
+
+QString TAboutBox::versionText()
+{
+    return QStringLiteral(VUMO_VERSION);
+}
+
+void TAboutBox::FormCreate()
+{
+    lblVersion->setText(QStringLiteral("Version ") + versionText());
+    lblVersion->adjustSize();
+}
+
+void TAboutBox::Label1Click(TCreditLabel *sender)
+{
+    ShellOpen(QUrl(sender->toolTip()));
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/base/readingsettings.h"
+#include "gui/viewer/pagefit.h"
+#include "gui/viewer/spreadlayout.h"
+
+#include <QImage>
+#include <QObject>
+
+class QScrollArea;
+class QSlider;
+class PageList;
+class PageView;
+struct AdjustmentState;
+
+// How the reading options shape the page view: the fit to the viewing area,
+// smooth drawing, two pages side by side and right-to-left reading. The page
+// display, the scale and the navigation ask it at a few points; with every
+// option off each answer is what they do without it.
+class ReadingView : public QObject {
+    Q_OBJECT
+public:
+    ReadingView(PageView *view, QScrollArea *box, QSlider *trackBar, QObject *parent = nullptr);
+
+    const ReadingSettings &options() const { return m_options; }
+    // All options at once (start-up) or one (a menu tick); the two fits
+    // exclude each other.
+    void setOptions(const ReadingSettings &options);
+    void setOption(ReadingOption option, bool on);
+    FitMode fitMode() const;
+
+    // --- asked by the page display ---
+    // The first page of the spread holding `index` (index itself on one page).
+    int spreadStart(const PageList &pages, int index);
+    // The pages shown together with `index`: itself alone, or its pair.
+    Spread spreadOf(const PageList &pages, int index);
+    struct Loaded {
+        QImage picture;          // null when the page could not be decoded
+        bool adjusted = false;   // the adjustments already ran (on each page)
+    };
+    // Decodes the page at `index`, or its spread with the adjustments run on
+    // each page before they are put side by side.
+    Loaded load(const PageList &pages, int index, const AdjustmentState &adjust);
+    // "Page 3/20", or "Page 3-4/20" for a pair.
+    QString pageLabel(const PageList &pages, int index, int lastIndex);
+    // While a fit is on: sets the view's scale to fit and centres it in the
+    // viewing area, and returns true. False (nothing done) otherwise.
+    bool placeFitted();
+
+    // --- asked by the navigation ---
+    // How far next and back move from `index`: 1, or by the spread.
+    int stepForward(const PageList &pages, int index);
+    int stepBack(const PageList &pages, int index);
+    // Left and Right arrows swap while reading right to left.
+    int mapKey(int qtKey) const;
+
+signals:
+    // The options changed how pages are put together: show the page again.
+    void reshowRequested();
+    // A fit went on or off: apply the scale again.
+    void rescaleRequested();
+    // The reader turned an option off by itself (the track bar ends a fit).
+    void optionsChanged(const ReadingSettings &options);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool pairs() const { return m_options.on(ReadingOption::TwoPages); }
+    void dropFit();
+    // The page decoded just large enough for the fit when that is less than
+    // half its size (a JPEG, drawn smoothly, no adjustment on); null otherwise.
+    QImage decodeReduced(const QString &path, const AdjustmentState &adjust);
+    QSize fitArea(int *barExtent) const;
+
+    PageView *m_view;
+    QScrollArea *m_box;
+    QSlider *m_trackBar;
+    ReadingSettings m_options;
+    SpreadLayout m_spreads;
+    // The view holds a reduced decode: anything that needs more of the page
+    // (another scale, no fit, no smoothing, a larger area) shows it again.
+    bool m_reduced = false;
+};

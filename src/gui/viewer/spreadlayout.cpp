@@ -1,0 +1,73 @@
+#include "gui/viewer/spreadlayout.h"
+
+#include "core/pictures/pagedecoder.h"
+#include "core/pictures/picturedecoders.h"
+
+#include <QImageReader>
+#include <QPainter>
+
+#include <algorithm>
+
+SpreadLayout::SpreadLayout(SizeOf sizeOf) : m_sizeOf(std::move(sizeOf)) {}
+
+QSize SpreadLayout::PageFileSize(const QString &path)
+{
+    // Only the header is parsed; the kind comes from the extension, as for
+    // the decode that shows the page.
+    const PageKind kind = PageKindOf(path, true);
+    if (kind == PageKind::Unknown)
+        return {};
+    if (kind != PageKind::Jpeg && kind != PageKind::Png)
+        return OtherPictureFileSize(kind, path);
+    QImageReader reader(path, kind == PageKind::Jpeg ? "jpeg" : "png");
+    reader.setDecideFormatFromContent(false);
+    return reader.size();
+}
+
+bool SpreadLayout::standsAlone(const QStringList &pages, int index)
+{
+    if (index == 0)
+        return true;
+    const QString &path = pages.at(index);
+    // A page the reader cannot show gets its message on its own.
+    if (PageKindOf(path, true) == PageKind::Unknown)
+        return true;
+    signed char &wide = m_wide[size_t(index)];
+    if (wide < 0) {
+        const QSize size = m_sizeOf(path);
+        wide = size.isValid() && size.width() > size.height() ? 1 : 0;
+    }
+    return wide == 1;
+}
+
+Spread SpreadLayout::spreadAt(const QStringList &pages, int index)
+{
+    if (pages.constData() != m_pages.constData() || pages.size() != m_pages.size()) {
+        m_pages = pages;
+        m_wide.assign(size_t(pages.size()), -1);
+    }
+    if (index < 0 || index >= pages.size() || standsAlone(pages, index))
+        return {index, 1};
+    // Pairs count from the start of the run of pages that pair up.
+    int start = index;
+    while (start > 1 && !standsAlone(pages, start - 1))
+        --start;
+    if ((index - start) % 2 == 1)
+        return {index - 1, 2};
+    if (index + 1 < pages.size() && !standsAlone(pages, index + 1))
+        return {index, 2};
+    return {index, 1};
+}
+
+QImage SpreadLayout::Compose(const QImage &left, const QImage &right)
+{
+    const int height = std::max(left.height(), right.height());
+    QImage both(left.width() + right.width(), height, QImage::Format_RGB32);
+    if (both.isNull())
+        return both;
+    both.fill(QColor(0x80, 0x80, 0x80));
+    QPainter p(&both);
+    p.drawImage(0, (height - left.height()) / 2, left);
+    p.drawImage(left.width(), (height - right.height()) / 2, right);
+    return both;
+}

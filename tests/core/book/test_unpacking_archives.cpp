@@ -1,0 +1,427 @@
+// Books of the kinds other than ZIP show their first page while the rest
+// unpacks, on the real main window: cabinets and RAR books through the
+// worker, whose files are listed from the archive's headers first; 7z books
+// through 7zz, after its listing. Checks rest on the order of the reports,
+// never on timing; where the worker must still be busy, the stand-in worker
+// goes silent after the first page.
+#include "core/book/booksession.h"
+#include "gui/present/presentation.h"
+#include "gui/present/readingmenu.h"
+#include "gui/viewer/navigation.h"
+#include "gui/viewer/pagedisplay.h"
+#include "gui/viewer/pageview.h"
+#include "support/archivewriters.h"
+#include "support/fixtures.h"
+#include "support/pixels.h"
+#include "support/rarwriter.h"
+#include "support/readerfixture.h"
+#include "support/sevenzipbooks.h"
+#include "support/workerrun.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestUnpackingArchives : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_books;
+
+    QString zipBook(const QString &name, const QList<ZipTestEntry> &entries)
+    {
+        const QString path = m_books.filePath(name);
+        WriteZip(path, entries);
+        return path;
+    }
+    // A 7z book of the pages a.jpg, b.jpg, c.jpg (10, 20, 30 pixels wide),
+    // in that order in the archive, stored as they are.
+    QString sevenZipBook(const QString &name, const QStringList &switches)
+    {
+        const QString src = m_books.filePath(name + ".src");
+        for (int i = 0; i < 3; ++i)
+            WriteBytes(src + QString("/%1.jpg").arg(QChar('a' + i)), PageOfWidth(10 * (i + 1)));
+        const QString path = m_books.filePath(name);
+        Make7zArchive(path, src, {"a.jpg", "b.jpg", "c.jpg"}, switches + QStringList{"-mx0"});
+        return path;
+    }
+
+    // A RAR book with its folder: the pages in archive order, a note among
+    // them, the last page after it.
+    QList<RarEntry> rarPages()
+    {
+        return {{"Hero", {}, RarEntry::Directory},
+                {"Hero\\a.jpg", PageOfWidth(10)},
+                {"Hero/b.jpg", PageOfWidth(20)},
+                {"Hero/notes.txt", "n"},
+                {"Hero/c.jpg", PageOfWidth(30)}};
+    }
+    const QStringList RarPageList{"Hero/a.jpg", "Hero/b.jpg", "Hero/c.jpg"};
+    const QStringList RarEntryList{"Hero", "Hero/a.jpg", "Hero/b.jpg", "Hero/notes.txt",
+                                   "Hero/c.jpg"};
+
+private slots:
+    void initTestCase() { PrepareReaderTests(); }
+    void cleanup() { qunsetenv("VUMO_WORKER_TEST_HOOK"); }
+
+    // Cabinets: the worker lists the files from the cabinet's headers first,
+    // so the first page shows as soon as it is written; the lists at the end
+    // are the scan's as always. Paused there, the close takes it all away; a
+    // cabinet broken after its pages ends as a failed cabinet does, with no
+    // pages.
+    void cabinetPagesWhileUnpacking_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QStringList>("pages");
+        QTest::newRow("to the end") << "end" << QStringList{"Hero/a.jpg", "Hero/b.jpg", "Hero/c.jpg"};
+        QTest::newRow("closed while paused") << "close" << QStringList{};
+        QTest::newRow("broken after the pages") << "broken" << QStringList{};
+    }
+    void cabinetPagesWhileUnpacking()
+    {
+        QFETCH(QString, ending);
+        QFETCH(QStringList, pages);
+        QList<CabTestEntry> entries{{"Hero\\a.jpg", PageOfWidth(10)},
+                                    {"Hero\\c.jpg", PageOfWidth(30)},
+                                    {"Hero\\b.jpg", PageOfWidth(20)},
+                                    {"Hero\\notes.bin", QByteArray(100000, 'n')}};
+        QByteArray cab = MakeCab(entries);
+        if (ending == "broken")
+            cab.chop(5000);   // inside the last file's data
+        const QString book = m_books.filePath(ending + ".cbc");
+        QVERIFY(WriteBytes(book, cab));
+        ReaderFixture f;
+        if (ending == "close") {
+            f.workerProgram = StandInWorkerForTests();
+            qputenv("VUMO_WORKER_TEST_HOOK", "pauseafterfirstpage");
+        }
+        TfrmReader &r = f.start();
+        const QString ws = r.book.FWorkDir;
+        bool seen = false;
+        connect(
+            &r.opener(), &BookSession::firstPageReady, this,
+            [&] {
+                qunsetenv("VUMO_WORKER_TEST_HOOK");
+                seen = true;
+                QVERIFY(r.opener().unpacked().isUnpacking());
+                QCOMPARE(RelativePaths(r.book.FPages.items(), ws),
+                         (QStringList{"Hero/a.jpg", "Hero/b.jpg", "Hero/c.jpg"}));
+                QCOMPARE(r.imgPage->picture().width(), 10);
+                QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
+                if (ending == "close")
+                    f.close();
+            },
+            Qt::SingleShotConnection);
+        r.opener().OpenBook(book);
+        QVERIFY(seen);
+        QVERIFY(!r.opener().isOpening());
+        QVERIFY(f.prompter.messages.isEmpty());
+        if (ending == "close") {
+            // The cabinet's own folder stays, as after any cabinet.
+            QCOMPARE(MarkedTree(ws), QStringList{"Hero/"});
+            return;
+        }
+        QCOMPARE(RelativePaths(r.book.FPages.items(), ws), pages);
+        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (%1.cbc)").arg(ending));
+        QVERIFY(!r.opener().unpacked().isUnpacking());
+    }
+
+    // The same for 7z books: 7zz writes one file after the other, and a file
+    // counts as written once a later one appears (or the archiver ends).
+    void sevenZipPagesWhileUnpacking_data()
+    {
+        QTest::addColumn<QStringList>("switches");
+        QTest::addColumn<bool>("toLast");
+        QTest::addColumn<QList<int>>("shownWhileUnpacking");
+        QTest::addColumn<int>("finalWidth");
+        QTest::newRow("solid, next page")
+            << QStringList{"-ms=on"} << false << QList<int>{0, 1} << 20;
+        // The last file has nothing after it: it is complete when 7zz ends.
+        QTest::newRow("not solid, last page")
+            << QStringList{"-ms=off"} << true << QList<int>{0} << 30;
+    }
+    void sevenZipPagesWhileUnpacking()
+    {
+        QFETCH(QStringList, switches);
+        QFETCH(bool, toLast);
+        QFETCH(QList<int>, shownWhileUnpacking);
+        QFETCH(int, finalWidth);
+        const QString book = sevenZipBook("Hero.cb7", switches);
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        QList<int> shown;
+        connect(&r.display(), &PageDisplay::pageShown, this, [&](int index) {
+            if (r.opener().unpacked().isUnpacking())
+                shown << index;
+        });
+        bool seen = false;
+        connect(&r.opener(), &BookSession::firstPageReady, this, [&] {
+            seen = true;
+            QCOMPARE(r.imgPage->picture().width(), 10);
+            QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
+            if (toLast)
+                r.navigation().ToolButton22Click();
+            else
+                r.navigation().ToolButton21Click();
+            QCOMPARE(ViewingAreaCursor(r), Qt::BusyCursor);
+        });
+        r.opener().OpenBook(book);
+        QVERIFY(seen);
+        QCOMPARE(shown, shownWhileUnpacking);
+        QCOMPARE(r.imgPage->picture().width(), finalWidth);
+        QCOMPARE(ViewingAreaCursor(r), Qt::ArrowCursor);
+        QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir),
+                 (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+        QCOMPARE(r.book.FExtractedFiles, r.book.FPages.items());
+        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (Hero.cb7)"));
+        QVERIFY(f.prompter.messages.isEmpty());
+    }
+
+    // A 7z book that is not solid gives its first page alone, before the
+    // whole book is unpacked, when the page is not its first file.
+    void sevenZipFirstPageAlone_data()
+    {
+        QTest::addColumn<QStringList>("files"); // stored path:width, in archive order
+        QTest::addColumn<int>("firstWidth");
+        QTest::addColumn<QStringList>("workspace");
+        QTest::addColumn<int>("lostToNames");
+        QTest::newRow("first page second")
+            << QStringList{"a/p2.jpg:20", "b/p1.jpg:10", "c/p3.jpg:30"} << 10
+            << QStringList{"p1.jpg", "p2.jpg", "p3.jpg"} << 0;
+        // Of two entries of the name, the last one stays, from the start.
+        QTest::newRow("first page twice")
+            << QStringList{"a/p1.jpg:11", "b/p1.jpg:12", "c/p2.jpg:20"} << 12
+            << QStringList{"p1.jpg", "p2.jpg"} << 1;
+        // A name that differs in case only is another file and stays; the
+        // page list takes one page of the two.
+        QTest::newRow("name in another case")
+            << QStringList{"a/p2.jpg:20", "b/P1.JPG:10", "c/p1.jpg:11"} << 10
+            << QStringList{"P1.JPG", "p1.jpg", "p2.jpg"} << 1;
+    }
+    void sevenZipFirstPageAlone()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(int, firstWidth);
+        QFETCH(QStringList, workspace);
+        QFETCH(int, lostToNames);
+        const QString src = m_books.filePath(QTest::currentDataTag());
+        QStringList folders;
+        for (const QString &file : files) {
+            const QStringList parts = file.split(':');
+            QVERIFY(WriteBytes(src + '/' + parts.at(0), PageOfWidth(parts.at(1).toInt())));
+            folders << parts.at(0).section('/', 0, 0);
+        }
+        const QString book = src + ".cb7";
+        QVERIFY(Make7zArchive(book, src, folders, {"-ms=off"}));
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        bool seen = false;
+        connect(&r.opener(), &BookSession::firstPageReady, this, [&] {
+            seen = true;
+            QCOMPARE(r.imgPage->picture().width(), firstWidth);
+            // Nothing else is there yet: the rest comes after.
+            QCOMPARE(Tree(r.book.FWorkDir), QStringList{QFileInfo(r.book.FPages.at(0)).fileName()});
+        });
+        r.opener().OpenBook(book);
+        QVERIFY(seen);
+        QCOMPARE(Tree(r.book.FWorkDir), workspace);
+        QCOMPARE(r.imgPage->picture().width(), firstWidth);
+        QCOMPARE(f.prompter.messages, SameNamesMessages(lostToNames));
+    }
+
+    // A 7z book unpacked with its folders (7zz x): the early page list holds
+    // the paths with folders, the first page of the first folder is the one
+    // shown first, and the workspace ends as the listing says.
+    void sevenZipFoldersKept_data()
+    {
+        QTest::addColumn<QString>("solid");
+        QTest::newRow("solid") << "-ms=on";
+        QTest::newRow("not solid") << "-ms=off";
+    }
+    void sevenZipFoldersKept()
+    {
+        QFETCH(QString, solid);
+        const QString src = m_books.filePath(QString("chapters-%1").arg(QTest::currentDataTag()));
+        QStringList pages;
+        for (const int chapter : {1, 2})
+            for (const int page : {1, 2, 3}) {
+                pages << QString("ch%1/0%2.jpg").arg(chapter).arg(page);
+                QVERIFY(WriteBytes(src + '/' + pages.last(), PageOfWidth(10 * chapter + page)));
+            }
+        const QString book = src + ".cb7";
+        QVERIFY(Make7zArchive(book, src, {"ch1", "ch2"}, {solid, "-mx0"}));
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        r.presentation().reading().action(ReadingOption::KeepFolders)->trigger();
+        bool seen = false;
+        connect(&r.opener(), &BookSession::firstPageReady, this, [&] {
+            seen = true;
+            QVERIFY(r.opener().unpacked().isUnpacking());
+            QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir), pages);
+            QCOMPARE(r.imgPage->picture().width(), 11);
+            QCOMPARE(r.lblPage->text(), QString("Page 1/6"));
+        });
+        r.opener().OpenBook(book);
+        QVERIFY(seen);
+        QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir), pages);
+        QCOMPARE(Tree(r.book.FWorkDir), (QStringList{"ch1"} + pages.mid(0, 3) + QStringList{"ch2"}
+                                          + pages.mid(3)));
+        QCOMPARE(r.imgPage->picture().width(), 11);
+        QVERIFY(f.prompter.messages.isEmpty());
+    }
+
+    // Another book asked for while a 7z book unpacks replaces it whole.
+    void sevenZipReplacedDuringUnpacking()
+    {
+        const QString first = sevenZipBook("one.cb7", {"-ms=on"});
+        const QString second =
+            zipBook("two.cbz", {ZipTestEntry::file("only.jpg", PageOfWidth(50))});
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        connect(
+            &r.opener(), &BookSession::firstPageReady, this, [&] { r.opener().OpenBook(second); },
+            Qt::SingleShotConnection);
+        r.opener().OpenBook(first);
+        QCOMPARE(Tree(r.book.FWorkDir), QStringList{"only.jpg"});
+        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (two.cbz)"));
+        QCOMPARE(r.imgPage->picture().width(), 50);
+        QVERIFY(f.prompter.messages.isEmpty());
+        QVERIFY(!r.opener().isOpening());
+    }
+
+    // The same solid 7z book opened again in one run: its notes stay in the
+    // workspace from the first open, and the large cover is still being
+    // written when the next file's name is looked for. The cover shows whole
+    // both times, never as a broken page.
+    void sevenZipOpenedAgain()
+    {
+        const QString src = m_books.filePath("again.src");
+        QVERIFY(WriteJpeg(src + "/cover.jpg", NoisePicture(2400, 3200), 100));
+        QVERIFY(WriteBytes(src + "/credits.txt", "credits"));
+        QVERIFY(WriteBytes(src + "/page01.jpg", PageOfWidth(10)));
+        QVERIFY(WriteBytes(src + "/page02.jpg", PageOfWidth(20)));
+        const QString book = m_books.filePath("again.cb7");
+        QVERIFY(Make7zArchive(book, src, {"cover.jpg", "credits.txt", "page01.jpg", "page02.jpg"},
+                              {"-ms=on"}));
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        for (int open = 0; open < 2; ++open) {
+            int early = 0;
+            connect(
+                &r.opener(), &BookSession::firstPageReady, this,
+                [&] { early = r.imgPage->picture().width(); }, Qt::SingleShotConnection);
+            r.opener().OpenBook(book);
+            QCOMPARE(early, 2400);
+            QCOMPARE(r.imgPage->picture().width(), 2400);
+            QVERIFY(f.prompter.messages.isEmpty());
+        }
+        QVERIFY(QFileInfo::exists(r.book.FWorkDir + "credits.txt"));
+    }
+
+    // A 7z book whose last page's data is damaged: the archiver's failure
+    // comes once, with the first page already on screen.
+    void sevenZipFailureLateInTheBook()
+    {
+        const QString book = sevenZipBook("late.cb7", {"-ms=off"});
+        QByteArray bytes = ReadAll(book);
+        // Stored data follows the 32-byte start header, in archive order.
+        const qsizetype cAt = 32 + PageOfWidth(10).size() + PageOfWidth(20).size();
+        bytes[cAt + 40] = char(bytes[cAt + 40] ^ 0x55);
+        QVERIFY(WriteBytes(book, bytes));
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        QStringList labels;
+        f.prompter.onMessage = [&](const QString &) { labels << r.lblPage->text(); };
+        r.opener().OpenBook(book);
+        QCOMPARE(f.prompter.messages, QStringList{"Term 2"});
+        QCOMPARE(labels, QStringList{"Page 1/3"});
+        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (late.cb7)"));
+    }
+
+    // RAR books: the headers give the pages before any data, the first one
+    // is on screen once its file is written, the end state is the usual
+    // one. Paused after the first page (the stand-in goes silent), the
+    // close takes every file written.
+    void rarFirstPageWhileUnpacking_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("rar4") << int(RarFormat::Rar4) << false;
+        QTest::newRow("rar5") << int(RarFormat::Rar5) << false;
+        QTest::newRow("rar4, paused") << int(RarFormat::Rar4) << true;
+        QTest::newRow("rar5, paused") << int(RarFormat::Rar5) << true;
+    }
+    void rarFirstPageWhileUnpacking()
+    {
+        QFETCH(int, format);
+        QFETCH(bool, paused);
+        const QString book = m_books.filePath(QString("%1.cbr").arg(QTest::currentDataTag()));
+        QVERIFY(WriteRarArchive(book, rarPages(), RarFormat(format)));
+        ReaderFixture f;
+        f.workerProgram = StandInWorkerForTests();
+        TfrmReader &r = f.start();
+        const QString ws = r.book.FWorkDir;
+        bool seen = false;
+        connect(
+            &r.opener(), &BookSession::firstPageReady, this,
+            [&] {
+                qunsetenv("VUMO_WORKER_TEST_HOOK");
+                seen = true;
+                QVERIFY(r.opener().isOpening());
+                QVERIFY(r.opener().unpacked().isUnpacking());
+                QCOMPARE(RelativePaths(r.book.FPages.items(), ws), RarPageList);
+                QCOMPARE(r.imgPage->picture().width(), 10);
+                QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
+                if (paused) {
+                    QVERIFY(QFileInfo::exists(ws + "Hero/a.jpg"));
+                    f.close();
+                }
+            },
+            Qt::SingleShotConnection);
+        if (paused)
+            qputenv("VUMO_WORKER_TEST_HOOK", "pauseafterfirstpage");
+        r.opener().OpenBook(book);
+        QVERIFY(seen);
+        QVERIFY(!r.opener().isOpening());
+        QVERIFY(f.prompter.messages.isEmpty());
+        if (paused) {
+            // Folders stay, as they do after any RAR book without the
+            // book's folders kept.
+            QCOMPARE(Tree(ws), QStringList{"Hero"});
+            return;
+        }
+        QCOMPARE(RelativePaths(r.book.FPages.items(), ws), RarPageList);
+        QCOMPARE(RelativePaths(r.book.FExtractedFiles, ws), RarEntryList);
+        QCOMPARE(r.book.FLastIndex, 2);
+        QCOMPARE(r.imgPage->picture().width(), 10);
+        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (%1.cbr)").arg(QTest::currentDataTag()));
+    }
+
+    // A RAR book cut short in its last page's data ends as such a book
+    // always did: the pass ends there without a word, the page is listed
+    // but not written; its first page was on screen before.
+    void rarFailureLateInTheBook()
+    {
+        const QString book = m_books.filePath("late.cbr");
+        QVERIFY(WriteRarArchive(book, rarPages(), RarFormat::Rar4));
+        QByteArray bytes = ReadAll(book);
+        const qsizetype cAt = bytes.indexOf(PageOfWidth(30));
+        QVERIFY(cAt > 0);
+        QVERIFY(WriteBytes(book, bytes.left(cAt + 100)));
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        bool seen = false;
+        connect(&r.opener(), &BookSession::firstPageReady, this, [&] { seen = true; });
+        r.opener().OpenBook(book);
+        QVERIFY(seen);
+        QVERIFY(f.prompter.messages.isEmpty());
+        QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir), RarPageList);
+        QCOMPARE(RelativePaths(r.book.FExtractedFiles, r.book.FWorkDir), RarEntryList);
+        QVERIFY(!Tree(r.book.FWorkDir).contains("Hero/c.jpg"));
+        QCOMPARE(r.imgPage->picture().width(), 10);
+        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (late.cbr)"));
+    }
+};
+
+QTEST_MAIN(TestUnpackingArchives)
+#include "test_unpacking_archives.moc"

@@ -1,0 +1,336 @@
+// Books of our own formats (.cbv, .ilib, .wes) show their first page while
+// the rest unpacks, on the real main window: the first page's record is
+// unpacked ahead of the others, a page turned to before its file is written
+// waits for it, another open or the window's close stops the reader at once
+// and leaves nothing, and a failure later in the book ends as it always did.
+// Every check rests on the order of the reader's steps, never on timing.
+#include "core/base/readingsettings.h"
+#include "core/book/booksession.h"
+#include "gui/present/presentation.h"
+#include "gui/present/readingmenu.h"
+#include "gui/viewer/navigation.h"
+#include "gui/viewer/pagedisplay.h"
+#include "gui/viewer/pageview.h"
+#include "support/fixtures.h"
+#include "support/ownformat_writers.h"
+#include "support/readerfixture.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+struct File {
+    QByteArray name;
+    QByteArray content;
+    QByteArray folder = {};
+};
+
+// A book of `kind` holding `files` in that order.
+QByteArray OwnBook(const QString &kind, const QList<File> &files)
+{
+    QByteArray book;
+    if (kind == "cbv") {
+        for (const File &f : files)
+            book += CbvRecord(f.folder, f.name, f.content);
+    } else if (kind == "ilib") {
+        ZlbWriter zlb;
+        for (const File &f : files)
+            zlb.addFile(f.name, f.content, false, f.folder);
+        book = zlb.build();
+    } else {
+        book = Wes::Header("", 0);
+        for (const File &f : files) {
+            const QByteArray folder = f.folder.isEmpty() ? "" : f.folder + "\\";
+            book += Wes::File("C:\\" + folder + f.name, 0, f.content);
+        }
+        book += Wes::End();
+    }
+    return book;
+}
+
+// Makes the zlib data of the file `name` fail: its first deflate block gets
+// a type that does not exist.
+void BreakFile(const QString &kind, const QList<File> &files, const QByteArray &name,
+               QByteArray *book)
+{
+    if (kind == "ilib") {
+        ZlbWriter zlb;
+        for (const File &f : files)
+            zlb.addFile(f.name, f.content);
+        for (const ZlbWriter::Entry &e : zlb.entries)
+            if (e.name == name)
+                zlb.data[e.dataOffset + 2] = char(zlb.data[e.dataOffset + 2] | 0x06);
+        *book = zlb.build();
+        return;
+    }
+    // The record's zlib data follows its name and fields: 10 bytes of
+    // fields in a .cbv record, length, age, mark and block length in .wes.
+    const QByteArray stored = kind == "cbv" ? name : "C:\\" + name;
+    const qsizetype at = book->indexOf(stored) + stored.size() + (kind == "cbv" ? 8 : 12) + 2;
+    (*book)[at] = char((*book)[at] | 0x06);
+}
+
+// Three pages whose data lies out of page order: the first page is the
+// second record.
+QList<File> ThreePages()
+{
+    return {{"c.jpg", PageOfWidth(30)},
+            {"a.jpg", PageOfWidth(10)},
+            {"b.jpg", PageOfWidth(20)},
+            {"notes.txt", "n"}};
+}
+
+void AddKinds()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"cbv", "ilib", "wes"})
+        QTest::newRow(kind) << QString(kind);
+}
+} // namespace
+
+class TestUnpackingOwn : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_books;
+
+    QString book(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_books.filePath(name);
+        WriteBytes(path, bytes);
+        return path;
+    }
+
+private slots:
+    void initTestCase() { PrepareReaderTests(); }
+
+    // The first page's record is unpacked before every other: at the first
+    // page's moment it is the one file there, on screen and counted in the
+    // label, and the open still runs. The end state is the usual one.
+    void firstPageShownBeforeTheRest_data() { AddKinds(); }
+    void firstPageShownBeforeTheRest()
+    {
+        QFETCH(QString, kind);
+        const QString path = book("Hero." + kind, OwnBook(kind, ThreePages()));
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        bool seen = false;
+        connect(&r.opener(), &BookSession::firstPageReady, this, [&] {
+            seen = true;
+            QVERIFY(r.opener().isOpening());
+            QVERIFY(r.opener().unpacked().isUnpacking());
+            QCOMPARE(Tree(r.book.FWorkDir), QStringList{"a.jpg"});
+            QCOMPARE(r.imgPage->picture().width(), 10);
+            QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
+            QVERIFY(r.ToolButton21->isEnabled());
+            QCOMPARE(r.windowTitle(), QString("Vumo - Reader ( -- Loading -- )"));
+        });
+        r.opener().OpenBook(path);
+        QVERIFY(seen);
+        const QStringList pages{"a.jpg", "b.jpg", "c.jpg"};
+        QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir), pages);
+        QCOMPARE(r.book.FExtractedFiles, r.book.FPages.items());
+        QCOMPARE(Tree(r.book.FWorkDir), pages + QStringList{"notes.txt"});
+        QCOMPARE(r.imgPage->picture().width(), 10);
+        QCOMPARE(r.windowTitle(), "Vumo - Reader (Hero." + kind + ")");
+        QVERIFY(!r.opener().unpacked().isUnpacking());
+        QVERIFY(f.prompter.messages.isEmpty());
+        QVERIFY(f.prompter.errors.isEmpty());
+    }
+
+    // With the book's folders kept, the first page of the first folder is
+    // unpacked first, below its folder; without them, pages of one name in
+    // two folders are one file, written by the last of them, and shown once
+    // that is done.
+    void firstPageWithTheBookFolders_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("keepFolders");
+        QTest::addColumn<QStringList>("early");
+        QTest::addColumn<int>("firstWidth");
+        QTest::addColumn<QStringList>("pages");
+        const QStringList kept{"ch1/01.jpg", "ch1/02.jpg", "ch2/01.jpg"};
+        QTest::newRow("cbv") << "cbv" << false << QStringList{"ch1", "ch1/01.jpg"} << 11 << kept;
+        QTest::newRow("ilib, folders kept")
+            << "ilib" << true << QStringList{"ch1", "ch1/01.jpg"} << 11 << kept;
+        QTest::newRow("wes, folders kept")
+            << "wes" << true << QStringList{"ch1", "ch1/01.jpg"} << 11 << kept;
+        QTest::newRow("ilib") << "ilib" << false << QStringList{"01.jpg", "02.jpg"} << 11
+                              << QStringList{"01.jpg", "02.jpg"};
+        QTest::newRow("wes") << "wes" << false << QStringList{"01.jpg", "02.jpg"} << 11
+                             << QStringList{"01.jpg", "02.jpg"};
+    }
+    void firstPageWithTheBookFolders()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, keepFolders);
+        QFETCH(QStringList, early);
+        QFETCH(int, firstWidth);
+        QFETCH(QStringList, pages);
+        const QList<File> files{{"01.jpg", PageOfWidth(21), "ch2"},
+                                {"02.jpg", PageOfWidth(12), "ch1"},
+                                {"01.jpg", PageOfWidth(11), "ch1"},
+                                {"notes.txt", "n", "ch2"}};
+        const QString path = book(QString("Folders-%1.").arg(keepFolders) + kind,
+                                  OwnBook(kind, files));
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        if (keepFolders)
+            r.presentation().reading().action(ReadingOption::KeepFolders)->trigger();
+        QStringList atFirstPage;
+        connect(&r.opener(), &BookSession::firstPageReady, this, [&] {
+            atFirstPage = Tree(r.book.FWorkDir);
+            QCOMPARE(r.imgPage->picture().width(), firstWidth);
+            QCOMPARE(r.lblPage->text(), QString("Page 1/%1").arg(pages.size()));
+        });
+        r.opener().OpenBook(path);
+        QCOMPARE(atFirstPage, early);
+        QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir), pages);
+        QCOMPARE(r.imgPage->picture().width(), firstWidth);
+        QVERIFY(f.prompter.errors.isEmpty());
+    }
+
+    // A page turned to before its file is complete waits under the busy
+    // cursor, and shows once the reader has moved past its record while
+    // the rest still unpacks.
+    void pageTurnedToBeforeItIsUnpacked_data() { AddKinds(); }
+    void pageTurnedToBeforeItIsUnpacked()
+    {
+        QFETCH(QString, kind);
+        const QString path = book("Turn." + kind, OwnBook(kind, ThreePages()));
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        QList<int> shownWhileUnpacking;
+        connect(&r.display(), &PageDisplay::pageShown, this, [&](int index) {
+            if (r.opener().unpacked().isUnpacking())
+                shownWhileUnpacking << index;
+        });
+        connect(&r.opener(), &BookSession::firstPageReady, this, [&] {
+            r.navigation().ToolButton22Click(); // the last page, c.jpg
+            QCOMPARE(ViewingAreaCursor(r), Qt::BusyCursor);
+            QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
+        });
+        r.opener().OpenBook(path);
+        QCOMPARE(shownWhileUnpacking, (QList<int>{0, 2}));
+        QCOMPARE(r.book.FPageIndex, 2);
+        QCOMPARE(r.lblPage->text(), QString("Page 3/3"));
+        QCOMPARE(r.imgPage->picture().width(), 30);
+        QCOMPARE(ViewingAreaCursor(r), Qt::ArrowCursor);
+        QVERIFY(f.prompter.messages.isEmpty());
+    }
+
+    // Another book, the folder command or the window's close while a book
+    // unpacks: the reader stops at once, the stopped book never counts as
+    // opened, and nothing of it stays.
+    void openOrCloseDuringUnpacking_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("then");
+        for (const char *kind : {"cbv", "ilib", "wes"})
+            for (const char *then : {"book", "folder", "close"})
+                QTest::newRow(QByteArray(kind) + ", " + then) << QString(kind) << QString(then);
+    }
+    void openOrCloseDuringUnpacking()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, then);
+        const QString first = book("one." + kind, OwnBook(kind, ThreePages()));
+        const QString second = book("two.cbv", OwnBook("cbv", {{"only.jpg", PageOfWidth(50)}}));
+        const QString folder = MakePageFolder(m_books.filePath("folder"), 2);
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        const QString ws = r.book.FWorkDir;
+        QStringList opened;
+        connect(&r.opener(), &BookSession::opened, this,
+                [&](const BookSession::Request &request) { opened << request.path; });
+        connect(
+            &r.opener(), &BookSession::firstPageReady, this,
+            [&] {
+                InterruptOpen(f, then, second, folder);
+            },
+            Qt::SingleShotConnection);
+        bool firstThen = false;
+        r.opener().OpenBook(first, BookSession::Origin::Command, [&] { firstThen = true; });
+        QVERIFY(!firstThen);
+        QVERIFY(!opened.contains(first));
+        QVERIFY(!r.opener().isOpening());
+        QVERIFY(f.prompter.messages.isEmpty());
+        QVERIFY(f.prompter.errors.isEmpty());
+        CheckInterruptedOpenEnd(f, ws, then, "two.cbv");
+    }
+
+    // A failure found after the first page was shown ends as it always
+    // does: its report once, after the page, no pages, and the workspace
+    // holding what the unpack in order left, also when the failure comes
+    // before the first page's record in the book (the page written ahead
+    // goes again).
+    void failureLaterInTheBook_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("broken");
+        QTest::addColumn<QStringList>("errors");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("workspace");
+        const QStringList all{"a.jpg", "b.jpg", "c.jpg"};
+        const QString zlib = "zlib returned: data error";
+        QTest::newRow("cbv, after the first page")
+            << "cbv" << QByteArray("b.jpg") << QStringList{zlib} << QStringList() << all;
+        QTest::newRow("cbv, before the first page")
+            << "cbv" << QByteArray("c.jpg") << QStringList{zlib} << QStringList()
+            << QStringList{"c.jpg"};
+        QTest::newRow("ilib, after the first page")
+            << "ilib" << QByteArray("b.jpg") << QStringList{"File (2) is corrupt"}
+            << QStringList() << all;
+        QTest::newRow("ilib, before the first page")
+            << "ilib" << QByteArray("c.jpg") << QStringList{"File (0) is corrupt"}
+            << QStringList() << QStringList{"c.jpg"};
+        QTest::newRow("wes, after the first page")
+            << "wes" << QByteArray("b.jpg") << QStringList() << QStringList{"Compression error"}
+            << all;
+        QTest::newRow("wes, before the first page")
+            << "wes" << QByteArray("c.jpg") << QStringList() << QStringList{"Compression error"}
+            << QStringList{"c.jpg"};
+    }
+    void failureLaterInTheBook()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, broken);
+        QFETCH(QStringList, errors);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, workspace);
+        QList<File> files = ThreePages();
+        files.removeLast(); // the notes would be written after the failure
+        QByteArray bytes = OwnBook(kind, files);
+        BreakFile(kind, files, broken, &bytes);
+        const QString name = "late." + kind;
+        const QString path = book(name, bytes);
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        QStringList labels;
+        f.prompter.onMessage = [&](const QString &) { labels << r.lblPage->text(); };
+        f.prompter.onError = [&](const QString &) { labels << r.lblPage->text(); };
+        bool seen = false;
+        connect(&r.opener(), &BookSession::firstPageReady, this, [&] { seen = true; });
+        r.opener().OpenBook(path);
+        QVERIFY(seen);
+        QCOMPARE(f.prompter.errors, errors);
+        QCOMPARE(f.prompter.messages, messages);
+        QCOMPARE(labels, QStringList{"Page 1/3"});
+        QVERIFY(r.book.FPages.isEmpty());
+        QCOMPARE(r.book.FPageIndex, 0);
+        QCOMPARE(Tree(r.book.FWorkDir), workspace);
+        QStringList extracted = RelativePaths(r.book.FExtractedFiles, r.book.FWorkDir);
+        extracted.sort();
+        QCOMPARE(extracted, workspace);
+        QCOMPARE(r.windowTitle(), errors.isEmpty() ? "Vumo - Reader (" + name + ")"
+                                                   : QString("Vumo - Reader ( -- Loading -- )"));
+        // The failed book's page went with it; the label says what it said
+        // before the open.
+        QVERIFY(r.imgPage->picture().isNull());
+        QCOMPARE(r.lblPage->text(), QString("Page X/X"));
+        QVERIFY(!r.opener().unpacked().isUnpacking());
+    }
+};
+
+QTEST_MAIN(TestUnpackingOwn)
+#include "test_unpacking_own.moc"

@@ -1,0 +1,105 @@
+// vumo-extract [SWITCHES] BOOK DIR: opens BOOK with the reader's own open
+// (BookSession), extracting into DIR (created if missing), and prints the
+// book's pages in the reader's order, one path relative to DIR a line. The
+// switches turn on the reading options of the same names that change which
+// pages a book has and their order (kSwitches). Messages the reader
+// would show go to standard error, one a line; an open that ends in an error
+// (or is refused) ends with exit status 1, the error on standard error.
+//
+// vumo-extract --worker KIND BOOK DIR [--all-kinds] [--keep-folders] [--number-order]
+// is the extraction worker the reader starts for its libarchive back-ends
+// (src/core/archives/worker.h).
+#include "consolesink.h"
+#include "output.h"
+
+#include "core/archives/worker.h"
+#include "core/archives/workerprotocol.h"
+#include "core/book/booksession.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The reader's options that decide a book's pages, by switch.
+struct Switch {
+    const char *name;
+    bool BookOptions::*option;
+};
+constexpr Switch kSwitches[] = {
+    {"--keep-folders", &BookOptions::keepFolders},
+    {"--all-pictures", &BookOptions::allPictureKinds},
+    {"--number-order", &BookOptions::numberOrder},
+};
+
+// Takes the switches before the book off `args` into `options`. Anything
+// else is left where it is, an unknown switch included.
+void TakeSwitches(QStringList &args, BookOptions &options)
+{
+    while (args.size() > 1) {
+        const Switch *found = nullptr;
+        for (const Switch &s : kSwitches)
+            if (args.at(1) == QLatin1String(s.name))
+                found = &s;
+        if (!found)
+            return;
+        options.*found->option = true;
+        args.removeAt(1);
+    }
+}
+
+int OpenBook(const QString &path, const QString &dir, const BookOptions &options)
+{
+    if (!QDir().mkpath(dir)) {
+        PrintLine(stderr, QStringLiteral("Cannot create folder %1").arg(dir));
+        return 1;
+    }
+    BookState book;
+    book.FWorkDir = QDir(dir).absolutePath() + QLatin1Char('/');
+    ConsoleSink sink;
+    // 7zz beside this program first, and this program as the worker.
+    BookSession session(book, sink, nullptr,
+                        {QCoreApplication::applicationFilePath(), QString()});
+    session.setOptions(options);
+    int exitCode = 0;
+    QObject::connect(&session, &BookSession::opened,
+                     [&book] { PrintPages(book.FPages, book.FWorkDir); });
+    QObject::connect(&session, &BookSession::failed,
+                     [&exitCode](const BookSession::Request &, const QString &error) {
+                         PrintLine(stderr, error);
+                         exitCode = 1;
+                     });
+    QObject::connect(&session, &BookSession::refused, [&exitCode] { exitCode = 1; });
+    session.OpenBook(QFileInfo(path).absoluteFilePath());
+    return exitCode;
+}
+
+}   // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments();
+    if (argc >= 2 && std::strcmp(argv[1], "--worker") == 0) {
+        const auto request = WorkerProtocol::ParseRequest(args.mid(1));
+        if (!request) {
+            std::fprintf(stderr, "usage: vumo-extract --worker KIND BOOK DIR [--all-kinds] "
+                                 "[--keep-folders] [--number-order]\n");
+            return 2;
+        }
+        return RunWorker(request->kind, request->book, request->dir, request->options);
+    }
+    BookOptions options;
+    TakeSwitches(args, options);
+    if (args.size() != 3) {
+        std::fprintf(
+            stderr,
+            "usage: vumo-extract [--keep-folders] [--all-pictures] [--number-order] BOOK DIR\n");
+        return 2;
+    }
+    return OpenBook(args.at(1), args.at(2), options);
+}
