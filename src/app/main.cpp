@@ -18,7 +18,7 @@ int main(int argc, char **argv)
         frmSplash->show();
         QApplication::processEvents();
 
-        SetApplicationTitle(QStringLiteral("Vumo - Reader"));
+        SetApplicationTitle(ProgramName());
         QApplication::setApplicationName(QStringLiteral("VumoReader"));
         QApplication::setWindowIcon(ProgramIcon());
 

@@ -88,7 +88,7 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     }
 
     setObjectName(QStringLiteral("frmReader"));
-    setWindowTitle(QStringLiteral("Vumo - Reader ( --- Untitled --- )"));
+    setWindowTitle(WindowCaption(QStringLiteral(" --- Untitled --- ")));
     setWindowIcon(ProgramIcon());
     setGeometry(246, 107, 810, 572);
 

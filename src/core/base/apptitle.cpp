@@ -5,6 +5,16 @@
 
 static const char kTitleProperty[] = "vumoApplicationTitle";
 
+QString ProgramName()
+{
+    return QStringLiteral("Vumo - Reader");
+}
+
+QString WindowCaption(const QString &inBrackets)
+{
+    return ProgramName() + QStringLiteral(" (") + inBrackets + QLatin1Char(')');
+}
+
 void SetApplicationTitle(const QString &title)
 {
     if (QCoreApplication::instance())

@@ -16,11 +16,11 @@
 
 namespace {
 
-// Boxes carry the application title: "Vumo - Reader", then the open book's name.
+// Boxes carry the application title: the program's name, then the open book's name.
 QString BoxTitle()
 {
     const QString title = ApplicationTitle();
-    return title.isEmpty() ? QStringLiteral("Vumo - Reader") : title;
+    return title.isEmpty() ? ProgramName() : title;
 }
 
 int RunBox(QWidget *parent, QMessageBox::Icon icon, const QString &text,

@@ -28,8 +28,8 @@ void BookOpenView::bookOpening(const BookSession::Request &request)
     m_parts.display->bookOpening();
     m_parts.viewingArea->setCursor(Qt::WaitCursor);
     m_parts.window->setWindowTitle(request.folder
-                                       ? QStringLiteral("Vumo - Reader ( --- Loading --- )")
-                                       : QStringLiteral("Vumo - Reader ( -- Loading -- )"));
+                                       ? WindowCaption(QStringLiteral(" --- Loading --- "))
+                                       : WindowCaption(QStringLiteral(" -- Loading -- ")));
     m_parts.adjust->ResetAdjustments();
     try {
         m_parts.thumbs->ClearThumbnails();
@@ -82,10 +82,10 @@ void BookOpenView::commonTail(const QString &F)
     }
     m_parts.viewingArea->unsetCursor();
     enablePageControls();
-    m_parts.window->setWindowTitle(QStringLiteral("Vumo - Reader ( ---Creating Thumbs --- )"));
+    m_parts.window->setWindowTitle(WindowCaption(QStringLiteral(" ---Creating Thumbs --- ")));
     buildThumbnails({F, false, m_session.book().FWorkDir});
     const QString name = QFileInfo(F).fileName();
-    m_parts.window->setWindowTitle(QStringLiteral("Vumo - Reader (") + name + QLatin1Char(')'));
+    m_parts.window->setWindowTitle(WindowCaption(name));
     SetApplicationTitle(name);
 }
 
@@ -98,9 +98,9 @@ void BookOpenView::folderTail(const QString &folder)
     }
     if (m_session.book().FPages.isEmpty())
         m_parts.display->ClearPage();
-    m_parts.window->setWindowTitle(QStringLiteral("Vumo - Reader ( --- Creating Thumbs --- )"));
+    m_parts.window->setWindowTitle(WindowCaption(QStringLiteral(" --- Creating Thumbs --- ")));
     buildThumbnails({folder, true, {}});
-    m_parts.window->setWindowTitle(QStringLiteral("Vumo - Reader (") + folder + QLatin1Char(')'));
+    m_parts.window->setWindowTitle(WindowCaption(folder));
     enablePageControls();
     m_parts.viewingArea->unsetCursor();
 }
