@@ -5,7 +5,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = FuzzBytes(data, size);
-    (void)OtherPictureSize(PageKind::Tiff, bytes);
+    (void)TiffSize(bytes);
     CheckPage(DecodeTiffData(bytes));
     return 0;
 }

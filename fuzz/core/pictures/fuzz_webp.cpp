@@ -7,7 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = FuzzBytes(data, size);
-    (void)OtherPictureSize(PageKind::Webp, bytes);
+    (void)WebpSize(bytes);
     CheckPage(DecodeWebpData(bytes));
     // The strip's decode, scaled by libwebp while it decodes.
     CheckPage(DecodeWebpData(bytes, [](QSize full) { return FitThumbnail(full, kThumbnailBox); }));

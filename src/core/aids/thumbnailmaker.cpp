@@ -2,7 +2,6 @@
 
 #include "core/aids/thumbnailfit.h"
 #include "core/pictures/pagedecoder.h"
-#include "core/pictures/picturedecoders.h"
 
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
@@ -10,28 +9,9 @@
 Thumbnail MakeThumbnail(const QString &pagePath, QSize box)
 {
     const auto fit = [box](QSize full) { return FitThumbnail(full, box); };
-    QImage page;
     QSize full;
     // The page display's decode, but scaled by the library where it can.
-    const PageKind kind = PageKindOf(pagePath, true);
-    switch (kind) {
-    case PageKind::Jpeg:
-        page = DecodeJpegFileScaled(pagePath, fit, &full);
-        break;
-    case PageKind::Png:
-        page = DecodePngFile(pagePath);
-        full = page.size();
-        break;
-    case PageKind::Webp:
-        page = DecodeWebpFileScaled(pagePath, fit, &full);
-        break;
-    case PageKind::Unknown:
-        break;
-    default:
-        page = DecodeOtherPictureFile(kind, pagePath);
-        full = page.size();
-        break;
-    }
+    const QImage page = DecodePageFileScaled(pagePath, fit, &full);
     if (page.isNull())
         return {};
     const QSize size = fit(full);

@@ -3,11 +3,13 @@
 #include "core/pictures/picturedecoders.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QtEndian>
 
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <jpeglib.h>
 #include <jerror.h>
 #include <png.h>
@@ -166,10 +168,15 @@ QImage DecodePngData(const QByteArray &data)
         png_image_free(&image);
         return QImage();
     }
-    // Flatten transparency onto white.
-    for (int y = 0; y < out.height(); ++y) {
-        uchar *p = out.scanLine(y);
-        for (int x = 0; x < out.width(); ++x, p += 4) {
+    FlattenOntoWhite(out);
+    return out;
+}
+
+void FlattenOntoWhite(QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        uchar *p = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x, p += 4) {
             const unsigned a = p[3];
             if (a != 255) {
                 for (int c = 0; c < 3; ++c)
@@ -178,8 +185,7 @@ QImage DecodePngData(const QByteArray &data)
             }
         }
     }
-    out.reinterpretAsFormat(QImage::Format_RGB32);
-    return out;
+    image.reinterpretAsFormat(QImage::Format_RGB32);
 }
 
 QImage DecodeJpegFile(const QString &path)
@@ -192,17 +198,85 @@ QImage DecodePngFile(const QString &path)
     return DecodePngData(ReadWholeFile(path));
 }
 
+namespace {
+
+// What the reader does with a page of one kind.
+struct KindDecoder {
+    PageKind kind;
+    QImage (*decode)(const QByteArray &data);
+    // Scaled by the library as it decodes; null where the library cannot.
+    QImage (*decodeScaled)(const QByteArray &data, const JpegWantedSize &wanted, QSize *fullSize);
+    // From the header alone. JPEG and PNG go through Qt's readers, which read
+    // no further than the header; the other kinds' libraries want the file.
+    QSize (*headerSize)(const QString &path);
+};
+
+template <QSize (*size)(const QByteArray &)> QSize SizeOfFile(const QString &path)
+{
+    return size(ReadWholeFile(path));
+}
+
+template <const char *format> QSize QtReaderSize(const QString &path)
+{
+    QImageReader reader(path, format);
+    reader.setDecideFormatFromContent(false);
+    return reader.size();
+}
+
+constexpr char kJpegFormat[] = "jpeg";
+constexpr char kPngFormat[] = "png";
+
+// The one place a decoder is chosen by kind: a row per kind but Unknown, in
+// the order of PageKind.
+constexpr KindDecoder kDecoders[] = {
+    {PageKind::Jpeg, DecodeJpegData, DecodeJpegDataScaled, QtReaderSize<kJpegFormat>},
+    {PageKind::Png, DecodePngData, nullptr, QtReaderSize<kPngFormat>},
+    {PageKind::Webp, [](const QByteArray &data) { return DecodeWebpData(data); }, DecodeWebpData,
+     SizeOfFile<WebpSize>},
+    {PageKind::Gif, DecodeGifData, nullptr, SizeOfFile<GifSize>},
+    {PageKind::Bmp, DecodeBmpData, nullptr, SizeOfFile<BmpSize>},
+    {PageKind::Tiff, DecodeTiffData, nullptr, SizeOfFile<TiffSize>},
+    {PageKind::Avif, DecodeAvifData, nullptr, SizeOfFile<AvifSize>},
+};
+
+constexpr bool RowsInKindOrder()
+{
+    for (size_t i = 0; i < std::size(kDecoders); ++i)
+        if (size_t(kDecoders[i].kind) != i)
+            return false;
+    return std::size(kDecoders) == size_t(PageKind::Unknown);
+}
+static_assert(RowsInKindOrder(), "one row per page kind, in the order of PageKind");
+
+// Null for PageKind::Unknown.
+const KindDecoder *DecoderFor(PageKind kind)
+{
+    return kind == PageKind::Unknown ? nullptr : &kDecoders[size_t(kind)];
+}
+
+} // namespace
+
 QImage DecodePageFile(const QString &path)
 {
-    const PageKind kind = PageKindOf(path, true);
-    switch (kind) {
-    case PageKind::Jpeg:
-        return DecodeJpegFile(path);
-    case PageKind::Png:
-        return DecodePngFile(path);
-    case PageKind::Unknown:
-        return QImage();
-    default:
-        return DecodeOtherPictureFile(kind, path);
-    }
+    const KindDecoder *decoder = DecoderFor(PageKindOf(path, true));
+    return decoder ? decoder->decode(ReadWholeFile(path)) : QImage();
+}
+
+QImage DecodePageFileScaled(const QString &path, const JpegWantedSize &wanted, QSize *fullSize)
+{
+    const KindDecoder *decoder = DecoderFor(PageKindOf(path, true));
+    if (!decoder)
+        return {};
+    if (decoder->decodeScaled)
+        return decoder->decodeScaled(ReadWholeFile(path), wanted, fullSize);
+    QImage page = decoder->decode(ReadWholeFile(path));
+    if (fullSize)
+        *fullSize = page.size();
+    return page;
+}
+
+QSize PageHeaderSize(const QString &path)
+{
+    const KindDecoder *decoder = DecoderFor(PageKindOf(path, true));
+    return decoder ? decoder->headerSize(path) : QSize();
 }

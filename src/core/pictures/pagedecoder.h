@@ -34,6 +34,21 @@ QImage DecodeJpegDataScaled(const QByteArray &data, const JpegWantedSize &wanted
 QImage DecodeJpegFileScaled(const QString &path, const JpegWantedSize &wanted,
                             QSize *fullSize = nullptr);
 
-// Decodes by extension, every kind the reader knows (whether a file is a
-// page is the caller's to ask); null for an unknown kind or a failed decode.
+// Straight (not premultiplied) B,G,R,A pixels flattened onto white, the
+// image then Format_RGB32: how every decoder shows a picture's transparency.
+void FlattenOntoWhite(QImage &image);
+
+// By extension, every kind the reader knows (whether a file is a page is the
+// caller's to ask). The kind picks its decoder from one table in
+// pagedecoder.cpp; the page display, the two-page layout and the thumbnail
+// strip all go through these.
+
+// The full-size decode; null for an unknown kind or a failed decode.
 QImage DecodePageFile(const QString &path);
+// The thumbnail strip's decode: scaled by the library as it decodes where it
+// can (JPEG, WebP), else the full decode. `fullSize` receives the picture's
+// full size. Null as DecodePageFile.
+QImage DecodePageFileScaled(const QString &path, const JpegWantedSize &wanted, QSize *fullSize);
+// The size from the picture's header, without decoding it; invalid for an
+// unknown kind or a header that cannot be read.
+QSize PageHeaderSize(const QString &path);

@@ -1,7 +1,6 @@
 #include "core/pictures/picturedecoders.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -23,23 +22,6 @@ namespace {
 bool TooLarge(qint64 width, qint64 height)
 {
     return width <= 0 || height <= 0 || width * height > kMaxPagePixels;
-}
-
-// Straight (not premultiplied) B,G,R,A pixels onto white, as PNG pages are.
-void FlattenOntoWhite(QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        uchar *p = image.scanLine(y);
-        for (int x = 0; x < image.width(); ++x, p += 4) {
-            const unsigned a = p[3];
-            if (a != 255) {
-                for (int c = 0; c < 3; ++c)
-                    p[c] = uchar((p[c] * a + 255 * (255 - a) + 127) / 255);
-                p[3] = 255;
-            }
-        }
-    }
-    image.reinterpretAsFormat(QImage::Format_RGB32);
 }
 
 // --- WebP ---
@@ -266,7 +248,7 @@ TiffFile OpenTiff(const QByteArray &data, TiffSource &src)
     return TiffFile(tif);
 }
 
-QSize TiffSize(TIFF *tif)
+QSize TiffHeaderSize(TIFF *tif)
 {
     uint32_t width = 0, height = 0;
     if (!TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height))
@@ -299,30 +281,7 @@ AvifDecoder ParseAvif(const QByteArray &data)
     return decoder;
 }
 
-QByteArray ReadWhole(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
 } // namespace
-
-QImage DecodeOtherPictureFile(PageKind kind, const QString &path)
-{
-    return DecodeOtherPictureData(kind, ReadWhole(path));
-}
-
-QImage DecodeWebpFileScaled(const QString &path, const JpegWantedSize &wanted, QSize *fullSize)
-{
-    return DecodeWebpData(ReadWhole(path), wanted, fullSize);
-}
-
-QSize OtherPictureFileSize(PageKind kind, const QString &path)
-{
-    return OtherPictureSize(kind, ReadWhole(path));
-}
 
 QImage DecodeWebpData(const QByteArray &data, const JpegWantedSize &wanted, QSize *fullSize)
 {
@@ -427,7 +386,7 @@ QImage DecodeTiffData(const QByteArray &data)
     const TiffFile tif = OpenTiff(data, src);
     if (!tif)
         return {};
-    const QSize size = TiffSize(tif.get());
+    const QSize size = TiffHeaderSize(tif.get());
     char why[1024];
     if (!size.isValid() || TooLarge(size.width(), size.height()) || !TIFFRGBAImageOK(tif.get(), why))
         return {};
@@ -485,62 +444,41 @@ QImage DecodeAvifData(const QByteArray &data)
     return out;
 }
 
-QImage DecodeOtherPictureData(PageKind kind, const QByteArray &data)
+QSize WebpSize(const QByteArray &data)
 {
-    switch (kind) {
-    case PageKind::Webp:
-        return DecodeWebpData(data);
-    case PageKind::Gif:
-        return DecodeGifData(data);
-    case PageKind::Bmp:
-        return DecodeBmpData(data);
-    case PageKind::Tiff:
-        return DecodeTiffData(data);
-    case PageKind::Avif:
-        return DecodeAvifData(data);
-    case PageKind::Jpeg:
-    case PageKind::Png:
-    case PageKind::Unknown:
-        break;
-    }
-    return {};
+    int width = 0, height = 0;
+    if (!WebPGetInfo(reinterpret_cast<const uint8_t *>(data.constData()), size_t(data.size()),
+                     &width, &height))
+        return {};
+    return QSize(width, height);
 }
 
-QSize OtherPictureSize(PageKind kind, const QByteArray &data)
+QSize GifSize(const QByteArray &data)
 {
-    switch (kind) {
-    case PageKind::Webp: {
-        int width = 0, height = 0;
-        if (!WebPGetInfo(reinterpret_cast<const uint8_t *>(data.constData()), size_t(data.size()),
-                         &width, &height))
-            return {};
-        return QSize(width, height);
-    }
-    case PageKind::Gif: {
-        MemorySource src;
-        const GifFile gif = OpenGif(data, src);
-        int transparent = -1;
-        if (!gif || !GifToFirstImage(gif.get(), &transparent))
-            return {};
-        return GifCanvas(gif.get());
-    }
-    case PageKind::Bmp:
-        return ReadBmpHeader(data).size;
-    case PageKind::Tiff: {
-        TiffSource src;
-        const TiffFile tif = OpenTiff(data, src);
-        return tif ? TiffSize(tif.get()) : QSize();
-    }
-    case PageKind::Avif: {
-        const AvifDecoder decoder = ParseAvif(data);
-        if (!decoder)
-            return {};
-        return QSize(int(decoder->image->width), int(decoder->image->height));
-    }
-    case PageKind::Jpeg:
-    case PageKind::Png:
-    case PageKind::Unknown:
-        break;
-    }
-    return {};
+    MemorySource src;
+    const GifFile gif = OpenGif(data, src);
+    int transparent = -1;
+    if (!gif || !GifToFirstImage(gif.get(), &transparent))
+        return {};
+    return GifCanvas(gif.get());
+}
+
+QSize BmpSize(const QByteArray &data)
+{
+    return ReadBmpHeader(data).size;
+}
+
+QSize TiffSize(const QByteArray &data)
+{
+    TiffSource src;
+    const TiffFile tif = OpenTiff(data, src);
+    return tif ? TiffHeaderSize(tif.get()) : QSize();
+}
+
+QSize AvifSize(const QByteArray &data)
+{
+    const AvifDecoder decoder = ParseAvif(data);
+    if (!decoder)
+        return {};
+    return QSize(int(decoder->image->width), int(decoder->image->height));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/pages/pagekind.h"
 #include "core/pictures/pagedecoder.h"
 
 #include <QByteArray>
@@ -26,15 +25,10 @@ QImage DecodeBmpData(const QByteArray &data);
 QImage DecodeTiffData(const QByteArray &data);
 QImage DecodeAvifData(const QByteArray &data);
 
-// One of the above by kind (null for JPEG, PNG and Unknown), from memory or
-// from a page file.
-QImage DecodeOtherPictureData(PageKind kind, const QByteArray &data);
-QImage DecodeOtherPictureFile(PageKind kind, const QString &path);
-// The thumbnail strip's WebP decode: scaled by libwebp as it decodes.
-QImage DecodeWebpFileScaled(const QString &path, const JpegWantedSize &wanted,
-                            QSize *fullSize = nullptr);
-
 // The picture's size from its header alone, as the decode above would give
 // it; invalid when the header cannot be read.
-QSize OtherPictureSize(PageKind kind, const QByteArray &data);
-QSize OtherPictureFileSize(PageKind kind, const QString &path);
+QSize WebpSize(const QByteArray &data);
+QSize GifSize(const QByteArray &data);
+QSize BmpSize(const QByteArray &data);
+QSize TiffSize(const QByteArray &data);
+QSize AvifSize(const QByteArray &data);

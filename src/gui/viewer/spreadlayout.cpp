@@ -1,9 +1,8 @@
 #include "gui/viewer/spreadlayout.h"
 
+#include "core/pages/pagekind.h"
 #include "core/pictures/pagedecoder.h"
-#include "core/pictures/picturedecoders.h"
 
-#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -12,16 +11,7 @@ SpreadLayout::SpreadLayout(SizeOf sizeOf) : m_sizeOf(std::move(sizeOf)) {}
 
 QSize SpreadLayout::PageFileSize(const QString &path)
 {
-    // Only the header is parsed; the kind comes from the extension, as for
-    // the decode that shows the page.
-    const PageKind kind = PageKindOf(path, true);
-    if (kind == PageKind::Unknown)
-        return {};
-    if (kind != PageKind::Jpeg && kind != PageKind::Png)
-        return OtherPictureFileSize(kind, path);
-    QImageReader reader(path, kind == PageKind::Jpeg ? "jpeg" : "png");
-    reader.setDecideFormatFromContent(false);
-    return reader.size();
+    return PageHeaderSize(path);
 }
 
 bool SpreadLayout::standsAlone(const QStringList &pages, int index)
