@@ -6,6 +6,7 @@
 #include "gui/viewer/pageview.h"
 #include "gui/window/opencommands.h"
 #include "support/archivewriters.h"
+#include "support/bookshelf.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
 #include "support/workerrun.h"
@@ -37,15 +38,9 @@ private:
 
 class TestOpenZipCab : public QObject {
     Q_OBJECT
-    QTemporaryDir m_books;
+    BookShelf m_books;
     QByteArray m_jpeg[2];
 
-    QString zipBook(const QString &name, const QList<ZipTestEntry> &entries)
-    {
-        const QString path = m_books.filePath(name);
-        WriteZip(path, entries);
-        return path;
-    }
     QList<ZipTestEntry> pages()
     {
         return {ZipTestEntry::folder("Hero/"), ZipTestEntry::file("Hero/p2.jpg", m_jpeg[0]),
@@ -63,7 +58,7 @@ private slots:
 
     void commandLineOpen()
     {
-        const QString book = zipBook("Hero 01.cbz", pages());
+        const QString book = m_books.zip("Hero 01.cbz", pages());
         ReaderFixture f;
         TfrmReader &r = f.start({book});
         const QString ws = r.book.FWorkDir;
@@ -80,8 +75,8 @@ private slots:
 
     void fileCommandShowsProgressAndCaptions()
     {
-        const QString first = zipBook("first.zip", {ZipTestEntry::file("old.jpg", m_jpeg[0])});
-        const QString book = zipBook("Book.CBZ", pages());
+        const QString first = m_books.zip("first.zip", {ZipTestEntry::file("old.jpg", m_jpeg[0])});
+        const QString book = m_books.zip("Book.CBZ", pages());
         ReaderFixture f;
         TfrmReader &r = f.start({first});
         QVERIFY(QFile::exists(r.book.FWorkDir + "old.jpg"));
@@ -114,8 +109,9 @@ private slots:
     // it, and only its pages are in the lists.
     void secondOpenFromInsideThePump()
     {
-        const QString first = zipBook("one.cbz", pages());
-        const QString second = zipBook("two.cbz", {ZipTestEntry::file("x/only.jpg", m_jpeg[1])});
+        const QString first = m_books.zip("one.cbz", pages());
+        const QString second =
+            m_books.zip("two.cbz", {ZipTestEntry::file("x/only.jpg", m_jpeg[1])});
         ReaderFixture f;
         TfrmReader &r = f.start();
         bool asked = false;
@@ -156,7 +152,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, messages);
         QFETCH(QStringList, workspace);
-        const QString good = zipBook("good.cbz", pages());
+        const QString good = m_books.zip("good.cbz", pages());
         const QString book = m_books.filePath("broken.cbz");
         QVERIFY(WriteBytes(book, bytes));
         ReaderFixture f;
@@ -178,7 +174,7 @@ private slots:
 
     void crashingWorkerLeavesTheReaderUp()
     {
-        const QString book = zipBook("crash.cbz", pages());
+        const QString book = m_books.zip("crash.cbz", pages());
         ReaderFixture f;
         f.workerProgram = StandInWorkerForTests();
         TfrmReader &r = f.start();
@@ -194,7 +190,7 @@ private slots:
 
     void missingWorkerProgram()
     {
-        const QString book = zipBook("lone.cbz", pages());
+        const QString book = m_books.zip("lone.cbz", pages());
         ReaderFixture f;
         TfrmReader::Environment env;
         env.programFile = f.programDir() + "/vumo-reader";
@@ -238,7 +234,7 @@ private slots:
         QVERIFY(r.book.FPages.isEmpty());
         QCOMPARE(r.windowTitle(), QString("Vumo - Reader (set.cbc)"));
         // What it wrote goes with the next book.
-        const QString next = zipBook("next.cbz", {ZipTestEntry::file("n.jpg", m_jpeg[1])});
+        const QString next = m_books.zip("next.cbz", {ZipTestEntry::file("n.jpg", m_jpeg[1])});
         r.opener().OpenBook(next);
         QCOMPARE(Tree(r.book.FWorkDir), QStringList{"n.jpg"});
     }

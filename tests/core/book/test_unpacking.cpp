@@ -17,6 +17,7 @@
 #include "gui/viewer/pagedisplay.h"
 #include "gui/viewer/pageview.h"
 #include "support/archivewriters.h"
+#include "support/bookshelf.h"
 #include "support/fixtures.h"
 #include "support/rarwriter.h"
 #include "support/readerfixture.h"
@@ -34,22 +35,16 @@
 
 class TestUnpacking : public QObject {
     Q_OBJECT
-    QTemporaryDir m_books;
+    BookShelf m_books;
 
-    QString zipBook(const QString &name, const QList<ZipTestEntry> &entries)
-    {
-        const QString path = m_books.filePath(name);
-        WriteZip(path, entries);
-        return path;
-    }
-    // Three pages whose data lies out of page order: the first page is the
+    // ThreePagesOutOfOrder in the folder Hero: the first page is the
     // second entry.
     QList<ZipTestEntry> threePages()
     {
-        return {ZipTestEntry::file("Hero/c.jpg", PageOfWidth(30)),
-                ZipTestEntry::file("Hero/a.jpg", PageOfWidth(10)),
-                ZipTestEntry::file("Hero/b.jpg", PageOfWidth(20)),
-                ZipTestEntry::file("Hero/notes.txt", "n")};
+        QList<ZipTestEntry> entries;
+        for (const BookFile &f : ThreePagesOutOfOrder())
+            entries << ZipTestEntry::file("Hero/" + f.name, f.content);
+        return entries;
     }
 
 private slots:
@@ -93,7 +88,7 @@ private slots:
         QFETCH(QStringList, pages);
         QFETCH(QStringList, extracted);
         QFETCH(int, lostToNames);
-        const QString book = zipBook("Hero.cbz", entries);
+        const QString book = m_books.zip("Hero.cbz", entries);
         ReaderFixture f;
         TfrmReader &r = f.start();
         bool seen = false;
@@ -119,8 +114,9 @@ private slots:
         seen = false;
         firstWidth = 77;
         label = "Page 1/2";
-        r.opener().OpenBook(zipBook("Next.cbz", {ZipTestEntry::file("n1.jpg", PageOfWidth(77)),
-                                                 ZipTestEntry::file("n2.jpg", PageOfWidth(78))}));
+        r.opener().OpenBook(
+            m_books.zip("Next.cbz", {ZipTestEntry::file("n1.jpg", PageOfWidth(77)),
+                                     ZipTestEntry::file("n2.jpg", PageOfWidth(78))}));
         QVERIFY(seen);
     }
 
@@ -129,7 +125,7 @@ private slots:
     // the book still unpacks.
     void pageTurnedToBeforeItIsUnpacked()
     {
-        const QString book = zipBook("Hero.cbz", threePages());
+        const QString book = m_books.zip("Hero.cbz", threePages());
         ReaderFixture f;
         TfrmReader &r = f.start();
         QList<int> shownWhileUnpacking;
@@ -164,7 +160,7 @@ private slots:
     void bookmarkOfTheBookBeingUnpacked()
     {
         QFETCH(bool, atFirstPage);
-        const QString book = zipBook("marked.cbz", threePages());
+        const QString book = m_books.zip("marked.cbz", threePages());
         ReaderFixture f;
         TfrmReader &r = f.start();
         const QString mark = BookmarkFolder(f.reader->environment().programFile) + "marked.bmk";
@@ -199,9 +195,9 @@ private slots:
     void openOrCloseDuringUnpacking()
     {
         QFETCH(QString, then);
-        const QString first = zipBook("one.cbz", threePages());
+        const QString first = m_books.zip("one.cbz", threePages());
         const QString second =
-            zipBook("two.cbz", {ZipTestEntry::file("x/only.jpg", PageOfWidth(50))});
+            m_books.zip("two.cbz", {ZipTestEntry::file("x/only.jpg", PageOfWidth(50))});
         const QString folder = MakePageFolder(m_books.filePath("folder"), 2);
         ReaderFixture f;
         f.workerProgram = StandInWorkerForTests();
@@ -269,7 +265,7 @@ private slots:
         QFETCH(QList<ZipTestEntry>, entries);
         QFETCH(int, firstWidth);
         QFETCH(QStringList, pages);
-        const QString book = zipBook(QString("%1.cbz").arg(QTest::currentDataTag()), entries);
+        const QString book = m_books.zip(QString("%1.cbz").arg(QTest::currentDataTag()), entries);
         ReaderFixture f;
         f.workerProgram = StandInWorkerForTests();
         TfrmReader &r = f.start();
@@ -323,7 +319,7 @@ private slots:
         else
             QVERIFY(WriteCab(book, {{"p.jpg", page}}));
         const QString second =
-            zipBook("two.cbz", {ZipTestEntry::file("only.jpg", PageOfWidth(50))});
+            m_books.zip("two.cbz", {ZipTestEntry::file("only.jpg", PageOfWidth(50))});
         ReaderFixture f;
         f.workerProgram = StandInWorkerForTests();
         TfrmReader &r = f.start();
@@ -364,7 +360,7 @@ private slots:
         QVERIFY(WriteJpeg(tall, MakeTestPicture(300, 3000)));
         QList<ZipTestEntry> entries = threePages();
         entries[1] = ZipTestEntry::file("Hero/a.jpg", ReadAll(tall));
-        const QString book = zipBook("tall.cbz", entries);
+        const QString book = m_books.zip("tall.cbz", entries);
         ReaderFixture f;
         TfrmReader &r = f.start();
         // Shown, so the viewing area has its size and scroll range.
@@ -404,7 +400,7 @@ private slots:
     {
         QList<ZipTestEntry> entries = threePages();
         entries[1] = ZipTestEntry::file("Hero/a.jpg", Content(4000, 7));
-        const QString book = zipBook("noise.cbz", entries);
+        const QString book = m_books.zip("noise.cbz", entries);
         ReaderFixture f;
         TfrmReader &r = f.start();
         bool seen = false;
@@ -428,7 +424,7 @@ private slots:
     void refusedRequestLeavesTheOpen()
     {
         QFETCH(bool, duringStrip);
-        const QString book = zipBook("Hero.cbz", threePages());
+        const QString book = m_books.zip("Hero.cbz", threePages());
         const QString notes = m_books.filePath("notes.txt");
         QVERIFY(WriteBytes(notes, "not a book"));
         ReaderFixture f;
@@ -483,7 +479,7 @@ private slots:
         QFETCH(QStringList, labelAtMessages);
         QList<ZipTestEntry> entries = threePages();
         entries[broken].corruptData = true;
-        const QString book = zipBook("late.cbz", entries);
+        const QString book = m_books.zip("late.cbz", entries);
         ReaderFixture f;
         TfrmReader &r = f.start();
         QStringList labels;

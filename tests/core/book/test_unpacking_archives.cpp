@@ -11,6 +11,7 @@
 #include "gui/viewer/pagedisplay.h"
 #include "gui/viewer/pageview.h"
 #include "support/archivewriters.h"
+#include "support/bookshelf.h"
 #include "support/fixtures.h"
 #include "support/pixels.h"
 #include "support/rarwriter.h"
@@ -26,14 +27,8 @@
 
 class TestUnpackingArchives : public QObject {
     Q_OBJECT
-    QTemporaryDir m_books;
+    BookShelf m_books;
 
-    QString zipBook(const QString &name, const QList<ZipTestEntry> &entries)
-    {
-        const QString path = m_books.filePath(name);
-        WriteZip(path, entries);
-        return path;
-    }
     // A 7z book of the pages a.jpg, b.jpg, c.jpg (10, 20, 30 pixels wide),
     // in that order in the archive, stored as they are.
     QString sevenZipBook(const QString &name, const QStringList &switches)
@@ -275,7 +270,7 @@ private slots:
     {
         const QString first = sevenZipBook("one.cb7", {"-ms=on"});
         const QString second =
-            zipBook("two.cbz", {ZipTestEntry::file("only.jpg", PageOfWidth(50))});
+            m_books.zip("two.cbz", {ZipTestEntry::file("only.jpg", PageOfWidth(50))});
         ReaderFixture f;
         TfrmReader &r = f.start();
         connect(

@@ -11,6 +11,7 @@
 #include "gui/viewer/navigation.h"
 #include "gui/viewer/pagedisplay.h"
 #include "gui/viewer/pageview.h"
+#include "support/bookshelf.h"
 #include "support/fixtures.h"
 #include "support/ownformat_writers.h"
 #include "support/readerfixture.h"
@@ -21,27 +22,21 @@
 #include <QtTest>
 
 namespace {
-struct File {
-    QByteArray name;
-    QByteArray content;
-    QByteArray folder = {};
-};
-
 // A book of `kind` holding `files` in that order.
-QByteArray OwnBook(const QString &kind, const QList<File> &files)
+QByteArray OwnBook(const QString &kind, const QList<BookFile> &files)
 {
     QByteArray book;
     if (kind == "cbv") {
-        for (const File &f : files)
+        for (const BookFile &f : files)
             book += CbvRecord(f.folder, f.name, f.content);
     } else if (kind == "ilib") {
         ZlbWriter zlb;
-        for (const File &f : files)
+        for (const BookFile &f : files)
             zlb.addFile(f.name, f.content, false, f.folder);
         book = zlb.build();
     } else {
         book = Wes::Header("", 0);
-        for (const File &f : files) {
+        for (const BookFile &f : files) {
             const QByteArray folder = f.folder.isEmpty() ? "" : f.folder + "\\";
             book += Wes::File("C:\\" + folder + f.name, 0, f.content);
         }
@@ -52,12 +47,12 @@ QByteArray OwnBook(const QString &kind, const QList<File> &files)
 
 // Makes the zlib data of the file `name` fail: its first deflate block gets
 // a type that does not exist.
-void BreakFile(const QString &kind, const QList<File> &files, const QByteArray &name,
+void BreakFile(const QString &kind, const QList<BookFile> &files, const QByteArray &name,
                QByteArray *book)
 {
     if (kind == "ilib") {
         ZlbWriter zlb;
-        for (const File &f : files)
+        for (const BookFile &f : files)
             zlb.addFile(f.name, f.content);
         for (const ZlbWriter::Entry &e : zlb.entries)
             if (e.name == name)
@@ -72,16 +67,6 @@ void BreakFile(const QString &kind, const QList<File> &files, const QByteArray &
     (*book)[at] = char((*book)[at] | 0x06);
 }
 
-// Three pages whose data lies out of page order: the first page is the
-// second record.
-QList<File> ThreePages()
-{
-    return {{"c.jpg", PageOfWidth(30)},
-            {"a.jpg", PageOfWidth(10)},
-            {"b.jpg", PageOfWidth(20)},
-            {"notes.txt", "n"}};
-}
-
 void AddKinds()
 {
     QTest::addColumn<QString>("kind");
@@ -92,14 +77,7 @@ void AddKinds()
 
 class TestUnpackingOwn : public QObject {
     Q_OBJECT
-    QTemporaryDir m_books;
-
-    QString book(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_books.filePath(name);
-        WriteBytes(path, bytes);
-        return path;
-    }
+    BookShelf m_books;
 
 private slots:
     void initTestCase() { PrepareReaderTests(); }
@@ -111,7 +89,7 @@ private slots:
     void firstPageShownBeforeTheRest()
     {
         QFETCH(QString, kind);
-        const QString path = book("Hero." + kind, OwnBook(kind, ThreePages()));
+        const QString path = m_books.bytes("Hero." + kind, OwnBook(kind, ThreePagesOutOfOrder()));
         ReaderFixture f;
         TfrmReader &r = f.start();
         bool seen = false;
@@ -167,12 +145,12 @@ private slots:
         QFETCH(QStringList, early);
         QFETCH(int, firstWidth);
         QFETCH(QStringList, pages);
-        const QList<File> files{{"01.jpg", PageOfWidth(21), "ch2"},
-                                {"02.jpg", PageOfWidth(12), "ch1"},
-                                {"01.jpg", PageOfWidth(11), "ch1"},
-                                {"notes.txt", "n", "ch2"}};
-        const QString path = book(QString("Folders-%1.").arg(keepFolders) + kind,
-                                  OwnBook(kind, files));
+        const QList<BookFile> files{{"01.jpg", PageOfWidth(21), "ch2"},
+                                    {"02.jpg", PageOfWidth(12), "ch1"},
+                                    {"01.jpg", PageOfWidth(11), "ch1"},
+                                    {"notes.txt", "n", "ch2"}};
+        const QString path =
+            m_books.bytes(QString("Folders-%1.").arg(keepFolders) + kind, OwnBook(kind, files));
         ReaderFixture f;
         TfrmReader &r = f.start();
         if (keepFolders)
@@ -197,7 +175,7 @@ private slots:
     void pageTurnedToBeforeItIsUnpacked()
     {
         QFETCH(QString, kind);
-        const QString path = book("Turn." + kind, OwnBook(kind, ThreePages()));
+        const QString path = m_books.bytes("Turn." + kind, OwnBook(kind, ThreePagesOutOfOrder()));
         ReaderFixture f;
         TfrmReader &r = f.start();
         QList<int> shownWhileUnpacking;
@@ -234,8 +212,9 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, then);
-        const QString first = book("one." + kind, OwnBook(kind, ThreePages()));
-        const QString second = book("two.cbv", OwnBook("cbv", {{"only.jpg", PageOfWidth(50)}}));
+        const QString first = m_books.bytes("one." + kind, OwnBook(kind, ThreePagesOutOfOrder()));
+        const QString second =
+            m_books.bytes("two.cbv", OwnBook("cbv", {{"only.jpg", PageOfWidth(50)}}));
         const QString folder = MakePageFolder(m_books.filePath("folder"), 2);
         ReaderFixture f;
         TfrmReader &r = f.start();
@@ -298,12 +277,12 @@ private slots:
         QFETCH(QStringList, errors);
         QFETCH(QStringList, messages);
         QFETCH(QStringList, workspace);
-        QList<File> files = ThreePages();
+        QList<BookFile> files = ThreePagesOutOfOrder();
         files.removeLast(); // the notes would be written after the failure
         QByteArray bytes = OwnBook(kind, files);
         BreakFile(kind, files, broken, &bytes);
         const QString name = "late." + kind;
-        const QString path = book(name, bytes);
+        const QString path = m_books.bytes(name, bytes);
         ReaderFixture f;
         TfrmReader &r = f.start();
         QStringList labels;
