@@ -26,10 +26,8 @@ void sysRARFileProcessing(BookState &book, const QString &FileName, bool folder,
     book.FLastIndex = book.FPages.count() - 1;
 }
 
-void sysRARProgress(BookState &book, BookSink &sink, qint64 FilesProcessed, qint64 FileCount)
+void sysRARProgress(BookSink &sink, qint64 FilesProcessed, qint64 FileCount)
 {
-    if (FileCount <= FilesProcessed)
-        book.FExtractDone = true;
     // Continuation headers of a volume set can take the count past the
     // total; the bar then stays full instead of stopping short.
     const qint64 maximum = qMax(FileCount, FilesProcessed);
@@ -87,8 +85,8 @@ void BookOpener::runRarBranch(const QString &F)
         m_session.pageWritten(book.FWorkDir + name);
     });
     QObject::connect(&sysRAR, &ExtractionClient::progressed,
-                     [this, &book](qint64 done, qint64 total) {
-                         sysRARProgress(book, m_sink, done, total);
+                     [this](qint64 done, qint64 total) {
+                         sysRARProgress(m_sink, done, total);
                      });
     // The worker's one message: the archive cannot be opened.
     bool told = false;
@@ -109,8 +107,8 @@ void BookOpener::runRarBranch(const QString &F)
     // A worker that crashed or hung is a library failure.
     if (sysRAR.libraryFailure() && !told)
         m_sink.message(FailureText::RarCannotOpen);
-    if (!book.FExtractDone)
-        book.FExtractDone = true;
-    m_session.WaitForExtraction();
+    // waitForEnd returned once the worker ended: the extraction is over
+    // whatever the last progress report counted, and nothing is left to wait for.
+    book.FExtractDone = true;
     m_sink.progressDone();
 }

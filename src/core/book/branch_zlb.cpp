@@ -17,12 +17,10 @@ void BookOpener::runZlbBranch(const QString &F)
     InProcessUnpack unpack(m_session);
     TZLBArchive sysZLB;
     sysZLB.ExtractWithPath = m_session.openOptions().keepFolders;
-    // sysZLBProgress: a report of exactly 100 per cent ends the wait. The
-    // window stays live while the archive is read, not at its close.
+    // sysZLBProgress: the window stays live while the archive is read, not
+    // at its close.
     bool unpacking = true;
-    sysZLB.OnProgress = [&book, &unpack, &unpacking](const QString &, int Percentage) {
-        if (Percentage == 100)
-            book.FExtractDone = true;
+    sysZLB.OnProgress = [&unpack, &unpacking](const QString &, int) {
         if (unpacking)
             unpack.pump();
     };
@@ -44,10 +42,9 @@ void BookOpener::runZlbBranch(const QString &F)
         throw;
     }
     unpacking = false;
-    // No report reaches 100 when no entry holds data.
-    if (!book.FExtractDone)
-        book.FExtractDone = true;
-    m_session.WaitForExtraction();
+    // The reader runs on this thread: ExtractAll returned after the last
+    // entry, so the extraction is over and nothing is left to wait for.
+    book.FExtractDone = true;
     QStringList stored;
     for (int i = 0; i < sysZLB.EntryCount(); ++i) {
         const TZLBEntry e = sysZLB.GetEntry(i);
