@@ -40,7 +40,7 @@ void ExtractionClient::stopProcess()
 }
 
 void ExtractionClient::start(const QString &kind, const QString &book, const QString &dir,
-                             const WorkerOptions &options)
+                             const BookOptions &options)
 {
     stopProcess();
     ++m_generation;

@@ -32,7 +32,7 @@ public:
     // ("zip", "cab", ...), telling it `options`. A run still going is
     // stopped first (without ended()).
     void start(const QString &kind, const QString &book, const QString &dir,
-               const WorkerOptions &options = {});
+               const BookOptions &options = {});
     bool isRunning() const { return m_started && !m_ended; }
     // Runs the event loop until ended() has been delivered. It sleeps in the
     // event loop between events, so a slow worker costs no processor time.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/book/bookoptions.h"
+#include "core/pages/bookoptions.h"
 #include "core/book/bookstate.h"
 #include "core/book/treescanner.h"
 #include "core/book/unpackedpages.h"

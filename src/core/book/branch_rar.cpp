@@ -95,8 +95,7 @@ void BookOpener::runRarBranch(const QString &F)
         m_sink.message(text);
     });
     // The worker's first page is the page list's: same kinds, same order.
-    sysRAR.start(QStringLiteral("rar"), F, book.FWorkDir,
-                 WorkerOptions{allKinds, options.keepFolders, options.numberOrder});
+    sysRAR.start(QStringLiteral("rar"), F, book.FWorkDir, options);
     // Another open or the window's close stops the worker at once.
     m_session.setBackEndStop([&sysRAR] { sysRAR.cancel(); });
     sysRAR.waitForEnd();

@@ -85,8 +85,7 @@ void BookOpener::runZipBranch(const QString &F)
                      [this](const QString &text) { m_sink.message(text); });
     m_session.setBackEndStop([&sysZIP] { sysZIP.cancel(); });
     // The worker's first page is the page list's: same kinds, same order.
-    sysZIP.start(QStringLiteral("zip"), F, book.FWorkDir,
-                 WorkerOptions{allKinds, options.keepFolders, options.numberOrder});
+    sysZIP.start(QStringLiteral("zip"), F, book.FWorkDir, options);
     sysZIP.waitForEnd();
     m_session.setBackEndStop({});
     if (m_session.wasStopped()) {
