@@ -8,7 +8,6 @@
 #include "core/archives/zlbarchive.h"
 #include "core/book/booksession.h"
 #include "core/book/inprocessunpack.h"
-#include "core/book/workspacefiles.h"
 
 void BookOpener::runZlbBranch(const QString &F)
 {
@@ -24,7 +23,7 @@ void BookOpener::runZlbBranch(const QString &F)
         if (unpacking)
             unpack.pump();
     };
-    try {
+    const bool unpacked = unpack.run([&] {
         sysZLB.Open(F);
         unpack.pagesKnown(sysZLB.TargetPaths(book.FWorkDir));
         const int first = unpack.firstRecord();
@@ -34,13 +33,9 @@ void BookOpener::runZlbBranch(const QString &F)
         });
         sysZLB.TakeEntry = [&unpack](int index) { return unpack.takes(index); };
         sysZLB.ExtractAll(book.FWorkDir);
-    } catch (const UnpackStopped &) {
+    });
+    if (!unpacked)
         return;
-    } catch (...) {
-        unpack.failed();
-        book.FExtractedFiles = FilesBelow(book.FWorkDir);
-        throw;
-    }
     unpacking = false;
     // The reader runs on this thread: ExtractAll returned after the last
     // entry, so the extraction is over and nothing is left to wait for.
