@@ -59,7 +59,6 @@ void BookOpener::runRarBranch(const QString &F)
     const BookOptions options = m_session.openOptions();
     const bool allKinds = options.allPictureKinds;
     ExtractionClient sysRAR;
-    sysRAR.setWorkerProgram(m_session.programs().workerProgram);
     // The entries the headers announce, then those reported in their turn.
     QList<ReportedEntry> planned, reported;
     QObject::connect(&sysRAR, &ExtractionClient::entryPlanned,
@@ -95,12 +94,7 @@ void BookOpener::runRarBranch(const QString &F)
         m_sink.message(text);
     });
     // The worker's first page is the page list's: same kinds, same order.
-    sysRAR.start(QStringLiteral("rar"), F, book.FWorkDir, options);
-    // Another open or the window's close stops the worker at once.
-    m_session.setBackEndStop([&sysRAR] { sysRAR.cancel(); });
-    sysRAR.waitForEnd();
-    m_session.setBackEndStop({});
-    if (m_session.wasStopped())
+    if (!runWorker(sysRAR, QStringLiteral("rar"), F, options))
         return;
     BuildRarLists(book, reported, allKinds);
     // A worker that crashed or hung is a library failure.
