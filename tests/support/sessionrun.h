@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/book/bookoptions.h"
+#include "core/pages/bookoptions.h"
 
 #include <QString>
 #include <QStringList>

@@ -14,7 +14,7 @@ QString StandInWorkerForTests()
 
 WorkerRun RunWorkerForTest(const QString &kind, const QString &book, const QString &dir,
                            int stallTimeoutMs, const QString &program,
-                           const WorkerOptions &options)
+                           const BookOptions &options)
 {
     WorkerRun run;
     ExtractionClient client;

@@ -33,4 +33,4 @@ QString StandInWorkerForTests();
 WorkerRun RunWorkerForTest(const QString &kind, const QString &book, const QString &dir,
                            int stallTimeoutMs = 20000,
                            const QString &program = WorkerProgramForTests(),
-                           const WorkerOptions &options = {});
+                           const BookOptions &options = {});

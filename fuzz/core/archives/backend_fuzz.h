@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 inline void FuzzBackEnd(WorkerBackEnd run, const QString &bookName, const uint8_t *data,
-                        size_t size, const WorkerOptions &options = {})
+                        size_t size, const BookOptions &options = {})
 {
     static Sandbox box;
     static const int reports = [] {

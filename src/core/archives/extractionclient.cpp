@@ -40,7 +40,7 @@ void ExtractionClient::stopProcess()
 }
 
 void ExtractionClient::start(const QString &kind, const QString &book, const QString &dir,
-                             const WorkerOptions &options)
+                             const BookOptions &options)
 {
     stopProcess();
     ++m_generation;
@@ -59,7 +59,7 @@ void ExtractionClient::start(const QString &kind, const QString &book, const QSt
 #if !defined(__SANITIZE_ADDRESS__)
     // An archive whose headers claim absurd sizes must end in a failed
     // allocation in the worker, not in a swapped-out machine.
-    const rlim_t limit = rlim_t(m_memoryLimit);
+    const rlim_t limit = rlim_t(kMemoryLimit);
     m_process->setChildProcessModifier([limit] {
         struct rlimit rl { limit, limit };
         ::setrlimit(RLIMIT_AS, &rl);

@@ -27,15 +27,13 @@ public:
     // The worker program; "" means vumo-extract beside the running program.
     void setWorkerProgram(const QString &program) { m_program = program; }
     void setStallTimeout(int ms) { m_stallTimeout = ms; }
-    void setMemoryLimit(qint64 bytes) { m_memoryLimit = bytes; }
 
     // Starts extracting `book` into `dir` with the back-end for `kind`
     // ("zip", "cab", ...), telling it `options`. A run still going is
     // stopped first (without ended()).
     void start(const QString &kind, const QString &book, const QString &dir,
-               const WorkerOptions &options = {});
+               const BookOptions &options = {});
     bool isRunning() const { return m_started && !m_ended; }
-    bool hasEnded() const { return m_ended; }
     // Runs the event loop until ended() has been delivered. It sleeps in the
     // event loop between events, so a slow worker costs no processor time.
     void waitForEnd();
@@ -82,7 +80,8 @@ private:
 
     QString m_program;
     int m_stallTimeout = 20000;
-    qint64 m_memoryLimit = qint64(1) << 30;
+    // The worker's address space: room for any real page, not for a forged size.
+    static constexpr qint64 kMemoryLimit = qint64(1) << 30;
     QProcess *m_process = nullptr;
     QTimer m_stallTimer;
     WorkerProtocol::Decoder m_decoder;

@@ -3,7 +3,7 @@
 #include "core/pages/pagekind.h"
 #include "core/pages/pagelist.h"
 
-QString FirstPageName(const QString &dir, const QStringList &names, const WorkerOptions &options)
+QString FirstPageName(const QString &dir, const QStringList &names, const BookOptions &options)
 {
     PathCollator collator;
     collator.setNumberOrder(options.numberOrder);

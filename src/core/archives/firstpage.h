@@ -12,4 +12,4 @@
 // is filled) whose path comes first in the page list: the pages ordered and
 // told apart as PageList does it, with the page kinds and the order
 // `options` ask for. "" when no name is a page.
-QString FirstPageName(const QString &dir, const QStringList &names, const WorkerOptions &options);
+QString FirstPageName(const QString &dir, const QStringList &names, const BookOptions &options);

@@ -75,13 +75,6 @@ TSHCArchive::TSHCArchive()
 
 TSHCArchive::~TSHCArchive() = default;
 
-void TSHCArchive::setBackupMode(TBackupMode mode)
-{
-    m_backupMode = mode;
-    if (mode == bmIncremental)
-        SetArchiveFlag = true;
-}
-
 qint32 TSHCArchive::readInt32()
 {
     char b[4];

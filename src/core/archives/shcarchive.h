@@ -16,8 +16,6 @@ class OutputFile;
 // failures end the restore with an error code reported at its end.
 class TSHCArchive {
 public:
-    enum TBackupMode { bmAll, bmIncremental };
-    enum TCompressionLevel { clNone, clFastest, clDefault, clMax };
     enum TRestoreMode { rmAll, rmNoOverwrite, rmNewer, rmExisting, rmExistingNewer };
 
     // Error codes reported at the end of a restore.
@@ -42,16 +40,6 @@ public:
     TSHCArchive(const TSHCArchive &) = delete;
     TSHCArchive &operator=(const TSHCArchive &) = delete;
 
-    QString Version() const { return QStringLiteral("5.00"); }
-    void setVersion(const QString &) {}
-    // Writing settings, kept so the component reads as configured.
-    QString BackupTitle;
-    TBackupMode BackupMode() const { return m_backupMode; }
-    void setBackupMode(TBackupMode mode);
-    TCompressionLevel CompressionLevel = clFastest;
-    qint64 MaxSize = 0;
-    bool SetArchiveFlag = false;
-    bool SaveFileID = false;
     // Reading settings.
     TRestoreMode RestoreMode = rmAll;
     bool RestoreFullPath = false;
@@ -132,7 +120,6 @@ private:
     QByteArray readBytes(qint64 count);
     void skipBytes(qint64 count);
 
-    TBackupMode m_backupMode = bmAll;
     std::unique_ptr<QFile> m_volume;
     QString m_archivePath;
     QString m_destination;

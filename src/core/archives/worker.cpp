@@ -65,7 +65,7 @@ WorkerBackEnd FindBackEnd(const QString &kind)
 }   // namespace
 
 int RunWorker(const QString &kind, const QString &book, const QString &dir,
-              const WorkerOptions &options)
+              const BookOptions &options)
 {
     // libarchive converts flagged UTF-8 names to the locale's charset; a
     // UTF-8 locale keeps them as they are.

@@ -59,17 +59,17 @@ struct WorkerOutcome {
 // A back-end given `options.keepFolders` writes below the stored folders; the
 // ZIP back-end drops them otherwise, the others keep them always.
 using WorkerBackEnd = WorkerOutcome (*)(const QString &book, const QString &dir,
-                                        const WorkerOptions &options, WorkerReport &report);
+                                        const BookOptions &options, WorkerReport &report);
 
 // Worker mode of vumo-extract: runs the back-end for `kind` ("zip", "cab", ...)
 // and returns the process exit status. Unknown kinds end with a failure.
 int RunWorker(const QString &kind, const QString &book, const QString &dir,
-              const WorkerOptions &options = {});
+              const BookOptions &options = {});
 
 // The back-ends.
-WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, const WorkerOptions &options,
+WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, const BookOptions &options,
                             WorkerReport &report);
-WorkerOutcome RunCabBackEnd(const QString &book, const QString &dir, const WorkerOptions &options,
+WorkerOutcome RunCabBackEnd(const QString &book, const QString &dir, const BookOptions &options,
                             WorkerReport &report);
-WorkerOutcome RunRarBackEnd(const QString &book, const QString &dir, const WorkerOptions &options,
+WorkerOutcome RunRarBackEnd(const QString &book, const QString &dir, const BookOptions &options,
                             WorkerReport &report);

@@ -61,7 +61,7 @@ private:
 
 } // namespace
 
-WorkerOutcome RunCabBackEnd(const QString &book, const QString &dir, const WorkerOptions &,
+WorkerOutcome RunCabBackEnd(const QString &book, const QString &dir, const BookOptions &,
                             WorkerReport &report)
 {
     WorkerOutcome outcome;

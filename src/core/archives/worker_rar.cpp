@@ -114,7 +114,7 @@ struct EarlyPage {
 // entry the pass would write under its path, the first plain file of it.
 // Nothing is written when it would not be; what a failure half made goes.
 EarlyPage WriteFirstPageEarly(const QString &book, const QString &dir,
-                              const RarHeaderCount &count, const WorkerOptions &options,
+                              const RarHeaderCount &count, const BookOptions &options,
                               WorkerReport &report)
 {
     if (count.volume || count.solid)
@@ -216,7 +216,7 @@ bool ExtractStretch(Reader &reader, const QString &dir, qint64 total, qint64 &pr
 
 } // namespace
 
-WorkerOutcome RunRarBackEnd(const QString &book, const QString &dir, const WorkerOptions &options,
+WorkerOutcome RunRarBackEnd(const QString &book, const QString &dir, const BookOptions &options,
                             WorkerReport &report)
 {
     WorkerOutcome outcome;

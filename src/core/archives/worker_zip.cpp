@@ -188,7 +188,7 @@ bool ExtractEntry(EntryView &view, const QString &dir, const QString &name, Take
 
 // Returns false when the library failed on an entry.
 bool Extract(QFile &file, const QString &dir, const ZipDirectory &zd, Plan &plan,
-             const WorkerOptions &options, WorkerReport &report)
+             const BookOptions &options, WorkerReport &report)
 {
     // In the order of the data, so the book is read from front to back.
     QList<qsizetype> order;
@@ -242,7 +242,7 @@ bool Extract(QFile &file, const QString &dir, const ZipDirectory &zd, Plan &plan
 }
 }   // namespace
 
-WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, const WorkerOptions &options,
+WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, const BookOptions &options,
                             WorkerReport &report)
 {
     // The opener never looks at a ZIP result; everything goes through messages.

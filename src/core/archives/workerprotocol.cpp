@@ -44,13 +44,9 @@ QByteArray EncodeEnd(bool ok, const QString &error)
 QStringList RequestArguments(const Request &request)
 {
     QStringList arguments{QStringLiteral("--worker"), request.kind, request.book, request.dir};
-    const WorkerOptions &o = request.options;
-    if (o.allPictureKinds)
-        arguments << QStringLiteral("--all-kinds");
-    if (o.keepFolders)
-        arguments << QStringLiteral("--keep-folders");
-    if (o.numberOrder)
-        arguments << QStringLiteral("--number-order");
+    for (const BookOptions::Switch &s : BookOptions::Switches)
+        if (request.options.*s.option)
+            arguments << QLatin1String(s.name);
     return arguments;
 }
 
@@ -59,16 +55,11 @@ std::optional<Request> ParseRequest(const QStringList &arguments)
     if (arguments.size() < 4 || arguments.at(0) != QLatin1String("--worker"))
         return std::nullopt;
     Request request{arguments.at(1), arguments.at(2), arguments.at(3), {}};
-    WorkerOptions &o = request.options;
     for (const QString &a : arguments.mid(4)) {
-        if (a == QLatin1String("--all-kinds"))
-            o.allPictureKinds = true;
-        else if (a == QLatin1String("--keep-folders"))
-            o.keepFolders = true;
-        else if (a == QLatin1String("--number-order"))
-            o.numberOrder = true;
-        else
+        const BookOptions::Switch *s = BookOptions::SwitchNamed(a);
+        if (!s)
             return std::nullopt;
+        request.options.*s->option = true;
     }
     // Only the form the reader writes: no switch twice, none out of order.
     if (RequestArguments(request) != arguments)

@@ -1,16 +1,11 @@
 #pragma once
 
+#include "core/pages/bookoptions.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
-
-// What the reader tells a back-end beyond the book and DIR.
-struct WorkerOptions {
-    bool allPictureKinds = false;   // --all-kinds: every picture kind is a page
-    bool keepFolders = false;       // --keep-folders: files go below their stored folders
-    bool numberOrder = false;       // --number-order: digit runs in names compare by value
-};
 
 // The records the extraction worker writes to its standard output and the
 // reader parses. A record is one type byte, a 32-bit little-endian payload
@@ -45,12 +40,13 @@ QByteArray EncodeProgress(qint64 done, qint64 total);
 QByteArray EncodeEnd(bool ok, const QString &error);
 
 // What the reader asks of the worker: `--worker KIND BOOK DIR`, then the
-// switches of the options that are on, in WorkerOptions' order.
+// switches of the options that are on (BookOptions::Switches), in that order.
+// A back-end gets the options the open runs with.
 struct Request {
     QString kind;
     QString book;
     QString dir;
-    WorkerOptions options;
+    BookOptions options;
 };
 QStringList RequestArguments(const Request &request);
 // The request in a worker's arguments (the program's name left out); nothing

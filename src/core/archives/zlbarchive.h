@@ -30,17 +30,11 @@ struct TZLBTrailer {
 // before it. Raises VumoError with the format's fixed texts.
 class TZLBArchive {
 public:
-    enum TCompressionLevel { fcNone, fcFastest, fcDefault, fcMaximum };
-
     TZLBArchive() = default;
     ~TZLBArchive(); // closes without a progress report
     TZLBArchive(const TZLBArchive &) = delete;
     TZLBArchive &operator=(const TZLBArchive &) = delete;
 
-    // Writing settings, kept so the component reads as configured.
-    TCompressionLevel CompressionLevel = fcDefault;
-    bool SavePaths = false;
-    bool RecursePaths = false;
     // Reading settings.
     bool ExtractWithPath = false;
     bool CheckCRC = false;
@@ -48,8 +42,6 @@ public:
     std::function<void(const QString &Filename, bool &Replace)> OnReplaceFile;
     std::function<void(const QString &filename)> OnFileExtracted;
     std::function<void(TZLBArchive &Sender)> OnArchiveOpened;
-    std::function<void(const QString &filename)> OnStreamExtracted; // never raised by reading
-    std::function<void(const QString &Msg)> OnErrorLogged;          // never raised by reading
     std::function<void(const QString &Msg, int Percentage)> OnProgress;
     // Asked by ExtractAll before each entry, by its index; an entry it declines is passed over, nothing
     // created for it. Lets a caller extract one entry first.
@@ -66,9 +58,6 @@ public:
     // by the settings as they are: its path below the destination, "" for
     // an entry it passes over or cannot write.
     QStringList TargetPaths(const QString &destination) const;
-
-    const QString &ArchivePath() const { return m_path; }
-    const TZLBTrailer &Trailer() const { return m_trailer; }
 
     // Entry lists longer than this are refused as unreadable: the list is held
     // in memory, and a packed one could otherwise claim any size.

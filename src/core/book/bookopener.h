@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/book/bookkind.h"
+#include "core/pages/bookoptions.h"
 
 #include <QString>
 
 class BookSession;
+class ExtractionClient;
 class BookSink;
 
 // Runs the back-end that a book file's kind selects and leaves the book's
@@ -29,6 +31,12 @@ private:
     // How every branch but ZIP starts: FLastIndex 0, FExtractDone false,
     // both lists cleared (the ZIP page-list builder clears them itself).
     void startBranch();
+    // How the zip, rar and cab branches run their worker: `client`, its
+    // handlers connected, extracts F into the workspace with the back-end
+    // for `kind`, told `options`; another open or the window's close stops
+    // it at once. False when it was stopped.
+    bool runWorker(ExtractionClient &client, const QString &kind, const QString &F,
+                   const BookOptions &options = {});
 
     BookSession &m_session;
     BookSink &m_sink;

@@ -173,21 +173,11 @@ bool BookSession::runOpen(const Request &request)
         return false;
     const BookKindRow *kind = BookKindOf(F);
     const Running running(m_opening);
-    m_openOptions = m_options;
-    m_current = request;
-    m_stopped = false;
     m_currentThen = nullptr;
-    emit opening(request);
-    DeleteExtractedFiles();
+    beginOpen(request);
     m_extractedWithFolders = m_openOptions.keepFolders;
     m_storedPaths.clear();
-    m_book.allPictureKinds = m_openOptions.allPictureKinds;
-    m_book.FPageIndex = 0;
     m_book.FBookFile = F;
-    m_book.FIsFolder = false;
-    // The previous book's pages stay listed until the branch clears them;
-    // they follow this open's order meanwhile.
-    m_book.FPages.setNumberOrder(m_openOptions.numberOrder);
     try {
         const Unpacking unpacking{m_unpacked, m_stopBackEnd};
         BookOpener(*this).run(*kind, F);
@@ -223,24 +213,31 @@ void BookSession::tellSameNames()
         m_sink.notice(SameNamesMessage(lost));
 }
 
-void BookSession::runFolderOpen(const Request &request)
+void BookSession::beginOpen(const Request &request)
 {
-    const Running running(m_opening);
     m_openOptions = m_options;
     m_current = request;
     m_stopped = false;
     emit opening(request);
-    m_book.FIsFolder = true;
+    m_book.FIsFolder = request.folder;
     DeleteExtractedFiles();
     m_book.allPictureKinds = m_openOptions.allPictureKinds;
+    m_book.FPageIndex = 0;
+    // A book's previous pages stay listed until its branch clears them;
+    // they follow this open's order meanwhile.
+    m_book.FPages.setNumberOrder(m_openOptions.numberOrder);
+}
+
+void BookSession::runFolderOpen(const Request &request)
+{
+    const Running running(m_opening);
+    beginOpen(request);
     // Removes the workspace only when it is empty; a book file opened later
     // makes it again.
     RemoveWorkspaceFolder();
-    m_book.FPageIndex = 0;
     m_book.FLastIndex = 0;
     m_book.FBookFile = QStringLiteral("Directory");
     m_book.FPages.clear();
-    m_book.FPages.setNumberOrder(m_openOptions.numberOrder);
     // Only the folder's own pictures: the scanner is not recursive outside
     // CollectPages.
     m_scan.InitialDirectory = request.path;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/book/bookoptions.h"
+#include "core/pages/bookoptions.h"
 #include "core/book/bookstate.h"
 #include "core/book/treescanner.h"
 #include "core/book/unpackedpages.h"
@@ -139,6 +139,9 @@ private:
     // is no workspace): the sink was told why and `refused` emitted.
     bool refuses(const Request &request);
     void queue(const Request &request, std::function<void()> then);
+    // How every open starts, a book file's or a folder's: it takes the
+    // options, emits `opening`, and the previous book's files go.
+    void beginOpen(const Request &request);
     void runFolderOpen(const Request &request);
     void runPending();
     // Runs the scanner over InitialDirectory once per page mask.

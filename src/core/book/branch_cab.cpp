@@ -21,7 +21,6 @@ void BookOpener::runCabBranch(const QString &F)
         m_session.pagesKnown(listed);
     };
     ExtractionClient sysCAB;
-    sysCAB.setWorkerProgram(m_session.programs().workerProgram);
     QObject::connect(&sysCAB, &ExtractionClient::entryListed,
                      [&listed, &known](const QString &path, bool folder) {
                          if (!folder && !known)
@@ -34,12 +33,7 @@ void BookOpener::runCabBranch(const QString &F)
         knowPages();
         m_session.pageWritten(book.FWorkDir + path);
     });
-    sysCAB.start(QStringLiteral("cab"), F, book.FWorkDir);
-    // Another open or the window's close stops the worker at once.
-    m_session.setBackEndStop([&sysCAB] { sysCAB.cancel(); });
-    sysCAB.waitForEnd();
-    m_session.setBackEndStop({});
-    if (m_session.wasStopped())
+    if (!runWorker(sysCAB, QStringLiteral("cab"), F))
         return;
     // The lists are made as they always were; the early ones only showed pages.
     book.FPages.clear();

@@ -7,7 +7,6 @@
 #include "core/book/booksession.h"
 #include "core/book/booksink.h"
 #include "core/book/inprocessunpack.h"
-#include "core/book/workspacefiles.h"
 
 #include <QtGlobal>
 
@@ -26,7 +25,7 @@ void BookOpener::runCbvBranch(const QString &F)
                         int(qBound(qint64(1), Total, qint64(INT_MAX))));
         unpack.pump();
     };
-    try {
+    const bool unpacked = unpack.run([&] {
         // A file the listing cannot read through fails in the unpack, as it
         // always did; nothing is shown ahead of it.
         bool complete = false;
@@ -42,13 +41,9 @@ void BookOpener::runCbvBranch(const QString &F)
         }
         sysZLIB.OnCompletedAction = [&book](TJvZlibMultiple &) { book.FExtractDone = true; };
         sysZLIB.UnpackFile(F, book.FWorkDir, true, true);
-    } catch (const UnpackStopped &) {
+    });
+    if (!unpacked)
         return;
-    } catch (...) {
-        unpack.failed();
-        book.FExtractedFiles = FilesBelow(book.FWorkDir);
-        throw;
-    }
     m_session.WaitForExtraction();
     book.FPages.clear();
     m_session.CollectPages();

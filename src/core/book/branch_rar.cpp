@@ -26,10 +26,8 @@ void sysRARFileProcessing(BookState &book, const QString &FileName, bool folder,
     book.FLastIndex = book.FPages.count() - 1;
 }
 
-void sysRARProgress(BookState &book, BookSink &sink, qint64 FilesProcessed, qint64 FileCount)
+void sysRARProgress(BookSink &sink, qint64 FilesProcessed, qint64 FileCount)
 {
-    if (FileCount <= FilesProcessed)
-        book.FExtractDone = true;
     // Continuation headers of a volume set can take the count past the
     // total; the bar then stays full instead of stopping short.
     const qint64 maximum = qMax(FileCount, FilesProcessed);
@@ -61,7 +59,6 @@ void BookOpener::runRarBranch(const QString &F)
     const BookOptions options = m_session.openOptions();
     const bool allKinds = options.allPictureKinds;
     ExtractionClient sysRAR;
-    sysRAR.setWorkerProgram(m_session.programs().workerProgram);
     // The entries the headers announce, then those reported in their turn.
     QList<ReportedEntry> planned, reported;
     QObject::connect(&sysRAR, &ExtractionClient::entryPlanned,
@@ -87,8 +84,8 @@ void BookOpener::runRarBranch(const QString &F)
         m_session.pageWritten(book.FWorkDir + name);
     });
     QObject::connect(&sysRAR, &ExtractionClient::progressed,
-                     [this, &book](qint64 done, qint64 total) {
-                         sysRARProgress(book, m_sink, done, total);
+                     [this](qint64 done, qint64 total) {
+                         sysRARProgress(m_sink, done, total);
                      });
     // The worker's one message: the archive cannot be opened.
     bool told = false;
@@ -97,20 +94,14 @@ void BookOpener::runRarBranch(const QString &F)
         m_sink.message(text);
     });
     // The worker's first page is the page list's: same kinds, same order.
-    sysRAR.start(QStringLiteral("rar"), F, book.FWorkDir,
-                 WorkerOptions{allKinds, options.keepFolders, options.numberOrder});
-    // Another open or the window's close stops the worker at once.
-    m_session.setBackEndStop([&sysRAR] { sysRAR.cancel(); });
-    sysRAR.waitForEnd();
-    m_session.setBackEndStop({});
-    if (m_session.wasStopped())
+    if (!runWorker(sysRAR, QStringLiteral("rar"), F, options))
         return;
     BuildRarLists(book, reported, allKinds);
     // A worker that crashed or hung is a library failure.
     if (sysRAR.libraryFailure() && !told)
         m_sink.message(FailureText::RarCannotOpen);
-    if (!book.FExtractDone)
-        book.FExtractDone = true;
-    m_session.WaitForExtraction();
+    // waitForEnd returned once the worker ended: the extraction is over
+    // whatever the last progress report counted, and nothing is left to wait for.
+    book.FExtractDone = true;
     m_sink.progressDone();
 }

@@ -10,7 +10,6 @@
 #include "core/book/booksession.h"
 #include "core/book/booksink.h"
 #include "core/book/inprocessunpack.h"
-#include "core/book/workspacefiles.h"
 
 void BookOpener::runShcBranch(const QString &F)
 {
@@ -24,7 +23,7 @@ void BookOpener::runShcBranch(const QString &F)
     // The restore lets the window's events run after every block.
     backup.ProcessMessages = [&unpack] { unpack.pump(true); };
     bool restored = false;
-    try {
+    const bool unpacked = unpack.run([&] {
         const TSHCArchive::Listing listing = backup.ListRecords(F, book.FWorkDir);
         if (listing.complete) {
             unpack.pagesKnown(listing.targets);
@@ -43,20 +42,14 @@ void BookOpener::runShcBranch(const QString &F)
         };
         backup.ShowError = [this](const QString &text) { m_sink.message(text); };
         restored = backup.RestoreAll(F, book.FWorkDir);
-    } catch (const UnpackStopped &) {
+    });
+    if (!unpacked)
         return;
-    } catch (...) {
-        unpack.failed();
-        book.FExtractedFiles = FilesBelow(book.FWorkDir);
-        throw;
-    }
     book.FPages.clear();
-    if (restored) {
+    if (restored)
         m_session.CollectPages();
-    } else {
+    else
         unpack.failed();
-        book.FExtractedFiles = FilesBelow(book.FWorkDir);
-    }
     QStringList stored;
     for (const QString &name : backup.StoredNames())
         stored << StoredFolderPath(name);

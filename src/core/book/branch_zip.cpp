@@ -42,7 +42,6 @@ void BookOpener::runZipBranch(const QString &F)
     QStringList entries;
     QStringList stored;   // the entries' paths as stored, folders included
     ExtractionClient sysZIP;
-    sysZIP.setWorkerProgram(m_session.programs().workerProgram);
     QObject::connect(&sysZIP, &ExtractionClient::entryListed,
                      [&entries, &stored](const QString &name, bool folder) {
                          if (folder)
@@ -83,13 +82,8 @@ void BookOpener::runZipBranch(const QString &F)
     QObject::connect(&sysZIP, &ExtractionClient::ended, [report] { report(QString()); });
     QObject::connect(&sysZIP, &ExtractionClient::messageRaised,
                      [this](const QString &text) { m_sink.message(text); });
-    m_session.setBackEndStop([&sysZIP] { sysZIP.cancel(); });
     // The worker's first page is the page list's: same kinds, same order.
-    sysZIP.start(QStringLiteral("zip"), F, book.FWorkDir,
-                 WorkerOptions{allKinds, options.keepFolders, options.numberOrder});
-    sysZIP.waitForEnd();
-    m_session.setBackEndStop({});
-    if (m_session.wasStopped()) {
+    if (!runWorker(sysZIP, QStringLiteral("zip"), F, options)) {
         m_sink.hideStatus();
         return;
     }

@@ -8,7 +8,6 @@
 #include "core/archives/zlbarchive.h"
 #include "core/book/booksession.h"
 #include "core/book/inprocessunpack.h"
-#include "core/book/workspacefiles.h"
 
 void BookOpener::runZlbBranch(const QString &F)
 {
@@ -17,16 +16,14 @@ void BookOpener::runZlbBranch(const QString &F)
     InProcessUnpack unpack(m_session);
     TZLBArchive sysZLB;
     sysZLB.ExtractWithPath = m_session.openOptions().keepFolders;
-    // sysZLBProgress: a report of exactly 100 per cent ends the wait. The
-    // window stays live while the archive is read, not at its close.
+    // sysZLBProgress: the window stays live while the archive is read, not
+    // at its close.
     bool unpacking = true;
-    sysZLB.OnProgress = [&book, &unpack, &unpacking](const QString &, int Percentage) {
-        if (Percentage == 100)
-            book.FExtractDone = true;
+    sysZLB.OnProgress = [&unpack, &unpacking](const QString &, int) {
         if (unpacking)
             unpack.pump();
     };
-    try {
+    const bool unpacked = unpack.run([&] {
         sysZLB.Open(F);
         unpack.pagesKnown(sysZLB.TargetPaths(book.FWorkDir));
         const int first = unpack.firstRecord();
@@ -36,18 +33,13 @@ void BookOpener::runZlbBranch(const QString &F)
         });
         sysZLB.TakeEntry = [&unpack](int index) { return unpack.takes(index); };
         sysZLB.ExtractAll(book.FWorkDir);
-    } catch (const UnpackStopped &) {
+    });
+    if (!unpacked)
         return;
-    } catch (...) {
-        unpack.failed();
-        book.FExtractedFiles = FilesBelow(book.FWorkDir);
-        throw;
-    }
     unpacking = false;
-    // No report reaches 100 when no entry holds data.
-    if (!book.FExtractDone)
-        book.FExtractDone = true;
-    m_session.WaitForExtraction();
+    // The reader runs on this thread: ExtractAll returned after the last
+    // entry, so the extraction is over and nothing is left to wait for.
+    book.FExtractDone = true;
     QStringList stored;
     for (int i = 0; i < sysZLB.EntryCount(); ++i) {
         const TZLBEntry e = sysZLB.GetEntry(i);

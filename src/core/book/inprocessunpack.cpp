@@ -3,6 +3,7 @@
 #include "core/base/vumo_error.h"
 #include "core/book/booksession.h"
 #include "core/book/booksink.h"
+#include "core/book/workspacefiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,6 +117,19 @@ void InProcessUnpack::complete(int index)
         m_session.pageWritten(m_session.book().FWorkDir + target);
 }
 
+bool InProcessUnpack::run(const std::function<void()> &unpack)
+{
+    try {
+        unpack();
+    } catch (const UnpackStopped &) {
+        return false;
+    } catch (...) {
+        failed();
+        throw;
+    }
+    return true;
+}
+
 void InProcessUnpack::failed()
 {
     BookState &book = m_session.book();
@@ -124,6 +138,7 @@ void InProcessUnpack::failed()
     book.FPageIndex = 0;
     if (m_firstWritten && !m_firstReached)
         removeFirst();
+    book.FExtractedFiles = FilesBelow(book.FWorkDir);
 }
 
 void InProcessUnpack::removeFirst()

@@ -49,9 +49,14 @@ public:
     // it writes it (not the first page's record once that is written). The
     // record taken before it is complete by then.
     bool takes(int index);
+    // Runs `unpack`, the branch's whole unpacking, and tells how it ended:
+    // false when the open was stopped (UnpackStopped ended the reader). Any
+    // other failure is failed() and goes on up to end the open.
+    bool run(const std::function<void()> &unpack);
     // The open failed: the page list is as it was before the unpack
-    // (empty), and a first page written ahead of its turn goes again, so
-    // the workspace holds what the unpack in order would have left.
+    // (empty), a first page written ahead of its turn goes again, so the
+    // workspace holds what the unpack in order would have left, and that is
+    // listed in FExtractedFiles to go with the next book.
     void failed();
 
 private:

@@ -23,7 +23,6 @@ public:
 
     bool isUnpacking() const { return m_unpacking; }
     bool isComplete(const QString &path) const { return !m_unpacking || m_complete.contains(path); }
-    bool isFirstPageReady() const { return m_firstReady; }
 
 signals:
     // The first page's file is complete (once per unpacking).

@@ -89,11 +89,11 @@ private slots:
             << QStringList{"--worker", "zip", "b.cbz", "/w", "--number-order"} << true << false
             << false << true;
         QTest::newRow("every option")
-            << QStringList{"--worker", "zip", "b.cbz", "/w", "--all-kinds", "--keep-folders",
+            << QStringList{"--worker", "zip", "b.cbz", "/w", "--all-pictures", "--keep-folders",
                            "--number-order"}
             << true << true << true << true;
         QTest::newRow("options out of order")
-            << QStringList{"--worker", "zip", "b.cbz", "/w", "--number-order", "--all-kinds"}
+            << QStringList{"--worker", "zip", "b.cbz", "/w", "--number-order", "--all-pictures"}
             << false << false << false << false;
         QTest::newRow("an option twice")
             << QStringList{"--worker", "zip", "b.cbz", "/w", "--keep-folders", "--keep-folders"}

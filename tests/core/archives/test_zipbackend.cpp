@@ -37,7 +37,7 @@ struct Book {
     QTemporaryDir root;
     QString book = root.filePath("book.cbz");
     QString out = root.filePath("ws");
-    WorkerRun run(int stall = 20000, const WorkerOptions &options = {})
+    WorkerRun run(int stall = 20000, const BookOptions &options = {})
     {
         return RunWorkerForTest("zip", book, out, stall, WorkerProgramForTests(), options);
     }
@@ -175,7 +175,7 @@ private slots:
         QFETCH(bool, numberOrder);
         Book b;
         QVERIFY(WriteZip(b.book, entries));
-        WorkerOptions options;
+        BookOptions options;
         options.keepFolders = keepFolders;
         options.numberOrder = numberOrder;
         const WorkerRun run = b.run(20000, options);

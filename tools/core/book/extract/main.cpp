@@ -2,11 +2,11 @@
 // (BookSession), extracting into DIR (created if missing), and prints the
 // book's pages in the reader's order, one path relative to DIR a line. The
 // switches turn on the reading options of the same names that change which
-// pages a book has and their order (kSwitches). Messages the reader
+// pages a book has and their order (BookOptions::Switches). Messages the reader
 // would show go to standard error, one a line; an open that ends in an error
 // (or is refused) ends with exit status 1, the error on standard error.
 //
-// vumo-extract --worker KIND BOOK DIR [--all-kinds] [--keep-folders] [--number-order]
+// vumo-extract --worker KIND BOOK DIR [--all-pictures] [--keep-folders] [--number-order]
 // is the extraction worker the reader starts for its libarchive back-ends
 // (src/core/archives/worker.h).
 #include "consolesink.h"
@@ -25,26 +25,12 @@
 
 namespace {
 
-// The reader's options that decide a book's pages, by switch.
-struct Switch {
-    const char *name;
-    bool BookOptions::*option;
-};
-constexpr Switch kSwitches[] = {
-    {"--keep-folders", &BookOptions::keepFolders},
-    {"--all-pictures", &BookOptions::allPictureKinds},
-    {"--number-order", &BookOptions::numberOrder},
-};
-
 // Takes the switches before the book off `args` into `options`. Anything
 // else is left where it is, an unknown switch included.
 void TakeSwitches(QStringList &args, BookOptions &options)
 {
     while (args.size() > 1) {
-        const Switch *found = nullptr;
-        for (const Switch &s : kSwitches)
-            if (args.at(1) == QLatin1String(s.name))
-                found = &s;
+        const BookOptions::Switch *found = BookOptions::SwitchNamed(args.at(1));
         if (!found)
             return;
         options.*found->option = true;
@@ -87,7 +73,7 @@ int main(int argc, char **argv)
     if (argc >= 2 && std::strcmp(argv[1], "--worker") == 0) {
         const auto request = WorkerProtocol::ParseRequest(args.mid(1));
         if (!request) {
-            std::fprintf(stderr, "usage: vumo-extract --worker KIND BOOK DIR [--all-kinds] "
+            std::fprintf(stderr, "usage: vumo-extract --worker KIND BOOK DIR [--all-pictures] "
                                  "[--keep-folders] [--number-order]\n");
             return 2;
         }
