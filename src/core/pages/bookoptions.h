@@ -6,10 +6,10 @@
 
 // The reading options that change what a book's pages are and in which
 // order they come. All off reads .JPG and .PNG pages in name order, the
-// book's folders dropped. The session
-// takes them at the start of each open; one changed during an open counts
-// from the next. The same options go to the extraction worker and are
-// vumo-extract's switches, spelt alike in both (Switches).
+// book's folders dropped. The session takes them at the start of each open;
+// one changed during an open counts from the next. The same options go to
+// the extraction worker and are vumo-extract's switches, spelt alike in both
+// (Switches).
 struct BookOptions {
     bool keepFolders = false;       // archive books extracted with their folders
     bool allPictureKinds = false;   // every picture kind is a page, not .JPG and .PNG alone
