@@ -7,6 +7,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzBackEnd(RunZipBackEnd, QStringLiteral("book.zip"), data, size);
     FuzzBackEnd(RunZipBackEnd, QStringLiteral("book.zip"), data, size,
-                {.allPictureKinds = true, .keepFolders = true, .numberOrder = true});
+                {.keepFolders = true, .allPictureKinds = true, .numberOrder = true});
     return 0;
 }

@@ -59,9 +59,8 @@ void ExtractionClient::start(const QString &kind, const QString &book, const QSt
 #if !defined(__SANITIZE_ADDRESS__)
     // An archive whose headers claim absurd sizes must end in a failed
     // allocation in the worker, not in a swapped-out machine.
-    const rlim_t limit = rlim_t(kMemoryLimit);
-    m_process->setChildProcessModifier([limit] {
-        struct rlimit rl { limit, limit };
+    m_process->setChildProcessModifier([] {
+        struct rlimit rl { rlim_t(kMemoryLimit), rlim_t(kMemoryLimit) };
         ::setrlimit(RLIMIT_AS, &rl);
     });
 #endif
