@@ -1,33 +1,45 @@
 #include "core/book/bookopener.h"
 
 #include "core/archives/extractionclient.h"
-#include "core/book/booksession.h"
+#include "core/base/vumo_error.h"
 
-BookOpener::BookOpener(BookSession &session) : m_session(session), m_sink(session.sink()) {}
+#include <exception>
 
-void BookOpener::run(const BookKindRow &kind, const QString &F)
+BookOpener::BookOpener(BranchContext &context) : m_context(context), m_sink(context.sink) {}
+
+BranchResult BookOpener::run(const BookKindRow &kind, const QString &F)
 {
-    (this->*kind.branch)(F);
+    m_result = {};
+    try {
+        (this->*kind.branch)(F);
+    } catch (const VumoError &e) {
+        m_result.ending = BranchResult::Ending::Failed;
+        m_result.error = e.text();
+    } catch (const std::exception &e) {
+        m_result.ending = BranchResult::Ending::Failed;
+        m_result.error = QString::fromLocal8Bit(e.what());
+    }
+    // A branch returns early once its open was stopped, with what it has.
+    if (m_result.ending == BranchResult::Ending::Done && m_context.stopped())
+        m_result.ending = BranchResult::Ending::Stopped;
+    return std::move(m_result);
 }
 
 void BookOpener::startBranch()
 {
-    BookState &book = m_session.book();
-    book.FLastIndex = 0;
-    book.FExtractDone = false;
-    book.FPages.clear();
-    book.FExtractedFiles.clear();
+    m_context.branchStarts();
+    m_result.extractDone = false;
 }
 
 bool BookOpener::runWorker(ExtractionClient &client, const QString &kind, const QString &F,
                            const BookOptions &options)
 {
-    client.setWorkerProgram(m_session.programs().workerProgram);
+    client.setWorkerProgram(m_context.programs.workerProgram);
     // Stoppable from the start: a handler may pump events even while the
     // worker is being started (one that cannot start ends the run there).
-    m_session.setBackEndStop([&client] { client.cancel(); });
-    client.start(kind, F, m_session.book().FWorkDir, options);
+    m_context.setStop([&client] { client.cancel(); });
+    client.start(kind, F, m_context.workDir, options);
     client.waitForEnd();
-    m_session.setBackEndStop({});
-    return !m_session.wasStopped();
+    m_context.setStop({});
+    return !m_context.stopped();
 }

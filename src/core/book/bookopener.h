@@ -1,23 +1,22 @@
 #pragma once
 
 #include "core/book/bookkind.h"
-#include "core/pages/bookoptions.h"
+#include "core/book/branch.h"
 
 #include <QString>
 
-class BookSession;
 class ExtractionClient;
-class BookSink;
 
-// Runs the back-end that a book file's kind selects and leaves the book's
-// pages in the session's book state. One branch per back-end, each in its own
-// branch_<kind>.cpp and named by its row of BookKinds(). A branch may throw
-// VumoError, which ends the open with the application's error report.
+// Runs the back-end that a book file's kind selects, with what its context
+// gives it, and returns what it left of the book. One branch per back-end,
+// each in its own branch_<kind>.cpp and named by its row of BookKinds(); a
+// branch fills m_result as it goes, so a VumoError it throws ends the open
+// with what it had written by then.
 class BookOpener {
 public:
-    explicit BookOpener(BookSession &session);
+    explicit BookOpener(BranchContext &context);
 
-    void run(const BookKindRow &kind, const QString &F);
+    BranchResult run(const BookKindRow &kind, const QString &F);
 
     void runZipBranch(const QString &F);
     void runRarBranch(const QString &F);
@@ -38,6 +37,7 @@ private:
     bool runWorker(ExtractionClient &client, const QString &kind, const QString &F,
                    const BookOptions &options = {});
 
-    BookSession &m_session;
+    BranchContext &m_context;
     BookSink &m_sink;
+    BranchResult m_result;
 };

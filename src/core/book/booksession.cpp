@@ -2,7 +2,6 @@
 
 #include "core/archives/failuretexts.h"
 #include "core/archives/sevenzipprocess.h"
-#include "core/base/vumo_error.h"
 #include "core/base/workspace.h"
 #include "core/book/bookkind.h"
 #include "core/book/bookopener.h"
@@ -10,23 +9,44 @@
 #include "core/book/leftout.h"
 #include "core/book/samenames.h"
 #include "core/book/workspacefiles.h"
-#include "core/pages/pagekind.h"
 
 #include <QDir>
 #include <QSet>
 
 #include <utility>
 
+// The session's side of a branch's context.
+class BookSession::OpenContext : public BranchContext {
+public:
+    explicit OpenContext(BookSession &session)
+        : BranchContext(session.m_openOptions, session.m_book.FWorkDir, session.m_sink,
+                        session.m_programs),
+          m_session(session)
+    {
+    }
+    SevenZipProcess &archiver() override { return m_session.archiver(); }
+    void branchStarts() override
+    {
+        BookState &book = m_session.m_book;
+        book.FLastIndex = 0;
+        book.FExtractDone = false;
+        book.FPages.clear();
+        book.FExtractedFiles.clear();
+    }
+    void setStop(std::function<void()> stop) override { m_session.m_stopBackEnd = std::move(stop); }
+    bool stopped() const override { return m_session.m_stopped; }
+    void pagesKnown(const QStringList &pages) override { m_session.pagesKnown(pages); }
+    void pageWritten(const QString &path) override { m_session.m_unpacked.written(path); }
+
+private:
+    BookSession &m_session;
+};
+
 BookSession::BookSession(BookState &book, BookSink &sink, Workspace *workspace,
                          Programs programs, QObject *parent)
     : QObject(parent), m_book(book), m_sink(sink), m_workspace(workspace),
       m_programs(std::move(programs))
 {
-    m_scan.Recursive = false;
-    m_scan.OnFileFound = [this](TTreeScanner &sender) {
-        sender.ContinueScan = true;
-        m_book.FPages.add(sender.FileFound());
-    };
     // A later open may have been asked for already: its book replaces this one.
     connect(&m_unpacked, &UnpackedPages::firstPageReady, this, [this] {
         if (isCurrentOpen() && !m_stopped)
@@ -84,23 +104,46 @@ void BookSession::stopOpen()
         m_book.FExtractedFiles = FilesBelow(m_book.FWorkDir);
 }
 
-void BookSession::pagesKnown()
+void BookSession::pagesKnown(const QStringList &pages)
 {
+    m_book.FPages.clear();
+    for (const QString &page : pages)
+        m_book.FPages.add(page);
+    m_book.FLastIndex = m_book.FPages.count() - 1;
     // As at the open's end: page commands so far moved over the old list.
-    if (m_book.FPageIndex < 0 || m_book.FPageIndex > m_book.FLastIndex)
-        m_book.FPageIndex = 0;
+    keepPageInBook();
     m_unpacked.begin(m_book.FPages.isEmpty() ? QString() : m_book.FPages.at(0));
     if (m_currentThen)
         std::exchange(m_currentThen, nullptr)();
 }
 
-void BookSession::pagesKnown(const QStringList &relativePaths)
+void BookSession::keepPageInBook()
 {
-    for (const QString &path : relativePaths)
-        if (IsPageName(path, m_openOptions.allPictureKinds))
-            m_book.FPages.add(m_book.FWorkDir + path);
-    m_book.FLastIndex = m_book.FPages.count() - 1;
-    pagesKnown();
+    if (m_book.FPageIndex < 0 || m_book.FPageIndex > m_book.FLastIndex)
+        m_book.FPageIndex = 0;
+}
+
+void BookSession::apply(const BranchResult &result)
+{
+    if (result.extractDone)
+        m_book.FExtractDone = *result.extractDone;
+    // A stopped open's book is gone: only its files matter, to be deleted
+    // with the next book's start. With a workspace, stopOpen listed what
+    // lies in it.
+    if (result.ending == BranchResult::Ending::Stopped) {
+        if (!m_workspace)
+            m_book.FExtractedFiles = result.extractedFiles;
+        return;
+    }
+    m_book.FPages.clear();
+    for (const QString &page : result.pages)
+        m_book.FPages.add(page);
+    m_book.FLastIndex = result.counted ? m_book.FPages.count() - 1 : 0;
+    m_book.FExtractedFiles = result.extractedFiles;
+    m_storedPaths = result.storedPaths;
+    // Page commands that ran in the open's event pumps moved over the old
+    // list; a position the new book does not have starts it at its first page.
+    keepPageInBook();
 }
 
 void BookSession::OpenFolder(const QString &folder)
@@ -173,28 +216,25 @@ bool BookSession::runOpen(const Request &request)
         return false;
     const BookKindRow *kind = BookKindOf(F);
     const Running running(m_opening);
-    m_currentThen = nullptr;
     beginOpen(request);
     m_extractedWithFolders = m_openOptions.keepFolders;
     m_storedPaths.clear();
     m_book.FBookFile = F;
-    try {
+    BranchResult result;
+    {
         const Unpacking unpacking{m_unpacked, m_stopBackEnd};
-        BookOpener(*this).run(*kind, F);
-    } catch (const VumoError &e) {
-        emit failed(request, e.text());
-        return false;
-    } catch (const std::exception &e) {
-        emit failed(request, QString::fromLocal8Bit(e.what()));
+        OpenContext context(*this);
+        result = BookOpener(context).run(*kind, F);
+        // In before the unpacking ends, so the book is whole when it is told.
+        apply(result);
+    }
+    if (result.ending == BranchResult::Ending::Failed) {
+        emit failed(request, result.error);
         return false;
     }
     // Stopped for another open or the window's close: this book is gone.
-    if (m_stopped)
+    if (result.ending == BranchResult::Ending::Stopped)
         return false;
-    // Page commands that ran in the open's event pumps moved over the old
-    // list; a position the new book does not have starts it at its first page.
-    if (m_book.FPageIndex < 0 || m_book.FPageIndex > m_book.FLastIndex)
-        m_book.FPageIndex = 0;
     emit opened(request);
     if (m_currentThen)
         std::exchange(m_currentThen, nullptr)();
@@ -218,6 +258,8 @@ void BookSession::beginOpen(const Request &request)
     m_openOptions = m_options;
     m_current = request;
     m_stopped = false;
+    // A `then` of an earlier open that never came to its pages is not this one's.
+    m_currentThen = nullptr;
     emit opening(request);
     m_book.FIsFolder = request.folder;
     DeleteExtractedFiles();
@@ -238,10 +280,9 @@ void BookSession::runFolderOpen(const Request &request)
     m_book.FLastIndex = 0;
     m_book.FBookFile = QStringLiteral("Directory");
     m_book.FPages.clear();
-    // Only the folder's own pictures: the scanner is not recursive outside
-    // CollectPages.
-    m_scan.InitialDirectory = request.path;
-    scanForPages();
+    // Only the folder's own pictures, not its subfolders'.
+    for (const QString &page : ScanForPages(request.path, false, m_openOptions.allPictureKinds))
+        m_book.FPages.add(page);
     m_book.FPageIndex = 0;
     m_book.FLastIndex = m_book.FPages.count() - 1;
     emit opened(request);
@@ -286,36 +327,6 @@ SevenZipProcess &BookSession::archiver()
         m_archiver->setObjectName(QStringLiteral("sysCreateP"));
     }
     return *m_archiver;
-}
-
-void BookSession::WaitForExtraction()
-{
-    // Sleeps between events instead of spinning: the flag is only ever set
-    // by an event handler, after which we look again.
-    while (!m_book.FExtractDone)
-        m_sink.pump(true);
-}
-
-void BookSession::CollectPages()
-{
-    // The scanner takes "" for the current folder, which is never ours.
-    if (m_book.FWorkDir.isEmpty())
-        return;
-    m_scan.InitialDirectory = m_book.FWorkDir;
-    m_scan.Recursive = true;
-    scanForPages();
-    m_scan.Recursive = false;
-    m_book.FExtractedFiles = m_book.FPages.items();
-    m_sink.progressDone();
-    m_book.FLastIndex = m_book.FPages.count() - 1;
-}
-
-void BookSession::scanForPages()
-{
-    for (const QString &mask : PageMasks(m_openOptions.allPictureKinds)) {
-        m_scan.FileMask = mask;
-        m_scan.Scan();
-    }
 }
 
 bool BookSession::haveWorkspace()

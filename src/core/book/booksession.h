@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/pages/bookoptions.h"
 #include "core/book/bookstate.h"
-#include "core/book/treescanner.h"
+#include "core/book/branch.h"
 #include "core/book/unpackedpages.h"
+#include "core/pages/bookoptions.h"
 
 #include <QObject>
 #include <QString>
@@ -14,18 +14,16 @@ class SevenZipProcess;
 class Workspace;
 
 // Opens books and folders of pictures into the book state: OpenBook and the
-// folder command's open, one at a time, with what they work with (the page
-// scanner, the workspace, the programs the back-ends run). It reports while
-// it runs through a BookSink and tells its listeners, by its signals, when an
-// open begins and how it ended. The reader's window and vumo-extract each
-// hold one.
+// folder command's open, one at a time, with what they work with (the
+// workspace, the programs the back-ends run). A book file's branch runs with
+// a BranchContext the session makes for it and returns a BranchResult the
+// session puts into the book state. It reports while it runs through a
+// BookSink and tells its listeners, by its signals, when an open begins and
+// how it ended. The reader's window and vumo-extract each hold one.
 class BookSession : public QObject {
     Q_OBJECT
 public:
-    struct Programs {
-        QString programFile;     // 7zz is looked for beside it first
-        QString workerProgram;   // "": vumo-extract beside the running program
-    };
+    using Programs = BackEndPrograms;
 
     enum class Origin { Command, Drop };
     struct Request {
@@ -63,55 +61,16 @@ public:
     // at once: what it wrote is listed in FExtractedFiles, and the open ends
     // without `opened`. The window's close uses it.
     void stopOpen();
-    // Whether the running open was stopped.
-    bool wasStopped() const { return m_stopped; }
-    // A branch's way to stop its back-end, for as long as it runs ({} once
-    // it has ended).
-    void setBackEndStop(std::function<void()> stop) { m_stopBackEnd = std::move(stop); }
-
     // Which files of the book being unpacked are complete.
     const UnpackedPages &unpacked() const { return m_unpacked; }
-    // The branch has put the book's pages into the book state before their
-    // data is unpacked: from now on a page counts as written once
-    // pageWritten() named it, and the first one's arrival is told by
-    // firstPageReady.
-    void pagesKnown();
-    // The same from the paths, relative to the workspace, the back-end will
-    // write: those of a page kind of this open become the page list.
-    void pagesKnown(const QStringList &relativePaths);
-    // `path` (a workspace path) is complete and stays as it is.
-    void pageWritten(const QString &path) { m_unpacked.written(path); }
 
     BookState &book() { return m_book; }
     const BookState &book() const { return m_book; }
-    BookSink &sink() { return m_sink; }
-    const Programs &programs() const { return m_programs; }
     // The options the next open runs with; an open keeps those it began with.
     void setOptions(const BookOptions &options) { m_options = options; }
-    // The options of the open running now (or of the last one).
-    const BookOptions &openOptions() const { return m_openOptions; }
-    // sysScan: adds every file it reports to the page list.
-    TTreeScanner &scanner() { return m_scan; }
-    // sysCreateP, the 7z back-end's process. It lives as long as the session,
-    // so a run still going is known to the next open.
-    SevenZipProcess &archiver();
 
-    // Pumps events (sleeping between them) until FExtractDone is set.
-    void WaitForExtraction();
-    // Fills the page list from the workspace folder.
-    void CollectPages();
-
-    // Makes sure FWorkDir is a folder the back-ends may write to; tells why
-    // not and gives false when there is none.
-    bool haveWorkspace();
     // Deletes the open book's extracted files from the workspace.
     void DeleteExtractedFiles();
-    // Removes the workspace folder when it is empty (the folder command).
-    void RemoveWorkspaceFolder();
-    // A branch whose back-end wrote the book's files without their folders
-    // gives their stored paths here (folders included, relative), so the
-    // open can tell what that left out.
-    void setStoredPaths(const QStringList &paths) { m_storedPaths = paths; }
 
 signals:
     // An open begins: the book state still holds the book it replaces,
@@ -133,6 +92,8 @@ signals:
     void openQueued(const BookSession::Request &request);
 
 private:
+    class OpenContext;
+
     // False when the open ended without `opened` (refused, failed, stopped).
     bool runOpen(const Request &request);
     // True when the book file cannot be opened (its kind is unknown, there
@@ -144,8 +105,18 @@ private:
     void beginOpen(const Request &request);
     void runFolderOpen(const Request &request);
     void runPending();
-    // Runs the scanner over InitialDirectory once per page mask.
-    void scanForPages();
+    // What a branch left of its book goes into the book state.
+    void apply(const BranchResult &result);
+    // A page index the book does not have starts it at its first page.
+    void keepPageInBook();
+    // The branch's pages, known before their data, are shown while it runs.
+    void pagesKnown(const QStringList &pages);
+    // Makes sure FWorkDir is a folder the back-ends may write to; tells why
+    // not and gives false when there is none.
+    bool haveWorkspace();
+    // Removes the workspace folder when it is empty (the folder command).
+    void RemoveWorkspaceFolder();
+    SevenZipProcess &archiver();
     // With the default page rule: tells how many pictures it left out of
     // the book just opened.
     void tellLeftOut(const Request &request);
@@ -158,8 +129,10 @@ private:
     Programs m_programs;
     BookOptions m_options;
     BookOptions m_openOptions;
-    TTreeScanner m_scan;
-    SevenZipProcess *m_archiver = nullptr;   // a child, made when first needed
+    // sysCreateP, the 7z back-end's process: a child, made when first
+    // needed. It lives as long as the session, so a run still going is known
+    // to the next open.
+    SevenZipProcess *m_archiver = nullptr;
     QStringList m_storedPaths;
     // The listed files were extracted with their folders, which go with them.
     bool m_extractedWithFolders = false;

@@ -13,7 +13,6 @@
 #include "core/archives/sevenzipprocess.h"
 #include "core/archives/sevenzipwatch.h"
 #include "core/base/vumo_error.h"
-#include "core/book/booksession.h"
 #include "core/book/booksink.h"
 
 #include <QFileInfo>
@@ -23,19 +22,18 @@
 namespace {
 
 // The archiver's end, on the thread that runs the open.
-void sysCreatePTerminate(BookState &book, BookSink &sink, SevenZipProcess &process,
-                         quint32 ExitCode)
+void sysCreatePTerminate(bool &done, BookSink &sink, SevenZipProcess &process, quint32 ExitCode)
 {
     if (process.stoppedForSize())
         sink.message(SevenZipProcess::SizeLimitMessage(process.sizeLimit()));
     else if (ExitCode != 0)
         sink.message(QStringLiteral("Term %1").arg(ExitCode));
-    book.FExtractDone = true;
+    done = true;
 }
 
 // The book's entries as 7zz lists them; not ok when it cannot (the
 // extraction then tells what is wrong, as it always did).
-SevenZipListing ListBook(BookSession &session, const QString &archiver, const QString &F)
+SevenZipListing ListBook(BranchContext &context, const QString &archiver, const QString &F)
 {
     QProcess lister;
     lister.setStandardInputFile(QProcess::nullDevice());
@@ -46,14 +44,14 @@ SevenZipListing ListBook(BookSession &session, const QString &archiver, const QS
     lister.start(archiver, SevenZipListArguments(F));
     if (!lister.waitForStarted(-1))
         return {};
-    session.setBackEndStop([&lister] {
+    context.setStop([&lister] {
         lister.kill();
         lister.waitForFinished(-1);
     });
     while (lister.state() != QProcess::NotRunning)
-        session.sink().pump(true);
-    session.setBackEndStop({});
-    if (session.wasStopped() || lister.exitStatus() != QProcess::NormalExit
+        context.sink.pump(true);
+    context.setStop({});
+    if (context.stopped() || lister.exitStatus() != QProcess::NormalExit
         || lister.exitCode() != 0)
         return {};
     return ParseSevenZipListing(lister.readAllStandardOutput());
@@ -62,7 +60,7 @@ SevenZipListing ListBook(BookSession &session, const QString &archiver, const QS
 // The first page of a book that is not solid, taken alone before the rest
 // when it does not come first anyway. True when it was written; the whole
 // book then leaves out every file of its name (it replaces them all).
-bool UnpackFirstPage(BookSession &session, const QString &archiver, const QString &F,
+bool UnpackFirstPage(BranchContext &context, const QString &archiver, const QString &F,
                      const SevenZipListing &listing, const QString &first)
 {
     if (listing.solid || first.isEmpty())
@@ -82,7 +80,7 @@ bool UnpackFirstPage(BookSession &session, const QString &archiver, const QStrin
     }
     if (comesFirst || !SevenZipProcess::IsPlainName(path))
         return false;
-    SevenZipProcess &process = session.archiver();
+    SevenZipProcess &process = context.archiver();
     bool done = false;
     quint32 code = 0;
     const QMetaObject::Connection ended =
@@ -91,23 +89,22 @@ bool UnpackFirstPage(BookSession &session, const QString &archiver, const QStrin
             done = true;
         });
     try {
-        process.Execute(archiver, F, session.book().FWorkDir, {{path}, {}});
+        process.Execute(archiver, F, context.workDir, {{path}, {}});
     } catch (const VumoError &) {
         // The whole book's run tells why.
         QObject::disconnect(ended);
         return false;
     }
-    session.setBackEndStop([&] {
+    context.setStop([&] {
         process.Stop();
         done = true;
     });
-    while (!done)
-        session.sink().pump(true);
-    session.setBackEndStop({});
+    WaitFor(context, done);
+    context.setStop({});
     QObject::disconnect(ended);
-    if (session.wasStopped() || code != 0 || process.stoppedForSize())
+    if (context.stopped() || code != 0 || process.stoppedForSize())
         return false;
-    session.pageWritten(session.book().FWorkDir + first);
+    context.pageWritten(context.workDir + first);
     return true;
 }
 
@@ -116,13 +113,13 @@ bool UnpackFirstPage(BookSession &session, const QString &archiver, const QStrin
 void BookOpener::run7zBranch(const QString &F)
 {
     startBranch();
-    BookState &book = m_session.book();
-    const bool keepFolders = m_session.openOptions().keepFolders;
+    const QString &workDir = m_context.workDir;
+    const bool keepFolders = m_context.options.keepFolders;
     // Every run of this open, the first page's too, writes the same way.
-    m_session.archiver().setKeepFolders(keepFolders);
-    const QString archiver = SevenZipProcess::ArchiverPath(m_session.programs().programFile);
-    const SevenZipListing listing = ListBook(m_session, archiver, F);
-    if (m_session.wasStopped())
+    m_context.archiver().setKeepFolders(keepFolders);
+    const QString archiver = SevenZipProcess::ArchiverPath(m_context.programs.programFile);
+    const SevenZipListing listing = ListBook(m_context, archiver, F);
+    if (m_context.stopped())
         return;
     // The pages as the scan at the end will find them, known now.
     std::unique_ptr<SevenZipWatch> watch;
@@ -137,50 +134,54 @@ void BookOpener::run7zBranch(const QString &F)
                 if (SafeRelativePath(path) == path)
                     names << path;
         }
-        m_session.pagesKnown(names);
-        book.FExtractedFiles = book.FPages.items();
-        const QString first = book.FPages.isEmpty() ? QString()
-                                                    : QFileInfo(book.FPages.at(0)).fileName();
-        if (!keepFolders && UnpackFirstPage(m_session, archiver, F, listing, first)) {
+        m_result.pages = PagePaths(m_context, names);
+        m_result.counted = true;
+        m_result.extractedFiles = SortedPages(m_context, m_result.pages);
+        m_context.pagesKnown(m_result.pages);
+        const QString first = m_result.extractedFiles.isEmpty()
+                                  ? QString()
+                                  : QFileInfo(m_result.extractedFiles.first()).fileName();
+        if (!keepFolders && UnpackFirstPage(m_context, archiver, F, listing, first)) {
             rest.exceptNamed = {first};
             names.removeAll(first);
         }
-        if (m_session.wasStopped())
+        if (m_context.stopped())
             return;
-        watch = std::make_unique<SevenZipWatch>(book.FWorkDir, names);
+        watch = std::make_unique<SevenZipWatch>(workDir, names);
         QObject::connect(watch.get(), &SevenZipWatch::fileComplete,
-                         [this, &book](const QString &name) {
-                             m_session.pageWritten(book.FWorkDir + name);
+                         [this, &workDir](const QString &name) {
+                             m_context.pageWritten(workDir + name);
                          });
     }
 
-    SevenZipProcess &sysCreateP = m_session.archiver();
+    SevenZipProcess &sysCreateP = m_context.archiver();
+    bool done = false;
     // Connected for this run only: the process outlives the open.
     struct Connection {
         QMetaObject::Connection c;
         ~Connection() { QObject::disconnect(c); }
     } terminate{QObject::connect(&sysCreateP, &SevenZipProcess::terminated, &sysCreateP,
-                                 [this, &book, &sysCreateP, &watch](quint32 code) {
+                                 [this, &done, &sysCreateP, &watch](quint32 code) {
                                      // What the folder's last changes told is
                                      // counted before the end is.
                                      if (watch)
                                          watch->check();
-                                     sysCreatePTerminate(book, m_sink, sysCreateP, code);
+                                     sysCreatePTerminate(done, m_sink, sysCreateP, code);
                                  })};
     // Throws with the system's reason when 7zz cannot be started, which ends
     // the open before the wait.
-    sysCreateP.Execute(archiver, F, book.FWorkDir, rest);
-    m_session.setBackEndStop([&sysCreateP, &book] {
+    sysCreateP.Execute(archiver, F, workDir, rest);
+    m_context.setStop([&sysCreateP, &done] {
         sysCreateP.Stop();
-        book.FExtractDone = true;
+        done = true;
     });
-    m_session.WaitForExtraction();
-    m_session.setBackEndStop({});
-    if (m_session.wasStopped())
+    WaitFor(m_context, done);
+    m_context.setStop({});
+    m_result.extractDone = done;
+    if (m_context.stopped())
         return;
-    book.FPages.clear();
-    m_session.CollectPages();
+    CollectPages(m_context, m_result);
     // Without the folders, the stored paths tell what the extraction left out.
     if (!keepFolders && listing.ok)
-        m_session.setStoredPaths(listing.filePaths());
+        m_result.storedPaths = listing.filePaths();
 }

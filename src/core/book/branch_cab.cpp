@@ -5,12 +5,11 @@
 #include "core/book/bookopener.h"
 
 #include "core/archives/extractionclient.h"
-#include "core/book/booksession.h"
 
 void BookOpener::runCabBranch(const QString &F)
 {
     startBranch();
-    BookState &book = m_session.book();
+    const QString &workDir = m_context.workDir;
     QStringList written;
     QStringList listed;
     bool known = false;
@@ -18,7 +17,7 @@ void BookOpener::runCabBranch(const QString &F)
         if (known)
             return;
         known = true;
-        m_session.pagesKnown(listed);
+        m_context.pagesKnown(PagePaths(m_context, listed));
     };
     ExtractionClient sysCAB;
     QObject::connect(&sysCAB, &ExtractionClient::entryListed,
@@ -27,20 +26,18 @@ void BookOpener::runCabBranch(const QString &F)
                              listed << path;
                      });
     QObject::connect(&sysCAB, &ExtractionClient::entryStarted,
-                     [&](const QString &path) { written << book.FWorkDir + path; });
+                     [&](const QString &path) { written << workDir + path; });
     // Only a worker that listed the files first tells of files done.
     QObject::connect(&sysCAB, &ExtractionClient::entryDone, [&](const QString &path) {
         knowPages();
-        m_session.pageWritten(book.FWorkDir + path);
+        m_context.pageWritten(workDir + path);
     });
     if (!runWorker(sysCAB, QStringLiteral("cab"), F))
         return;
     // The lists are made as they always were; the early ones only showed pages.
-    book.FPages.clear();
-    book.FLastIndex = 0;
     if (sysCAB.ok() && !sysCAB.libraryFailure())
-        m_session.CollectPages();
+        CollectPages(m_context, m_result);
     else
         // What a failed cabinet left behind goes with the next book.
-        book.FExtractedFiles = written;
+        m_result.extractedFiles = written;
 }

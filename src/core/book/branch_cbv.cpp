@@ -4,7 +4,6 @@
 #include "core/book/bookopener.h"
 
 #include "core/archives/zlibmultiple.h"
-#include "core/book/booksession.h"
 #include "core/book/booksink.h"
 #include "core/book/inprocessunpack.h"
 
@@ -15,8 +14,8 @@
 void BookOpener::runCbvBranch(const QString &F)
 {
     startBranch();
-    BookState &book = m_session.book();
-    InProcessUnpack unpack(m_session);
+    const QString &workDir = m_context.workDir;
+    InProcessUnpack unpack(m_context, m_result);
     TJvZlibMultiple sysZLIB;
     sysZLIB.OnProgress = [this, &unpack](TJvZlibMultiple &, qint64 Position, qint64 Total) {
         // sysZLIBProgress. A maximum of at least 1 keeps a bar from turning
@@ -29,22 +28,22 @@ void BookOpener::runCbvBranch(const QString &F)
         // A file the listing cannot read through fails in the unpack, as it
         // always did; nothing is shown ahead of it.
         bool complete = false;
-        const QStringList targets = TJvZlibMultiple::ListFile(F, book.FWorkDir, true, &complete);
+        const QStringList targets = TJvZlibMultiple::ListFile(F, workDir, true, &complete);
         if (complete) {
             unpack.pagesKnown(targets);
             const int first = unpack.firstRecord();
             unpack.unpackFirst([&] {
                 sysZLIB.TakeRecord = [first](int record) { return record == first; };
-                sysZLIB.UnpackFile(F, book.FWorkDir, true, true);
+                sysZLIB.UnpackFile(F, workDir, true, true);
             });
             sysZLIB.TakeRecord = [&unpack](int record) { return unpack.takes(record); };
         }
-        sysZLIB.OnCompletedAction = [&book](TJvZlibMultiple &) { book.FExtractDone = true; };
-        sysZLIB.UnpackFile(F, book.FWorkDir, true, true);
+        sysZLIB.OnCompletedAction = [this](TJvZlibMultiple &) { m_result.extractDone = true; };
+        sysZLIB.UnpackFile(F, workDir, true, true);
     });
     if (!unpacked)
         return;
-    m_session.WaitForExtraction();
-    book.FPages.clear();
-    m_session.CollectPages();
+    // UnpackFile ran on this thread: its end was told before it returned,
+    // so nothing is left to wait for.
+    CollectPages(m_context, m_result);
 }

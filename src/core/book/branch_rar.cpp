@@ -8,7 +8,6 @@
 
 #include "core/archives/extractionclient.h"
 #include "core/archives/failuretexts.h"
-#include "core/book/booksession.h"
 #include "core/book/booksink.h"
 #include "core/pages/pagekind.h"
 
@@ -16,14 +15,16 @@
 
 namespace {
 
-// One entry reported, folders included, before it is extracted.
-void sysRARFileProcessing(BookState &book, const QString &FileName, bool folder, bool allKinds)
+// One entry reported, folders included, before it is extracted; the pages
+// are counted after each.
+void sysRARFileProcessing(const BranchContext &context, BranchResult &result,
+                          const QString &FileName, bool folder)
 {
-    const QString P = book.FWorkDir + FileName;
-    book.FExtractedFiles.append(P);
-    if (!folder && IsPageName(FileName, allKinds))
-        book.FPages.add(P);
-    book.FLastIndex = book.FPages.count() - 1;
+    const QString P = context.workDir + FileName;
+    result.extractedFiles.append(P);
+    if (!folder && IsPageName(FileName, context.options.allPictureKinds))
+        result.pages.append(P);
+    result.counted = true;
 }
 
 void sysRARProgress(BookSink &sink, qint64 FilesProcessed, qint64 FileCount)
@@ -40,14 +41,16 @@ struct ReportedEntry {
     bool folder = false;
 };
 
-// The lists as the reports `entries` make them, from empty lists.
-void BuildRarLists(BookState &book, const QList<ReportedEntry> &entries, bool allKinds)
+// The lists as the reports `entries` make them, from empty lists: an
+// archive that reported no entry leaves the pages uncounted.
+void BuildRarLists(const BranchContext &context, BranchResult &result,
+                   const QList<ReportedEntry> &entries)
 {
-    book.FPages.clear();
-    book.FExtractedFiles.clear();
-    book.FLastIndex = 0;
+    result.pages.clear();
+    result.extractedFiles.clear();
+    result.counted = false;
     for (const ReportedEntry &e : entries)
-        sysRARFileProcessing(book, e.name, e.folder, allKinds);
+        sysRARFileProcessing(context, result, e.name, e.folder);
 }
 
 } // namespace
@@ -55,9 +58,6 @@ void BuildRarLists(BookState &book, const QList<ReportedEntry> &entries, bool al
 void BookOpener::runRarBranch(const QString &F)
 {
     startBranch();
-    BookState &book = m_session.book();
-    const BookOptions options = m_session.openOptions();
-    const bool allKinds = options.allPictureKinds;
     ExtractionClient sysRAR;
     // The entries the headers announce, then those reported in their turn.
     QList<ReportedEntry> planned, reported;
@@ -71,8 +71,8 @@ void BookOpener::runRarBranch(const QString &F)
         if (known || planned.isEmpty())
             return;
         known = true;
-        BuildRarLists(book, planned, allKinds);
-        m_session.pagesKnown();
+        BuildRarLists(m_context, m_result, planned);
+        m_context.pagesKnown(m_result.pages);
     };
     QObject::connect(&sysRAR, &ExtractionClient::entryListed,
                      [&](const QString &name, bool folder) {
@@ -81,7 +81,7 @@ void BookOpener::runRarBranch(const QString &F)
                      });
     QObject::connect(&sysRAR, &ExtractionClient::entryDone, [&](const QString &name) {
         knowPages();
-        m_session.pageWritten(book.FWorkDir + name);
+        m_context.pageWritten(m_context.workDir + name);
     });
     QObject::connect(&sysRAR, &ExtractionClient::progressed,
                      [this](qint64 done, qint64 total) {
@@ -94,14 +94,14 @@ void BookOpener::runRarBranch(const QString &F)
         m_sink.message(text);
     });
     // The worker's first page is the page list's: same kinds, same order.
-    if (!runWorker(sysRAR, QStringLiteral("rar"), F, options))
+    if (!runWorker(sysRAR, QStringLiteral("rar"), F, m_context.options))
         return;
-    BuildRarLists(book, reported, allKinds);
+    BuildRarLists(m_context, m_result, reported);
     // A worker that crashed or hung is a library failure.
     if (sysRAR.libraryFailure() && !told)
         m_sink.message(FailureText::RarCannotOpen);
     // waitForEnd returned once the worker ended: the extraction is over
     // whatever the last progress report counted, and nothing is left to wait for.
-    book.FExtractDone = true;
+    m_result.extractDone = true;
     m_sink.progressDone();
 }

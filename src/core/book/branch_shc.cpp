@@ -7,29 +7,28 @@
 #include "core/archives/ownnames.h"
 #include "core/archives/shcarchive.h"
 #include "core/base/vumo_error.h"
-#include "core/book/booksession.h"
 #include "core/book/booksink.h"
 #include "core/book/inprocessunpack.h"
 
 void BookOpener::runShcBranch(const QString &F)
 {
     startBranch();
-    BookState &book = m_session.book();
-    InProcessUnpack unpack(m_session);
+    const QString &workDir = m_context.workDir;
+    InProcessUnpack unpack(m_context, m_result);
     TSHCArchive backup;
     backup.RestoreMode = TSHCArchive::rmAll;
     backup.RestoreFullPath = false;
-    backup.RestoreFolders = m_session.openOptions().keepFolders;
+    backup.RestoreFolders = m_context.options.keepFolders;
     // The restore lets the window's events run after every block.
     backup.ProcessMessages = [&unpack] { unpack.pump(true); };
     bool restored = false;
     const bool unpacked = unpack.run([&] {
-        const TSHCArchive::Listing listing = backup.ListRecords(F, book.FWorkDir);
+        const TSHCArchive::Listing listing = backup.ListRecords(F, workDir);
         if (listing.complete) {
             unpack.pagesKnown(listing.targets);
             const int first = unpack.firstRecord();
             unpack.unpackFirst([&] {
-                if (!backup.RestoreRecord(F, book.FWorkDir, listing.offsets.at(first)))
+                if (!backup.RestoreRecord(F, workDir, listing.offsets.at(first)))
                     throw VumoError(QString()); // told by the whole restore, in its turn
             });
             backup.TakeRecord = [&unpack](int record) { return unpack.takes(record); };
@@ -41,17 +40,14 @@ void BookOpener::runShcBranch(const QString &F)
             return ok;
         };
         backup.ShowError = [this](const QString &text) { m_sink.message(text); };
-        restored = backup.RestoreAll(F, book.FWorkDir);
+        restored = backup.RestoreAll(F, workDir);
     });
     if (!unpacked)
         return;
-    book.FPages.clear();
     if (restored)
-        m_session.CollectPages();
+        CollectPages(m_context, m_result);
     else
         unpack.failed();
-    QStringList stored;
     for (const QString &name : backup.StoredNames())
-        stored << StoredFolderPath(name);
-    m_session.setStoredPaths(stored);
+        m_result.storedPaths << StoredFolderPath(name);
 }

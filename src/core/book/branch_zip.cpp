@@ -7,9 +7,7 @@
 #include "core/archives/extractionclient.h"
 #include "core/archives/failuretexts.h"
 #include "core/archives/worker.h"
-#include "core/book/booksession.h"
 #include "core/book/booksink.h"
-#include "core/pages/pagekind.h"
 
 #include <QFileInfo>
 
@@ -17,26 +15,20 @@ namespace {
 
 // The page list builder: every entry goes into the extracted files, the .JPG
 // and .PNG ones into the pages, each as the workspace path it was written to.
-void BuildZipLists(BookState &book, const QStringList &entries, bool allKinds)
+void BuildZipLists(const BranchContext &context, BranchResult &result, const QStringList &entries)
 {
-    book.FPages.clear();
-    book.FExtractedFiles.clear();
-    for (const QString &name : entries) {
-        const QString path = book.FWorkDir + name;
-        if (IsPageName(name, allKinds))
-            book.FPages.add(path);
-        book.FExtractedFiles.append(path);
-    }
-    book.FLastIndex = book.FPages.count() - 1;
+    result.pages = PagePaths(context, entries);
+    result.extractedFiles.clear();
+    for (const QString &name : entries)
+        result.extractedFiles.append(context.workDir + name);
+    result.counted = true;
 }
 
 } // namespace
 
 void BookOpener::runZipBranch(const QString &F)
 {
-    BookState &book = m_session.book();
-    const BookOptions options = m_session.openOptions();
-    const bool allKinds = options.allPictureKinds;
+    const QString &workDir = m_context.workDir;
     m_sink.showStatus(QString());
 
     QStringList entries;
@@ -62,12 +54,12 @@ void BookOpener::runZipBranch(const QString &F)
         if (known)
             return;
         known = true;
-        BuildZipLists(book, entries, allKinds);
-        m_session.pagesKnown();
+        BuildZipLists(m_context, m_result, entries);
+        m_context.pagesKnown(m_result.pages);
     };
     QObject::connect(&sysZIP, &ExtractionClient::entryDone, [&](const QString &name) {
         knowPages();
-        m_session.pageWritten(book.FWorkDir + name);
+        m_context.pageWritten(workDir + name);
     });
     auto report = [this](const QString &name) {
         m_sink.showStatus(QStringLiteral("Extracting ") + QFileInfo(name).fileName());
@@ -83,7 +75,7 @@ void BookOpener::runZipBranch(const QString &F)
     QObject::connect(&sysZIP, &ExtractionClient::messageRaised,
                      [this](const QString &text) { m_sink.message(text); });
     // The worker's first page is the page list's: same kinds, same order.
-    if (!runWorker(sysZIP, QStringLiteral("zip"), F, options)) {
+    if (!runWorker(sysZIP, QStringLiteral("zip"), F, m_context.options)) {
         m_sink.hideStatus();
         return;
     }
@@ -91,7 +83,7 @@ void BookOpener::runZipBranch(const QString &F)
         m_sink.message(sysZIP.startFailed() ? FailureText::ZipLibraryMissing
                                                : FailureText::ZipLibraryFailed);
 
-    BuildZipLists(book, entries, allKinds);
-    m_session.setStoredPaths(stored);
+    BuildZipLists(m_context, m_result, entries);
+    m_result.storedPaths = stored;
     m_sink.hideStatus();
 }

@@ -6,16 +6,15 @@
 #include "core/archives/ownnames.h"
 #include "core/archives/storednames.h"
 #include "core/archives/zlbarchive.h"
-#include "core/book/booksession.h"
 #include "core/book/inprocessunpack.h"
 
 void BookOpener::runZlbBranch(const QString &F)
 {
     startBranch();
-    BookState &book = m_session.book();
-    InProcessUnpack unpack(m_session);
+    const QString &workDir = m_context.workDir;
+    InProcessUnpack unpack(m_context, m_result);
     TZLBArchive sysZLB;
-    sysZLB.ExtractWithPath = m_session.openOptions().keepFolders;
+    sysZLB.ExtractWithPath = m_context.options.keepFolders;
     // sysZLBProgress: the window stays live while the archive is read, not
     // at its close.
     bool unpacking = true;
@@ -25,28 +24,27 @@ void BookOpener::runZlbBranch(const QString &F)
     };
     const bool unpacked = unpack.run([&] {
         sysZLB.Open(F);
-        unpack.pagesKnown(sysZLB.TargetPaths(book.FWorkDir));
+        unpack.pagesKnown(sysZLB.TargetPaths(workDir));
         const int first = unpack.firstRecord();
         unpack.unpackFirst([&] {
             sysZLB.TakeEntry = [first](int index) { return index == first; };
-            sysZLB.ExtractAll(book.FWorkDir);
+            sysZLB.ExtractAll(workDir);
         });
         sysZLB.TakeEntry = [&unpack](int index) { return unpack.takes(index); };
-        sysZLB.ExtractAll(book.FWorkDir);
+        sysZLB.ExtractAll(workDir);
     });
     if (!unpacked)
         return;
     unpacking = false;
     // The reader runs on this thread: ExtractAll returned after the last
     // entry, so the extraction is over and nothing is left to wait for.
-    book.FExtractDone = true;
+    m_result.extractDone = true;
     QStringList stored;
     for (int i = 0; i < sysZLB.EntryCount(); ++i) {
         const TZLBEntry e = sysZLB.GetEntry(i);
         stored << StoredFolderPath(DecodeWindows1252(e.entryFolder + '\\' + e.entryName));
     }
     sysZLB.Close();
-    book.FPages.clear();
-    m_session.CollectPages();
-    m_session.setStoredPaths(stored);
+    CollectPages(m_context, m_result);
+    m_result.storedPaths = stored;
 }

@@ -1,7 +1,7 @@
 #include "core/book/inprocessunpack.h"
 
 #include "core/base/vumo_error.h"
-#include "core/book/booksession.h"
+#include "core/book/branch.h"
 #include "core/book/booksink.h"
 #include "core/book/workspacefiles.h"
 
@@ -17,16 +17,17 @@ namespace {
 constexpr qint64 kPumpMs = 15;
 } // namespace
 
-InProcessUnpack::InProcessUnpack(BookSession &session) : m_session(session)
+InProcessUnpack::InProcessUnpack(BranchContext &context, BranchResult &result)
+    : m_context(context), m_result(result)
 {
     // The reader runs on this thread: it sees the stop at its next pump.
-    m_session.setBackEndStop([] {});
+    m_context.setStop([] {});
     m_frame.start();
 }
 
 InProcessUnpack::~InProcessUnpack()
 {
-    m_session.setBackEndStop({});
+    m_context.setStop({});
 }
 
 void InProcessUnpack::pump(bool always)
@@ -34,24 +35,24 @@ void InProcessUnpack::pump(bool always)
     if (std::uncaught_exceptions() > 0)
         return;
     if (always || m_frame.hasExpired(kPumpMs)) {
-        m_session.sink().pump();
+        m_context.sink.pump();
         m_frame.restart();
     }
-    if (m_session.wasStopped())
+    if (m_context.stopped())
         throw UnpackStopped();
 }
 
 void InProcessUnpack::pagesKnown(const QStringList &targets)
 {
-    BookState &book = m_session.book();
     m_targets = targets;
     for (int i = 0; i < targets.size(); ++i)
         if (!targets.at(i).isEmpty())
             m_lastRecord.insert(targets.at(i), i);
-    m_session.pagesKnown(targets);
-    if (book.FPages.isEmpty())
+    const QStringList pages = PagePaths(m_context, targets);
+    m_context.pagesKnown(pages);
+    if (pages.isEmpty())
         return;
-    const QString first = book.FPages.at(0).mid(book.FWorkDir.size());
+    const QString first = SortedPages(m_context, pages).first().mid(m_context.workDir.size());
     for (int i = 0; i < targets.size(); ++i) {
         if (targets.at(i).compare(first, Qt::CaseInsensitive) != 0)
             continue;
@@ -67,7 +68,7 @@ void InProcessUnpack::unpackFirst(const std::function<void()> &unpack)
 {
     if (m_first < 0)
         return;
-    const QString workDir = m_session.book().FWorkDir;
+    const QString &workDir = m_context.workDir;
     const QStringList parts = m_targets.at(m_first).split(QLatin1Char('/'));
     QString folder = workDir;
     m_madeFolders.clear();
@@ -85,13 +86,13 @@ void InProcessUnpack::unpackFirst(const std::function<void()> &unpack)
         return;
     }
     m_firstWritten = true;
-    m_session.pageWritten(workDir + m_targets.at(m_first));
+    m_context.pageWritten(workDir + m_targets.at(m_first));
     // Painted before the rest begins; another open may have come meanwhile.
-    if (m_session.wasStopped())
+    if (m_context.stopped())
         throw UnpackStopped();
-    m_session.sink().pump();
+    m_context.sink.pump();
     m_frame.restart();
-    if (m_session.wasStopped())
+    if (m_context.stopped())
         throw UnpackStopped();
 }
 
@@ -114,7 +115,7 @@ void InProcessUnpack::complete(int index)
         return;
     const QString &target = m_targets.at(index);
     if (!target.isEmpty() && m_lastRecord.value(target) == index)
-        m_session.pageWritten(m_session.book().FWorkDir + target);
+        m_context.pageWritten(m_context.workDir + target);
 }
 
 bool InProcessUnpack::run(const std::function<void()> &unpack)
@@ -132,18 +133,16 @@ bool InProcessUnpack::run(const std::function<void()> &unpack)
 
 void InProcessUnpack::failed()
 {
-    BookState &book = m_session.book();
-    book.FPages.clear();
-    book.FLastIndex = 0;
-    book.FPageIndex = 0;
+    m_result.pages.clear();
+    m_result.counted = false;
     if (m_firstWritten && !m_firstReached)
         removeFirst();
-    book.FExtractedFiles = FilesBelow(book.FWorkDir);
+    m_result.extractedFiles = FilesBelow(m_context.workDir);
 }
 
 void InProcessUnpack::removeFirst()
 {
-    QFile::remove(m_session.book().FWorkDir + m_targets.at(m_first));
+    QFile::remove(m_context.workDir + m_targets.at(m_first));
     for (auto it = m_madeFolders.crbegin(); it != m_madeFolders.crend(); ++it)
         QDir().rmdir(*it);
 }

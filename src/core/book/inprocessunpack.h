@@ -6,7 +6,8 @@
 #include <QStringList>
 #include <functional>
 
-class BookSession;
+class BranchContext;
+struct BranchResult;
 
 // Thrown from an in-process reader's callback once the open was stopped
 // (another open, the folder command, the window's close): it unwinds the
@@ -22,7 +23,8 @@ struct UnpackStopped {};
 // there. Lives for the branch's unpacking.
 class InProcessUnpack {
 public:
-    explicit InProcessUnpack(BookSession &session);
+    // `result` is the branch's: a failure leaves it as failed() says.
+    InProcessUnpack(BranchContext &context, BranchResult &result);
     ~InProcessUnpack();
     InProcessUnpack(const InProcessUnpack &) = delete;
     InProcessUnpack &operator=(const InProcessUnpack &) = delete;
@@ -34,8 +36,7 @@ public:
 
     // `targets`: per record of the book, in the order the reader writes
     // them, its path below the workspace ("" for a record that writes
-    // nothing). Puts the pages these make into the book state, in the page
-    // list's order, and tells the session they are known.
+    // nothing). Tells the open the pages these make.
     void pagesKnown(const QStringList &targets);
     // The record that holds the first page, to be unpacked before the rest;
     // -1 when there is none, or when another record writes a file of its
@@ -53,10 +54,10 @@ public:
     // false when the open was stopped (UnpackStopped ended the reader). Any
     // other failure is failed() and goes on up to end the open.
     bool run(const std::function<void()> &unpack);
-    // The open failed: the page list is as it was before the unpack
-    // (empty), a first page written ahead of its turn goes again, so the
+    // The open failed: the result has no pages, uncounted, as before the
+    // unpack; a first page written ahead of its turn goes again, so the
     // workspace holds what the unpack in order would have left, and that is
-    // listed in FExtractedFiles to go with the next book.
+    // what the result lists as extracted, to go with the next book.
     void failed();
 
 private:
@@ -64,7 +65,8 @@ private:
     // Takes away the first page's file and the folders made for it alone.
     void removeFirst();
 
-    BookSession &m_session;
+    BranchContext &m_context;
+    BranchResult &m_result;
     QElapsedTimer m_frame;
     QStringList m_targets;
     QHash<QString, int> m_lastRecord; // target -> the last record writing it
