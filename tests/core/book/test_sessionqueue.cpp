@@ -1,0 +1,76 @@
+// What a book session does with a request that comes while an open runs,
+// without a window: a `then` belongs to the open it was asked of and never
+// runs for another book.
+#include "core/book/booksession.h"
+#include "core/book/booksink.h"
+#include "support/archivewriters.h"
+#include "support/bookshelf.h"
+#include "support/fixtures.h"
+#include "support/workerrun.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+// Runs the events while the open waits; says OK to every question.
+class PumpingSink : public BookSink {
+public:
+    QStringList messages;
+    void progress(int, int) override {}
+    void progressDone() override {}
+    void showStatus(const QString &) override {}
+    void hideStatus() override {}
+    void message(const QString &text) override { messages << text; }
+    bool askOkCancel(const QString &) override { return true; }
+    void pump(bool wait) override
+    {
+        QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+    }
+};
+} // namespace
+
+class TestSessionQueue : public QObject {
+    Q_OBJECT
+    BookShelf m_books;
+
+private slots:
+    void cleanup() { qunsetenv("VUMO_WORKER_TEST_HOOK"); }
+
+    // A bookmark's `then` for the book being opened waits for its pages.
+    // When that open is stopped before they are known and the folder command
+    // replaces it, the folder opens and the `then` never runs.
+    void thenOfAStoppedOpenStaysWithIt()
+    {
+        const QString book = m_books.zip("one.cbz", {ZipTestEntry::file("p1.jpg", PageOfWidth(40))});
+        const QString folder = MakePageFolder(m_books.filePath("folder"), 2);
+        QTemporaryDir work;
+        BookState state;
+        state.FWorkDir = work.path() + QLatin1Char('/');
+        PumpingSink sink;
+        const QString extract = QStringLiteral(VUMO_BIN_DIR "/vumo-extract");
+        BookSession session(state, sink, nullptr, {extract, StandInWorkerForTests()});
+        bool thenRan = false;
+        bool asked = false;
+        // The worker hangs before it lists anything: the pages stay unknown.
+        qputenv("VUMO_WORKER_TEST_HOOK", "hang");
+        QTimer::singleShot(0, &session, [&] {
+            asked = true;
+            session.OpenBook(book, BookSession::Origin::Command, [&] { thenRan = true; });
+            session.OpenFolder(folder);
+        });
+        session.OpenBook(book);
+        QVERIFY(asked);
+        QVERIFY(!session.isOpening());
+        QCOMPARE(state.FBookFile, QStringLiteral("Directory"));
+        QCOMPARE(RelativePaths(state.FPages.items(), folder + QLatin1Char('/')),
+                 (QStringList{"p1.jpg", "p2.jpg"}));
+        QVERIFY(!thenRan);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSessionQueue)
+#include "test_sessionqueue.moc"
