@@ -9,6 +9,8 @@
 
 #include <zlib.h>
 
+#include <limits>
+
 namespace {
 
 const QByteArray Rar4Signature("Rar!\x1a\x07\x00", 7);
@@ -47,6 +49,30 @@ bool ReadVint(const QByteArray &b, int &pos, quint64 &value)
 }
 
 enum class Walk { Next, EndOfVolume, Stop };
+
+// Moves `pos` past a block of `header` bytes and `data` bytes after them, so
+// the walk always moves forward: a block of no size is no block (Stop). One
+// whose sizes pass the end of the volume, however large they are (nothing is
+// summed before it is compared), ends the volume, as a read there would.
+Walk Advance(qint64 &pos, quint64 header, quint64 data, qint64 fileSize)
+{
+    if (header == 0)
+        return Walk::Stop;
+    // Compared with what is left, so no sum can overflow.
+    const quint64 left = pos < fileSize ? quint64(fileSize - pos) : 0;
+    if (header > left || data > left - header)
+        return Walk::EndOfVolume;
+    pos += qint64(header + data);
+    return Walk::Next;
+}
+
+// Adds a size from a header to a total, which stays at the largest value
+// instead of overflowing.
+void AddSize(qint64 &total, quint64 size)
+{
+    const quint64 room = quint64(std::numeric_limits<qint64>::max() - total);
+    total = size > room ? std::numeric_limits<qint64>::max() : total + qint64(size);
+}
 
 // Whether a file's attributes make it a folder, as libarchive reads them:
 // DOS attributes from the DOS-family hosts, a Unix mode from the others.
@@ -130,7 +156,7 @@ struct Walker {
             }
             if (!(flags & 0x0001)) {
                 ++count.files;
-                count.bytes += qint64(unpacked);
+                AddSize(count.bytes, unpacked);
                 if (!fileSeen && index > 0)
                     count.stretches.append(index);
                 rar4Entry(h, flags);
@@ -141,8 +167,7 @@ struct Walker {
         }
         if (!count.opened)
             return Walk::Stop;
-        pos += size + qint64(data);
-        return Walk::Next;
+        return Advance(pos, size, data, f.size());
     }
 
     // The entry of a RAR 1.5-4 file header that starts a file. A header
@@ -230,7 +255,7 @@ struct Walker {
             if (!(flags & 0x0008)) {   // not continued from the previous volume
                 ++count.files;
                 if (!(fileFlags & 0x0008))   // size known
-                    count.bytes += qint64(unpacked);
+                    AddSize(count.bytes, unpacked);
                 int entryAt = flagsAt;
                 ReadVint(h, entryAt, fileFlags);
                 rar5Entry(h, entryAt, fileFlags);
@@ -242,8 +267,7 @@ struct Walker {
         }
         if (!count.opened)
             return Walk::Stop;
-        pos += total + qint64(data);
-        return Walk::Next;
+        return Advance(pos, quint64(total), data, f.size());
     }
 };
 
