@@ -32,7 +32,7 @@ QByteArray NameAt(const QByteArray &b, qsizetype at)
 
 } // namespace
 
-QList<QByteArray> ReadCabFileNames(QIODevice &file)
+QList<QByteArray> ReadCabFileNames(QIODevice &file, qint64 *totalSize)
 {
     if (!file.seek(0))
         return {};
@@ -54,6 +54,7 @@ QList<QByteArray> ReadCabFileNames(QIODevice &file)
     QList<QByteArray> names;
     names.reserve(count);
     qsizetype at = 0;
+    qint64 total = 0;   // at most 65,535 sizes of 32 bits: no overflow
     for (int i = 0; i < count; ++i) {
         if (records.size() - at < FileRecordSize)
             return {};
@@ -62,9 +63,12 @@ QList<QByteArray> ReadCabFileNames(QIODevice &file)
         QByteArray name = NameAt(records, at + FileRecordSize);
         if (name.isEmpty())
             return {};
+        total += Le32(records, at);   // cbFile
         at += FileRecordSize + name.size() + 1;
         name.replace('\\', '/');
         names.append(name);
     }
+    if (totalSize)
+        *totalSize = total;
     return names;
 }

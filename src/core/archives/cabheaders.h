@@ -15,4 +15,5 @@ class QIODevice;
 // decoding like the others). Empty when `file` is no cabinet, its
 // headers are cut or damaged, or it belongs to a set (a file continued from
 // or into another cabinet), as none of these is unpacked.
-QList<QByteArray> ReadCabFileNames(QIODevice &file);
+// With `totalSize`, the sum of the files' unpacked sizes is put there.
+QList<QByteArray> ReadCabFileNames(QIODevice &file, qint64 *totalSize = nullptr);

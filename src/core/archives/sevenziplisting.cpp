@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <limits>
+
 QStringList SevenZipListing::fileNames() const
 {
     QStringList names;
@@ -18,6 +20,19 @@ QStringList SevenZipListing::filePaths() const
         if (!e.folder)
             paths << e.path;
     return paths;
+}
+
+qint64 SevenZipListing::unpackedSize() const
+{
+    qint64 total = 0;
+    for (const Entry &e : entries) {
+        if (e.folder)
+            continue;
+        if (e.size > std::numeric_limits<qint64>::max() - total)
+            return std::numeric_limits<qint64>::max();
+        total += e.size;
+    }
+    return total;
 }
 
 QStringList SevenZipListArguments(const QString &book)
@@ -48,6 +63,8 @@ SevenZipListing ParseSevenZipListing(const QByteArray &output)
             continue;
         else if (line == "Folder = +" || line.startsWith("Attributes = D"))
             listing.entries.last().folder = true;
+        else if (line.startsWith("Size = "))
+            listing.entries.last().size = qMax(line.mid(7).toLongLong(), 0LL);
     }
     return listing;
 }

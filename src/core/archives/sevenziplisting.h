@@ -12,6 +12,7 @@ struct SevenZipListing {
     struct Entry {
         QString path; // as stored, "/" between folders
         bool folder = false;
+        qint64 size = 0; // unpacked
     };
     QList<Entry> entries;
     bool solid = false;
@@ -23,6 +24,9 @@ struct SevenZipListing {
     // The file entries' stored paths, folders included: where `7zz x` writes
     // each, in archive order.
     QStringList filePaths() const;
+    // The file entries' unpacked sizes, summed (the largest value when the
+    // sum would pass it).
+    qint64 unpackedSize() const;
 };
 
 // The arguments that list `book` in that form.

@@ -99,6 +99,8 @@ void ReadZip64Extra(const QByteArray &extra, qint64 extraPos, quint32 csize, qui
         if (id == 0x0001) {
             qsizetype at = data;
             const qsizetype stop = data + len;
+            if (usize == 0xffffffffu && at + 8 <= stop)
+                e->size = qint64(qMin<quint64>(U64(extra.constData() + at), 1ull << 62));
             if (usize == 0xffffffffu) at += 8;
             if (csize == 0xffffffffu) at += 8;
             if (offset == 0xffffffffu && at + 8 <= stop) {
@@ -281,6 +283,7 @@ ZipDirectory ReadZipDirectory(QFile &f, const QList<qint64> &bases)
                 dir.messages << MsgComment;
                 break;
             }
+            e.size = usize;
             quint64 off64 = offset32;
             quint32 disk32 = disk16;
             ReadZip64Extra(extra, pos + 46 + nameLen, csize, usize, offset32, disk16, &e,

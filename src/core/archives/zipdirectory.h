@@ -18,6 +18,7 @@ struct ZipDirEntry {
     quint16 flags = 0;
     quint16 method = 0;
     quint32 externalAttributes = 0;
+    qint64 size = 0;              // unpacked, as the record (or its ZIP64 field) says
     quint32 disk = 0;
     qint64 localOffset = 0;       // of the local header, from the start of the file
     qint64 recordOffset = 0;      // of the central record

@@ -134,9 +134,11 @@ QString WithSlash(const QString &destination)
 } // namespace
 
 QStringList TJvZlibMultiple::ListFile(const QString &path, const QString &destination,
-                                      bool relativePaths, bool *complete)
+                                      bool relativePaths, bool *complete, qint64 *unpackedTotal)
 {
     *complete = false;
+    if (unpackedTotal)
+        *unpackedTotal = 0;
     QStringList targets;
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
@@ -150,6 +152,10 @@ QStringList TJvZlibMultiple::ListFile(const QString &path, const QString &destin
             // A record without a name fails when its file is made.
             const bool writes = TargetOf(h, dest, relativePaths, &t) && !t.nameParts.isEmpty();
             targets << (writes ? t.relative.join(QLatin1Char('/')) : QString());
+            // Each record is at least 11 bytes long, so 2^31 of them cannot
+            // come near overflowing the sum.
+            if (unpackedTotal && writes)
+                *unpackedTotal += qMax<qint32>(h.unpackedSize, 0);
             if (!file.seek(h.nextRecord))
                 return targets;
         }

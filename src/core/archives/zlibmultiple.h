@@ -40,9 +40,11 @@ public:
     // record in file order its path below the destination, "" for one it
     // passes over. `complete` is false when the file cannot be read or a
     // header is damaged (the unpack fails there); the list then ends before
-    // that record.
+    // that record. With `unpackedTotal`, the records' unpacked sizes as
+    // their headers give them are summed there.
     static QStringList ListFile(const QString &path, const QString &destination,
-                                bool relativePaths, bool *complete);
+                                bool relativePaths, bool *complete,
+                                qint64 *unpackedTotal = nullptr);
 
     // The error text for a zlib result code ("zlib returned: data error", ...).
     static QString ZlibErrorText(int code);

@@ -1,6 +1,7 @@
 #include "core/book/bookkind.h"
 
 #include "core/book/bookopener.h"
+#include "core/book/unpackedsize.h"
 #include "core/pages/pagekind.h"
 
 namespace {
@@ -22,20 +23,20 @@ const QList<BookKindRow> &BookKinds()
     // offered in the cabinet group and so opens as .cbc does.
     static const QList<BookKindRow> kinds = {
         {{QStringLiteral(".CBZ"), QStringLiteral(".ZIP")}, QStringLiteral("Comic Book Zip (*.cbz)"),
-         QStringLiteral("*.cbz;*.zip"), &BookOpener::runZipBranch},
+         QStringLiteral("*.cbz;*.zip"), &BookOpener::runZipBranch, &ZipUnpackedSize},
         {{QStringLiteral(".CBR"), QStringLiteral(".RAR")}, QStringLiteral("Comic Book Rar (*.cbr)"),
-         QStringLiteral("*.cbr;*.rar"), &BookOpener::runRarBranch},
+         QStringLiteral("*.cbr;*.rar"), &BookOpener::runRarBranch, &RarUnpackedSize},
         {{QStringLiteral(".CB7"), QStringLiteral(".7Z")}, QStringLiteral("Comic Book 7z (*.cb7)"),
-         QStringLiteral("*.cb7;*.7z"), &BookOpener::run7zBranch},
+         QStringLiteral("*.cb7;*.7z"), &BookOpener::run7zBranch, &UnknownUnpackedSize},
         {{QStringLiteral(".CBV"), QStringLiteral(".VUMO")},
          QStringLiteral("Comic Book Vumo (*.cbv)"), QStringLiteral("*.cbv"),
-         &BookOpener::runCbvBranch},
+         &BookOpener::runCbvBranch, &CbvUnpackedSize},
         {{QStringLiteral(".CBC"), QStringLiteral(".CAB")}, QStringLiteral("Comic Book CAB (*.cbc)"),
-         QStringLiteral("*.cbc;*.cab"), &BookOpener::runCabBranch},
+         QStringLiteral("*.cbc;*.cab"), &BookOpener::runCabBranch, &CabUnpackedSize},
         {{QStringLiteral(".WES")}, QStringLiteral("WES Image Library (*.wes)"),
-         QStringLiteral("*.wes"), &BookOpener::runShcBranch},
+         QStringLiteral("*.wes"), &BookOpener::runShcBranch, &UnknownUnpackedSize},
         {{QStringLiteral(".ILIB")}, QStringLiteral("qViewer Image Library (*.iLib)"),
-         QStringLiteral("*.ilib"), &BookOpener::runZlbBranch},
+         QStringLiteral("*.ilib"), &BookOpener::runZlbBranch, &ZlbUnpackedSize},
     };
     return kinds;
 }

@@ -15,6 +15,9 @@ struct BookKindRow {
     QString filterDescription;   // its group in the open dialog
     QString filterPatterns;      // that group's "*.a;*.b"
     void (BookOpener::*branch)(const QString &F);
+    // What the book takes unpacked, from its headers (unpackedsize.h); -1
+    // when that is not known before its branch runs.
+    qint64 (*unpackedSize)(const QString &path);
 };
 
 // Every kind, in the order the open dialog offers them.

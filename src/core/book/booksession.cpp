@@ -2,6 +2,7 @@
 
 #include "core/archives/failuretexts.h"
 #include "core/archives/sevenzipprocess.h"
+#include "core/base/diskspace.h"
 #include "core/base/workspace.h"
 #include "core/book/bookkind.h"
 #include "core/book/bookopener.h"
@@ -11,6 +12,7 @@
 #include "core/book/workspacefiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 #include <utility>
@@ -209,10 +211,28 @@ bool BookSession::refuses(const Request &request)
     return false;
 }
 
+bool BookSession::lacksSpace(const Request &request)
+{
+    // The open book's files go before the new one is written: their room
+    // counts as free.
+    qint64 freed = 0;
+    if (m_workspace)
+        for (const QString &file : std::as_const(m_book.FExtractedFiles))
+            freed += qMax<qint64>(QFileInfo(file).size(), 0);
+    const QString shortage =
+        SpaceShortage(m_book.FWorkDir, BookKindOf(request.path)->unpackedSize(request.path), freed);
+    if (shortage.isEmpty())
+        return false;
+    // Nothing is written and the book on screen stays.
+    m_sink.message(shortage);
+    emit refused(request);
+    return true;
+}
+
 bool BookSession::runOpen(const Request &request)
 {
     const QString &F = request.path;
-    if (refuses(request))
+    if (refuses(request) || lacksSpace(request))
         return false;
     const BookKindRow *kind = BookKindOf(F);
     const Running running(m_opening);

@@ -99,6 +99,10 @@ private:
     // True when the book file cannot be opened (its kind is unknown, there
     // is no workspace): the sink was told why and `refused` emitted.
     bool refuses(const Request &request);
+    // True when the book file, by the sizes its headers give, would leave
+    // its workspace's file system (almost) full: refused the same way. Only
+    // when the open runs, as a running open's files change the free space.
+    bool lacksSpace(const Request &request);
     void queue(const Request &request, std::function<void()> then);
     // How every open starts, a book file's or a folder's: it takes the
     // options, emits `opening`, and the previous book's files go.

@@ -12,6 +12,7 @@
 #include "core/archives/sevenziplisting.h"
 #include "core/archives/sevenzipprocess.h"
 #include "core/archives/sevenzipwatch.h"
+#include "core/base/diskspace.h"
 #include "core/base/vumo_error.h"
 #include "core/book/booksink.h"
 
@@ -121,6 +122,14 @@ void BookOpener::run7zBranch(const QString &F)
     const SevenZipListing listing = ListBook(m_context, archiver, F);
     if (m_context.stopped())
         return;
+    // A book that would fill the workspace's file system is not written at
+    // all. Its listing is the first word on its sizes, so this comes after
+    // the book on screen was closed.
+    if (listing.ok) {
+        const QString shortage = SpaceShortage(workDir, listing.unpackedSize());
+        if (!shortage.isEmpty())
+            throw VumoError(shortage);
+    }
     // The pages as the scan at the end will find them, known now.
     std::unique_ptr<SevenZipWatch> watch;
     SevenZipProcess::Selection rest;
