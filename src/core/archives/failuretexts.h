@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
+
+#include <cstring>
 
 // The texts of failures that more than one part of the reader reports: the
 // worker for what it notices itself, the opener's branches for a worker that
@@ -23,5 +26,14 @@ inline const QString UnknownFormat = QStringLiteral("Unknown Format for that fil
 // The streams of the own-format readers (.cbv, .ilib, .wes).
 inline const QString StreamReadError = QStringLiteral("Stream read error");
 inline const QString StreamWriteError = QStringLiteral("Stream write error");
+
+// The system refused to write the book into `folder` (`error` is errno: the
+// disk is full, a quota is reached); what the open wrote was taken away.
+inline QString WriteFailureText(const QString &folder, int error)
+{
+    return QStringLiteral("The book could not be written into %1: %2. What was written of it "
+                          "has been deleted.")
+        .arg(QDir::cleanPath(folder), QString::fromLocal8Bit(std::strerror(error)));
+}
 
 } // namespace FailureText

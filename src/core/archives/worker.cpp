@@ -5,8 +5,14 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
 
 #include <cerrno>
+#include <csignal>
 #include <clocale>
 #include <cstdlib>
 #include <unistd.h>
@@ -42,6 +48,18 @@ void WorkerReport::message(const QString &text) { writeRaw(Encode(Record::Messag
 void WorkerReport::alive() { writeRaw(Encode(Record::Alive, {})); }
 void WorkerReport::end(bool ok, const QString &error) { writeRaw(EncodeEnd(ok, error)); }
 
+void WorkerReport::writeFailed(int error)
+{
+    if (!m_writeFailure)
+        m_writeFailure = error ? error : EIO;
+}
+
+void WorkerReport::writeFailedIfFull(int error)
+{
+    if (error == ENOSPC || error == EDQUOT || error == EFBIG)
+        writeFailed(error);
+}
+
 namespace {
 struct BackEndRow {
     const char *kind;
@@ -53,6 +71,37 @@ const BackEndRow BackEnds[] = {
     {"cab", RunCabBackEnd},
     {"rar", RunRarBackEnd},
 };
+
+// Every file and folder below `dir`, as absolute paths.
+QSet<QString> EntriesBelow(const QString &dir)
+{
+    QSet<QString> entries;
+    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.insert(it.next());
+    return entries;
+}
+
+// Removes the files below `dir` that `before` does not hold, then the
+// folders it does not hold that are empty then, deepest first.
+void RemoveNewEntries(const QString &dir, const QSet<QString> &before)
+{
+    QStringList folders;
+    for (const QString &path : EntriesBelow(dir)) {
+        if (before.contains(path))
+            continue;
+        const QFileInfo info(path);
+        if (info.isDir() && !info.isSymLink())
+            folders << path;
+        else
+            QFile::remove(path);
+    }
+    std::sort(folders.begin(), folders.end(),
+              [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    for (const QString &folder : std::as_const(folders))
+        QDir().rmdir(folder);
+}
 
 WorkerBackEnd FindBackEnd(const QString &kind)
 {
@@ -71,6 +120,9 @@ int RunWorker(const QString &kind, const QString &book, const QString &dir,
     // UTF-8 locale keeps them as they are.
     if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
         std::setlocale(LC_CTYPE, "C.utf8");
+    // A file past the size limit is a write that fails (EFBIG), told and
+    // cleaned up as a full disk is, not a signal that kills the worker.
+    std::signal(SIGXFSZ, SIG_IGN);
     WorkerReport report(STDOUT_FILENO);
     report.hello();
     const WorkerBackEnd run = FindBackEnd(kind);
@@ -79,7 +131,15 @@ int RunWorker(const QString &kind, const QString &book, const QString &dir,
         return 2;
     }
     QDir().mkpath(dir);
+    const QSet<QString> before = EntriesBelow(dir);
     const WorkerOutcome outcome = run(book, dir, options, report);
+    if (report.writeFailure()) {
+        // Half a book is no use, and its files fill the disk the user must
+        // free: whatever this run made goes, and the open ends saying why.
+        RemoveNewEntries(dir, before);
+        report.end(false, FailureText::WriteFailureText(dir, report.writeFailure()));
+        return 0;
+    }
     report.end(outcome.ok, outcome.error);
     return 0;
 }

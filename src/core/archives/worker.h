@@ -45,8 +45,19 @@ public:
     void end(bool ok, const QString &error);
     void writeRaw(const QByteArray &bytes);
 
+    // The system refused to write a file of the book (`error` is errno): the
+    // disk is full, a quota or a size limit is reached. The back-end stops;
+    // RunWorker then takes away what the run wrote and ends the open with a
+    // message. The first failure is kept.
+    void writeFailed(int error);
+    // Called with the errno of a write or a file creation that failed: keeps
+    // it when it says there is no room.
+    void writeFailedIfFull(int error);
+    int writeFailure() const { return m_writeFailure; }
+
 private:
     int m_fd;
+    int m_writeFailure = 0;
 };
 
 // The result of a back-end: `ok` for the whole extraction; a non-empty

@@ -15,6 +15,7 @@
 #include <QHash>
 
 #include <archive.h>
+#include <cerrno>
 #include <archive_entry.h>
 #include <unistd.h>
 
@@ -102,8 +103,12 @@ WorkerOutcome RunCabBackEnd(const QString &book, const QString &dir, const BookO
             report.entry(name);
         report.started(name);
         const int fd = OpenExtractTarget(dir, name, true);
-        if (fd < 0)
+        if (fd < 0) {
+            report.writeFailedIfFull(errno);
+            if (report.writeFailure())
+                break;
             continue;
+        }
         const int rc = CopyArchiveData(a, fd, nullptr, &report);
         ::close(fd);
         // One bad file does not end the extraction; a broken cabinet does.

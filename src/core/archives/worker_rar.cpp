@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <archive.h>
+#include <cerrno>
 #include <archive_entry.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,8 +45,10 @@ bool WriteEntryData(struct archive *a, struct archive_entry *e, const QString &d
                     const QString &relative, WorkerReport &report)
 {
     const int fd = OpenExtractTarget(dir, relative, false);
-    if (fd < 0)
+    if (fd < 0) {
+        report.writeFailedIfFull(errno);
         return false;
+    }
     // A bad entry (broken data, an encrypted one without its password, a
     // missing volume) ends the pass; what it half wrote does not stay.
     int rc = CopyArchiveData(a, fd, nullptr, &report);

@@ -180,6 +180,8 @@ bool ExtractEntry(EntryView &view, const QString &dir, const QString &name, Take
             ::close(fd);
             if (written)
                 *written = ok;
+        } else {
+            report.writeFailedIfFull(errno);
         }
     }
     archive_read_free(a);
@@ -237,6 +239,9 @@ bool Extract(QFile &file, const QString &dir, const ZipDirectory &zd, Plan &plan
             ok = false;
         else if (take == Take::Write && lastWriter.value(name) == i)
             report.done(name);
+        // Nothing more fits: the run ends here.
+        if (report.writeFailure())
+            return false;
     }
     return ok;
 }
@@ -292,7 +297,9 @@ WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, const BookO
             report.stored(stored);
     }
     // A directory we could not read fully was reported already.
-    if (any && !Extract(archive, dir, zd, plan, options, report) && zd.complete)
+    // A write the system refused is told once, by the run's end.
+    if (any && !Extract(archive, dir, zd, plan, options, report) && zd.complete
+        && !report.writeFailure())
         report.message(FailureText::ZipLibraryFailed);
     if (plan.encrypted)
         report.message(MsgEncrypted);

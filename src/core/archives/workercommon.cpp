@@ -37,6 +37,8 @@ int CopyArchiveData(struct archive *a, int fd, QString *error, WorkerReport *rep
             if (w <= 0) {
                 if (error)
                     *error = QStringLiteral("write failed");
+                if (report)
+                    report->writeFailed(w < 0 ? errno : ENOSPC);
                 return ARCHIVE_FATAL;
             }
             p += w;

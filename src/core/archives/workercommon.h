@@ -9,8 +9,9 @@ class WorkerReport;
 
 // Copies the data of the current entry of `a` into `fd`. Returns ARCHIVE_OK,
 // or libarchive's failure code (ARCHIVE_WARN/FAILED/FATAL) with the library's
-// text in `error`; a failed write counts as ARCHIVE_FATAL. With `report`, a
-// long entry sends Alive every few seconds so the reader knows we work on.
+// text in `error`; a failed write counts as ARCHIVE_FATAL and is told to
+// `report`. With `report`, a long entry sends Alive every few seconds so the
+// reader knows we work on.
 int CopyArchiveData(struct archive *a, int fd, QString *error, WorkerReport *report = nullptr);
 
 // A name as libarchive hands it over (raw bytes unless the archive flagged

@@ -41,5 +41,11 @@ bool BookOpener::runWorker(ExtractionClient &client, const QString &kind, const 
     client.start(kind, F, m_context.workDir, options);
     client.waitForEnd();
     m_context.setStop({});
-    return !m_context.stopped();
+    if (m_context.stopped())
+        return false;
+    // The worker itself ended the open with an error (it could not write
+    // the book, and took away what it wrote): the open fails with it.
+    if (!client.libraryFailure() && !client.error().isEmpty())
+        throw VumoError(client.error());
+    return true;
 }
