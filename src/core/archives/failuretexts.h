@@ -25,7 +25,6 @@ inline const QString UnknownFormat = QStringLiteral("Unknown Format for that fil
 
 // The streams of the own-format readers (.cbv, .ilib, .wes).
 inline const QString StreamReadError = QStringLiteral("Stream read error");
-inline const QString StreamWriteError = QStringLiteral("Stream write error");
 
 // The system refused to write the book into `folder` (`error` is errno: the
 // disk is full, a quota is reached); what the open wrote was taken away.

@@ -3,7 +3,11 @@
 #include "core/base/uniquefd.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <climits>
@@ -128,8 +132,10 @@ bool OutputFile::write(const char *data, qint64 size)
         const ssize_t n = ::write(m_fd, data, size_t(size));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n <= 0) {
+            m_error = n < 0 ? errno : ENOSPC;
             return false;
+        }
         data += n;
         size -= n;
         m_size += n;
@@ -163,4 +169,32 @@ void OutputFile::close()
         ::close(m_fd);
     m_fd = -1;
     m_size = 0;
+}
+
+QSet<QString> EntriesBelow(const QString &dir)
+{
+    QSet<QString> entries;
+    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.insert(it.next());
+    return entries;
+}
+
+void RemoveNewEntries(const QString &dir, const QSet<QString> &before)
+{
+    QStringList folders;
+    for (const QString &path : EntriesBelow(dir)) {
+        if (before.contains(path))
+            continue;
+        const QFileInfo info(path);
+        if (info.isDir() && !info.isSymLink())
+            folders << path;
+        else
+            QFile::remove(path);
+    }
+    std::sort(folders.begin(), folders.end(),
+              [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    for (const QString &folder : std::as_const(folders))
+        QDir().rmdir(folder);
 }

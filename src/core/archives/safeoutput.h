@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/archives/failuretexts.h"
+#include "core/base/vumo_error.h"
+
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -47,8 +51,10 @@ public:
     // Hands the descriptor over to the caller, who closes it.
     int release();
     bool isOpen() const { return m_fd >= 0; }
-    // Writes all of `data`; false on a short write.
+    // Writes all of `data`; false on a short write, error() then says why.
     bool write(const char *data, qint64 size);
+    // The errno of the write that failed (0 before any did).
+    int error() const { return m_error; }
     qint64 size() const { return m_size; }
     // Sets the last-write time (seconds since the epoch), leaving access time.
     bool setModified(qint64 secsSinceEpoch);
@@ -57,4 +63,23 @@ public:
 private:
     int m_fd = -1;
     qint64 m_size = 0;
+    int m_error = 0;
 };
+
+// The system refused to write a file of a book into `folder` (`error` is
+// errno: the disk full, a quota or a size limit reached). Its text names the
+// folder and the reason; whoever started the unpack takes away what it wrote.
+class WriteRefused : public VumoError {
+public:
+    WriteRefused(const QString &folder, int error)
+        : VumoError(FailureText::WriteFailureText(folder, error))
+    {
+    }
+};
+
+// Every file and folder below `dir`, as absolute paths.
+QSet<QString> EntriesBelow(const QString &dir);
+// Removes what lies below `dir` and is not in `before` (taken with
+// EntriesBelow before an unpack): the files, then the folders that are empty
+// then, deepest first. What was there before stays.
+void RemoveNewEntries(const QString &dir, const QSet<QString> &before);

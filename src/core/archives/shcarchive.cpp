@@ -396,6 +396,8 @@ void TSHCArchive::restoreFile(bool restore)
             throw VumoError(ErrorText(errCannotReadFile));
         readBlockStream(&out);
         ++m_restored;
+    } catch (const WriteRefused &) {
+        throw;   // the disk is full: the whole restore ends, not this file
     } catch (const VumoError &) {
         stop(errCannotReadFile);
     }
@@ -459,6 +461,8 @@ void TSHCArchive::changeVolume(const QString &storedName, bool restore)
         if (!out.open(m_destination, m_current.parts, OutputFile::Mode::Append))
             throw VumoError(ErrorText(errCannotReadFile));
         readBlockStream(&out);
+    } catch (const WriteRefused &) {
+        throw;   // the disk is full: the whole restore ends, not this file
     } catch (const VumoError &) {
         stop(errCannotReadFile);
     }
@@ -507,7 +511,7 @@ void TSHCArchive::readBlockStream(OutputFile *out)
                 data = m_out.get();
             }
             if (!out->write(data, written))
-                throw VumoError(FailureText::StreamWriteError);
+                throw WriteRefused(m_destination, out->error());
         } else {
             skipBytes(size);
         }

@@ -1,15 +1,12 @@
 #include "core/archives/worker.h"
 
 #include "core/archives/failuretexts.h"
+#include "core/archives/safeoutput.h"
 #include "core/archives/workerprotocol.h"
 
 #include <QByteArray>
 #include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
 #include <QSet>
-
-#include <algorithm>
 
 #include <cerrno>
 #include <csignal>
@@ -71,37 +68,6 @@ const BackEndRow BackEnds[] = {
     {"cab", RunCabBackEnd},
     {"rar", RunRarBackEnd},
 };
-
-// Every file and folder below `dir`, as absolute paths.
-QSet<QString> EntriesBelow(const QString &dir)
-{
-    QSet<QString> entries;
-    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries.insert(it.next());
-    return entries;
-}
-
-// Removes the files below `dir` that `before` does not hold, then the
-// folders it does not hold that are empty then, deepest first.
-void RemoveNewEntries(const QString &dir, const QSet<QString> &before)
-{
-    QStringList folders;
-    for (const QString &path : EntriesBelow(dir)) {
-        if (before.contains(path))
-            continue;
-        const QFileInfo info(path);
-        if (info.isDir() && !info.isSymLink())
-            folders << path;
-        else
-            QFile::remove(path);
-    }
-    std::sort(folders.begin(), folders.end(),
-              [](const QString &a, const QString &b) { return a.size() > b.size(); });
-    for (const QString &folder : std::as_const(folders))
-        QDir().rmdir(folder);
-}
 
 WorkerBackEnd FindBackEnd(const QString &kind)
 {

@@ -320,7 +320,7 @@ void TZLBArchive::extractEntry(QFile &file, qint64 fileSize, int index, const QS
         done += got;
         progress(msg, Percentage(done, total));
         if (!out.write(chunk, got))
-            throw VumoError(FailureText::StreamWriteError);
+            throw WriteRefused(destination, out.error());
         crc = crc32(crc, reinterpret_cast<const Bytef *>(chunk), uInt(got));
     }
     if (CheckCRC && quint32(crc) != e.dataCrc)

@@ -241,7 +241,7 @@ void TJvZlibMultiple::UnpackStream(QIODevice &stream, const QString &destination
             decoded += produced;
             if (out.isOpen()) {
                 if (!out.write(chunk, produced))
-                    throw VumoError(FailureText::StreamWriteError);
+                    throw WriteRefused(dest, out.error());
                 if (OnProgress)
                     OnProgress(*this, out.size(), unpackedSize);
             }

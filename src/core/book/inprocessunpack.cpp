@@ -1,5 +1,6 @@
 #include "core/book/inprocessunpack.h"
 
+#include "core/archives/safeoutput.h"
 #include "core/base/vumo_error.h"
 #include "core/book/branch.h"
 #include "core/book/booksink.h"
@@ -18,7 +19,7 @@ constexpr qint64 kPumpMs = 15;
 } // namespace
 
 InProcessUnpack::InProcessUnpack(BranchContext &context, BranchResult &result)
-    : m_context(context), m_result(result)
+    : m_context(context), m_result(result), m_before(EntriesBelow(context.workDir))
 {
     // The reader runs on this thread: it sees the stop at its next pump.
     m_context.setStop([] {});
@@ -124,6 +125,14 @@ bool InProcessUnpack::run(const std::function<void()> &unpack)
         unpack();
     } catch (const UnpackStopped &) {
         return false;
+    } catch (const WriteRefused &) {
+        // Half a book is no use, and its files fill the disk the user must
+        // free: whatever this unpack made goes at once.
+        RemoveNewEntries(m_context.workDir, m_before);
+        m_result.pages.clear();
+        m_result.counted = false;
+        m_result.extractedFiles.clear();
+        throw;
     } catch (...) {
         failed();
         throw;

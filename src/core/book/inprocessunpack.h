@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -52,7 +53,8 @@ public:
     bool takes(int index);
     // Runs `unpack`, the branch's whole unpacking, and tells how it ended:
     // false when the open was stopped (UnpackStopped ended the reader). Any
-    // other failure is failed() and goes on up to end the open.
+    // other failure is failed() and goes on up to end the open; a write the
+    // system refused (WriteRefused) first takes away all the unpack wrote.
     bool run(const std::function<void()> &unpack);
     // The open failed: the result has no pages, uncounted, as before the
     // unpack; a first page written ahead of its turn goes again, so the
@@ -75,4 +77,5 @@ private:
     bool m_firstReached = false;
     QStringList m_madeFolders;        // made for the first page alone, deepest last
     int m_taken = -1;
+    QSet<QString> m_before;           // what the workspace held before the unpack
 };

@@ -8,6 +8,7 @@
 #include "support/archivewriters.h"
 #include "support/bookshelf.h"
 #include "support/fixtures.h"
+#include "support/ownformat_writers.h"
 #include "support/rarwriter.h"
 #include "support/sessionrun.h"
 #include "support/workerrun.h"
@@ -17,6 +18,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <csignal>
 #include <sys/resource.h>
 
 namespace {
@@ -25,15 +27,23 @@ class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
+        // The readers of our own formats write in this process: a write past
+        // the limit must fail there, not end the test with SIGXFSZ.
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &m_saved);
         rlimit limit = m_saved;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
 
 private:
     rlimit m_saved{};
+    void (*m_handler)(int) = SIG_DFL;
 };
 
 constexpr int Limit = 1 << 20;
@@ -51,6 +61,19 @@ class TestWriteFailure : public QObject {
             return m_books.zip("book.cbz", {ZipTestEntry::file("x/a.jpg", small),
                                             ZipTestEntry::file("x/b.jpg", big),
                                             ZipTestEntry::file("x/c.jpg", small)});
+        if (kind == "cbv")
+            return m_books.bytes("book.cbv", CbvRecord("x", "a.jpg", small) + CbvRecord("x", "b.jpg", big)
+                                                 + CbvRecord("x", "c.jpg", small));
+        if (kind == "ilib") {
+            ZlbWriter zlb;
+            for (const auto &[name, content] : {std::pair{"a.jpg", small}, {"b.jpg", big}, {"c.jpg", small}})
+                zlb.addFile(name, content, false, "x");
+            return m_books.bytes("book.ilib", zlb.build());
+        }
+        if (kind == "wes")
+            return m_books.bytes("book.wes", Wes::Header("", 0) + Wes::File("C:\\x\\a.jpg", 0, small)
+                                                 + Wes::File("C:\\x\\b.jpg", 0, big)
+                                                 + Wes::File("C:\\x\\c.jpg", 0, small) + Wes::End());
         if (kind == "cab") {
             const QString path = m_books.filePath("book.cbc");
             WriteCab(path, {{"x\\a.jpg", small}, {"x\\b.jpg", big}, {"x\\c.jpg", small}});
@@ -91,10 +114,19 @@ private slots:
         QCOMPARE(Tree(dir), (QStringList{"x", "x/mine.txt"}));
     }
 
-    // The reader's open of such a book fails with the worker's text.
+    // The reader's open of such a book fails with that text: the worker's,
+    // or our own readers' in this process, which take away what they wrote
+    // as the worker does.
+    void openFails_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"zip", "cbv", "ilib", "wes"})
+            QTest::newRow(kind) << kind;
+    }
     void openFails()
     {
-        const QString path = book("zip");
+        QFETCH(QString, kind);
+        const QString path = book(kind);
         QTemporaryDir root;
         SessionRun run;
         {
