@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -18,6 +20,8 @@ namespace {
 const QString ArchiverName = QStringLiteral("7zz");
 // How often the workspace is measured while the archiver runs.
 constexpr int SizeCheckInterval = 200;
+// Enough of the archiver's last output for its error lines.
+constexpr qsizetype kTailSize = 4096;
 
 // Everything but plain files and folders goes (links, fifos, sockets,
 // devices), and so do the empty folders the archiver makes for the stored
@@ -131,12 +135,16 @@ void SevenZipProcess::Execute(const QString &archiver, const QString &book, cons
     m_process = new QProcess(this);
     m_workDir = workDir;
     m_stoppedForSize = false;
+    m_writeRefused = 0;
+    m_tail.clear();
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     m_process->setStandardInputFile(QProcess::nullDevice());
-    // The archiver's talk is of no use to us; read it as it comes so a
-    // chatty run never blocks on a full pipe.
+    // The archiver's talk is read as it comes, so a chatty run never blocks
+    // on a full pipe; only its end is kept, for the errors it tells there.
     QProcess *process = m_process;
-    connect(process, &QProcess::readyReadStandardOutput, this, [process] { process->readAll(); });
+    connect(process, &QProcess::readyReadStandardOutput, this, [this, process] {
+        m_tail = (m_tail + process->readAll()).right(kTailSize);
+    });
     connect(process, &QProcess::finished, this, &SevenZipProcess::processFinished);
     // No single file may outgrow the workspace limit: the kernel stops the
     // archiver at once, between two of our measurements.
@@ -168,7 +176,8 @@ void SevenZipProcess::checkWorkspaceSize()
 void SevenZipProcess::processFinished()
 {
     m_sizeTimer.stop();
-    m_process->readAll();
+    m_tail = (m_tail + m_process->readAll()).right(kTailSize);
+    m_writeRefused = m_process->exitCode() != 0 ? WriteRefusedIn(m_tail) : 0;
     const bool crashed = m_process->exitStatus() == QProcess::CrashExit;
     const int code = m_process->exitCode();   // the signal number after a crash
     // The archiver may also have finished between two measurements.
@@ -178,6 +187,14 @@ void SevenZipProcess::processFinished()
     m_running = false;
     // A crash reads as a shell would show it: 128 + the signal.
     emit terminated(crashed ? quint32(128 + code) : quint32(code));
+}
+
+int SevenZipProcess::WriteRefusedIn(const QByteArray &output)
+{
+    static const QRegularExpression systemError(QStringLiteral("errno=(\\d+)"));
+    const QRegularExpressionMatch m = systemError.match(QString::fromLatin1(output));
+    const int error = m.hasMatch() ? m.captured(1).toInt() : 0;
+    return error == ENOSPC || error == EDQUOT ? error : 0;
 }
 
 void SevenZipProcess::Stop()

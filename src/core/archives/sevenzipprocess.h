@@ -68,6 +68,13 @@ public:
     bool stoppedForSize() const { return m_stoppedForSize; }
     // What the user is told instead of the exit code then.
     static QString SizeLimitMessage(qint64 limit);
+    // The errno with which the system refused the last run's writes (the
+    // disk full, a quota reached), as the archiver reported it; 0 when it
+    // did not.
+    int writeRefused() const { return m_writeRefused; }
+    // That errno in the archiver's output ("errno=28 : No space left on
+    // device"), or 0.
+    static int WriteRefusedIn(const QByteArray &output);
 
 signals:
     // Once per run, after the archiver has ended and its output is drained.
@@ -85,4 +92,6 @@ private:
     bool m_running = false;
     bool m_stoppedForSize = false;
     bool m_keepFolders = false;
+    int m_writeRefused = 0;
+    QByteArray m_tail;   // the end of the archiver's output, where it tells its errors
 };

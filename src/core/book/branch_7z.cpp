@@ -9,6 +9,7 @@
 #include "core/book/bookopener.h"
 
 #include "core/archives/extractsafety.h"
+#include "core/archives/safeoutput.h"
 #include "core/archives/sevenziplisting.h"
 #include "core/archives/sevenzipprocess.h"
 #include "core/archives/sevenzipwatch.h"
@@ -22,12 +23,13 @@
 
 namespace {
 
-// The archiver's end, on the thread that runs the open.
+// The archiver's end, on the thread that runs the open. A run the disk
+// refused is told by the open's failure instead.
 void sysCreatePTerminate(bool &done, BookSink &sink, SevenZipProcess &process, quint32 ExitCode)
 {
     if (process.stoppedForSize())
         sink.message(SevenZipProcess::SizeLimitMessage(process.sizeLimit()));
-    else if (ExitCode != 0)
+    else if (ExitCode != 0 && !process.writeRefused())
         sink.message(QStringLiteral("Term %1").arg(ExitCode));
     done = true;
 }
@@ -179,6 +181,7 @@ void BookOpener::run7zBranch(const QString &F)
                                  })};
     // Throws with the system's reason when 7zz cannot be started, which ends
     // the open before the wait.
+    const QSet<QString> before = EntriesBelow(workDir);
     sysCreateP.Execute(archiver, F, workDir, rest);
     m_context.setStop([&sysCreateP, &done] {
         sysCreateP.Stop();
@@ -189,6 +192,15 @@ void BookOpener::run7zBranch(const QString &F)
     m_result.extractDone = done;
     if (m_context.stopped())
         return;
+    if (const int error = sysCreateP.writeRefused(); error && !sysCreateP.stoppedForSize()) {
+        // Half a book is no use, and its files fill the disk the user must
+        // free: whatever this open wrote goes at once.
+        RemoveNewEntries(workDir, before);
+        m_result.pages.clear();
+        m_result.counted = false;
+        m_result.extractedFiles.clear();
+        throw WriteRefused(workDir, error);
+    }
     CollectPages(m_context, m_result);
     // Without the folders, the stored paths tell what the extraction left out.
     if (!keepFolders && listing.ok)

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+
 namespace {
 
 QString RealArchiver()
@@ -38,6 +40,29 @@ class TestSevenZipProcess : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY2(!RealArchiver().isEmpty(), "7zz is not installed"); }
+
+    // A run the disk refused is told by the system error 7zz prints last
+    // (its exit code says only that something failed).
+    void writeRefusedInTheOutput_data()
+    {
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<int>("error");
+        QTest::newRow("disk full, as 7zz prints it")
+            << QByteArray("Extracting archive: b.cb7\n--\nPath = b.cb7\nType = 7z\n\n\n"
+                          "System ERROR:\nerrno=28 : No space left on device\n")
+            << ENOSPC;
+        QTest::newRow("quota") << QByteArray("System ERROR:\nerrno=122 : Disk quota exceeded\n")
+                               << EDQUOT;
+        QTest::newRow("another system error")
+            << QByteArray("System ERROR:\nerrno=5 : Input/output error\n") << 0;
+        QTest::newRow("a broken book") << QByteArray("ERROR: Data Error : p1.jpg\n") << 0;
+    }
+    void writeRefusedInTheOutput()
+    {
+        QFETCH(QByteArray, output);
+        QFETCH(int, error);
+        QCOMPARE(SevenZipProcess::WriteRefusedIn(output), error);
+    }
 
     void archiverBesideTheProgramComesFirst()
     {
