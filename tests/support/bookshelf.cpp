@@ -1,6 +1,10 @@
 #include "support/bookshelf.h"
 
 #include "support/fixtures.h"
+#include "support/ownbooks.h"
+#include "support/rarwriter.h"
+
+#include <QFileInfo>
 
 QString BookShelf::zip(const QString &name, const QList<ZipTestEntry> &entries)
 {
@@ -14,6 +18,33 @@ QString BookShelf::bytes(const QString &name, const QByteArray &bytes)
     const QString path = filePath(name);
     WriteBytes(path, bytes);
     return path;
+}
+
+QString BookShelf::threePages(const QString &name)
+{
+    const QString kind = QFileInfo(name).suffix();
+    const QList<BookFile> files = ThreePagesOutOfOrder();
+    if (kind == QLatin1String("cbz")) {
+        QList<ZipTestEntry> entries;
+        for (const BookFile &f : files)
+            entries << ZipTestEntry::file("Hero/" + f.name, f.content);
+        return zip(name, entries);
+    }
+    if (kind == QLatin1String("cbr")) {
+        QList<RarEntry> entries;
+        for (const BookFile &f : files)
+            entries << RarEntry{QString::fromUtf8("Hero/" + f.name), f.content};
+        WriteRarArchive(filePath(name), entries, RarFormat::Rar5);
+        return filePath(name);
+    }
+    if (kind == QLatin1String("cbc")) {
+        QList<CabTestEntry> entries;
+        for (const BookFile &f : files)
+            entries << CabTestEntry{"Hero\\" + f.name, f.content};
+        WriteCab(filePath(name), entries);
+        return filePath(name);
+    }
+    return bytes(name, OwnBook(kind, files));
 }
 
 QList<BookFile> ThreePagesOutOfOrder()

@@ -13,6 +13,10 @@ class BookShelf : public QTemporaryDir {
 public:
     QString zip(const QString &name, const QList<ZipTestEntry> &entries);
     QString bytes(const QString &name, const QByteArray &bytes);
+    // ThreePagesOutOfOrder as the book `name`, of the kind its extension
+    // names: .cbz, .cbr (RAR5) or .cbc with every file in the folder Hero,
+    // or an own kind.
+    QString threePages(const QString &name);
 };
 
 // One file of a test book, in the order the book stores its files.

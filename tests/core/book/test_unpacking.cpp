@@ -1,7 +1,7 @@
 // A book's first page is shown while the rest of it unpacks, on the real main
-// window: the page shown then and the end state, a page turned to before its
-// file is written, another open or the window's close in the middle of the
-// unpacking, and a failure found after the first page was shown. Every check
+// window: the page shown then and the end state, another open or the
+// window's close in the middle of the unpacking, and a failure found after
+// the first page was shown. Every check
 // rests on the order of the worker's reports, never on timing; where the
 // worker must still be busy, the stand-in worker goes silent after the first
 // page.
@@ -118,34 +118,6 @@ private slots:
             m_books.zip("Next.cbz", {ZipTestEntry::file("n1.jpg", PageOfWidth(77)),
                                      ZipTestEntry::file("n2.jpg", PageOfWidth(78))}));
         QVERIFY(seen);
-    }
-
-    // A page turned to before its file is complete waits under the busy
-    // cursor, then shows as soon as its file is written, while the rest of
-    // the book still unpacks.
-    void pageTurnedToBeforeItIsUnpacked()
-    {
-        const QString book = m_books.zip("Hero.cbz", threePages());
-        ReaderFixture f;
-        TfrmReader &r = f.start();
-        QList<int> shownWhileUnpacking;
-        connect(&r.display(), &PageDisplay::pageShown, this, [&](int index) {
-            if (r.opener().unpacked().isUnpacking())
-                shownWhileUnpacking << index;
-        });
-        connect(&r.opener(), &BookSession::firstPageReady, this, [&] {
-            r.navigation().ToolButton22Click(); // the last page, c.jpg
-            QCOMPARE(ViewingAreaCursor(r), Qt::BusyCursor);
-            QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
-            QCOMPARE(r.imgPage->picture().width(), 10);
-        });
-        r.opener().OpenBook(book);
-        QCOMPARE(shownWhileUnpacking, (QList<int>{0, 2}));
-        QCOMPARE(r.book.FPageIndex, 2);
-        QCOMPARE(r.lblPage->text(), QString("Page 3/3"));
-        QCOMPARE(r.imgPage->picture().width(), 30);
-        QCOMPARE(ViewingAreaCursor(r), Qt::ArrowCursor);
-        QVERIFY(f.prompter.messages.isEmpty());
     }
 
     // A bookmark of the book being unpacked, chosen before its pages are

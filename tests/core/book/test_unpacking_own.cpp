@@ -1,8 +1,7 @@
 // Books of our own formats (.cbv, .ilib, .wes) show their first page while
 // the rest unpacks, on the real main window: the first page's record is
-// unpacked ahead of the others, a page turned to before its file is written
-// waits for it, another open or the window's close stops the reader at once
-// and leaves nothing, and a failure later in the book ends as it always did.
+// unpacked ahead of the others, another open or the window's close stops
+// the reader at once and leaves nothing, and a failure later in the book ends as it always did.
 // Every check rests on the order of the reader's steps, never on timing.
 #include "core/base/readingsettings.h"
 #include "core/book/booksession.h"
@@ -13,7 +12,7 @@
 #include "gui/viewer/pageview.h"
 #include "support/bookshelf.h"
 #include "support/fixtures.h"
-#include "support/ownformat_writers.h"
+#include "support/ownbooks.h"
 #include "support/readerfixture.h"
 
 #include <QLabel>
@@ -22,56 +21,11 @@
 #include <QtTest>
 
 namespace {
-// A book of `kind` holding `files` in that order.
-QByteArray OwnBook(const QString &kind, const QList<BookFile> &files)
-{
-    QByteArray book;
-    if (kind == "cbv") {
-        for (const BookFile &f : files)
-            book += CbvRecord(f.folder, f.name, f.content);
-    } else if (kind == "ilib") {
-        ZlbWriter zlb;
-        for (const BookFile &f : files)
-            zlb.addFile(f.name, f.content, false, f.folder);
-        book = zlb.build();
-    } else {
-        book = Wes::Header("", 0);
-        for (const BookFile &f : files) {
-            const QByteArray folder = f.folder.isEmpty() ? "" : f.folder + "\\";
-            book += Wes::File("C:\\" + folder + f.name, 0, f.content);
-        }
-        book += Wes::End();
-    }
-    return book;
-}
-
-// Makes the zlib data of the file `name` fail: its first deflate block gets
-// a type that does not exist.
-void BreakFile(const QString &kind, const QList<BookFile> &files, const QByteArray &name,
-               QByteArray *book)
-{
-    if (kind == "ilib") {
-        ZlbWriter zlb;
-        for (const BookFile &f : files)
-            zlb.addFile(f.name, f.content);
-        for (const ZlbWriter::Entry &e : zlb.entries)
-            if (e.name == name)
-                zlb.data[e.dataOffset + 2] = char(zlb.data[e.dataOffset + 2] | 0x06);
-        *book = zlb.build();
-        return;
-    }
-    // The record's zlib data follows its name and fields: 10 bytes of
-    // fields in a .cbv record, length, age, mark and block length in .wes.
-    const QByteArray stored = kind == "cbv" ? name : "C:\\" + name;
-    const qsizetype at = book->indexOf(stored) + stored.size() + (kind == "cbv" ? 8 : 12) + 2;
-    (*book)[at] = char((*book)[at] | 0x06);
-}
-
 void AddKinds()
 {
     QTest::addColumn<QString>("kind");
-    for (const char *kind : {"cbv", "ilib", "wes"})
-        QTest::newRow(kind) << QString(kind);
+    for (const QString &kind : OwnKinds())
+        QTest::newRow(kind.toUtf8()) << kind;
 }
 } // namespace
 
@@ -166,35 +120,6 @@ private slots:
         QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir), pages);
         QCOMPARE(r.imgPage->picture().width(), firstWidth);
         QVERIFY(f.prompter.errors.isEmpty());
-    }
-
-    // A page turned to before its file is complete waits under the busy
-    // cursor, and shows once the reader has moved past its record while
-    // the rest still unpacks.
-    void pageTurnedToBeforeItIsUnpacked_data() { AddKinds(); }
-    void pageTurnedToBeforeItIsUnpacked()
-    {
-        QFETCH(QString, kind);
-        const QString path = m_books.bytes("Turn." + kind, OwnBook(kind, ThreePagesOutOfOrder()));
-        ReaderFixture f;
-        TfrmReader &r = f.start();
-        QList<int> shownWhileUnpacking;
-        connect(&r.display(), &PageDisplay::pageShown, this, [&](int index) {
-            if (r.opener().unpacked().isUnpacking())
-                shownWhileUnpacking << index;
-        });
-        connect(&r.opener(), &BookSession::firstPageReady, this, [&] {
-            r.navigation().ToolButton22Click(); // the last page, c.jpg
-            QCOMPARE(ViewingAreaCursor(r), Qt::BusyCursor);
-            QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
-        });
-        r.opener().OpenBook(path);
-        QCOMPARE(shownWhileUnpacking, (QList<int>{0, 2}));
-        QCOMPARE(r.book.FPageIndex, 2);
-        QCOMPARE(r.lblPage->text(), QString("Page 3/3"));
-        QCOMPARE(r.imgPage->picture().width(), 30);
-        QCOMPARE(ViewingAreaCursor(r), Qt::ArrowCursor);
-        QVERIFY(f.prompter.messages.isEmpty());
     }
 
     // Another book, the folder command or the window's close while a book
