@@ -1,10 +1,8 @@
-// A book's first page is shown while the rest of it unpacks, on the real main
-// window: the page shown then and the end state, another open or the
-// window's close in the middle of the unpacking, and a failure found after
-// the first page was shown. Every check
-// rests on the order of the worker's reports, never on timing; where the
-// worker must still be busy, the stand-in worker goes silent after the first
-// page.
+// While a ZIP book unpacks, on the real main window: a bookmark of it,
+// another open or the window's close, a refused request, and a failure
+// found after the first page was shown. Every check rests on the order of
+// the worker's reports, never on timing; where the worker must still be
+// busy, the stand-in worker goes silent after the first page.
 #include "core/aids/bookmarkfile.h"
 #include "core/base/readingsettings.h"
 #include "core/book/booksession.h"
@@ -50,75 +48,6 @@ class TestUnpacking : public QObject {
 private slots:
     void initTestCase() { PrepareReaderTests(); }
     void cleanup() { qunsetenv("VUMO_WORKER_TEST_HOOK"); }
-
-    // At the first page's moment the open is still running, the page is on
-    // screen and counted in the label; the end state is the usual one.
-    void firstPageShownBeforeTheRest_data()
-    {
-        QTest::addColumn<QList<ZipTestEntry>>("entries");
-        QTest::addColumn<int>("firstWidth");
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<QStringList>("pages");
-        QTest::addColumn<QStringList>("extracted");
-        QTest::addColumn<int>("lostToNames");
-        QTest::newRow("first page second in the data")
-            << threePages() << 10 << "Page 1/3" << QStringList{"a.jpg", "b.jpg", "c.jpg"}
-            << QStringList{"c.jpg", "a.jpg", "b.jpg", "notes.txt"} << 0;
-        ZipTestEntry deflated = ZipTestEntry::file("z/01.png", "not shown");
-        deflated.deflate = true;
-        ZipTestEntry big = ZipTestEntry::file("x/00.jpg", PageOfWidth(40));
-        big.deflate = true;
-        QTest::newRow("deflated") << QList<ZipTestEntry>{deflated, big} << 40 << "Page 1/2"
-                                  << QStringList{"00.jpg", "01.png"}
-                                  << QStringList{"01.png", "00.jpg"} << 0;
-        // Entries meeting at one name: the one written last is the page,
-        // from the first moment on.
-        QTest::newRow("first page's name twice")
-            << QList<ZipTestEntry>{ZipTestEntry::file("a/01.jpg", PageOfWidth(11)),
-                                   ZipTestEntry::file("b/01.jpg", PageOfWidth(12)),
-                                   ZipTestEntry::file("c/02.jpg", PageOfWidth(13))}
-            << 12 << "Page 1/2" << QStringList{"01.jpg", "02.jpg"}
-            << QStringList{"01.jpg", "01.jpg", "02.jpg"} << 1;
-    }
-    void firstPageShownBeforeTheRest()
-    {
-        QFETCH(QList<ZipTestEntry>, entries);
-        QFETCH(int, firstWidth);
-        QFETCH(QString, label);
-        QFETCH(QStringList, pages);
-        QFETCH(QStringList, extracted);
-        QFETCH(int, lostToNames);
-        const QString book = m_books.zip("Hero.cbz", entries);
-        ReaderFixture f;
-        TfrmReader &r = f.start();
-        bool seen = false;
-        connect(&r.opener(), &BookSession::firstPageReady, this, [&] {
-            seen = true;
-            QVERIFY(r.opener().isOpening());
-            QVERIFY(r.opener().unpacked().isUnpacking());
-            QCOMPARE(r.imgPage->picture().width(), firstWidth);
-            QCOMPARE(r.lblPage->text(), label);
-            QVERIFY(r.ToolButton21->isEnabled());
-            QCOMPARE(r.windowTitle(), QString("Vumo - Reader ( -- Loading -- )"));
-        });
-        r.opener().OpenBook(book);
-        QVERIFY(seen);
-        QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir), pages);
-        QCOMPARE(RelativePaths(r.book.FExtractedFiles, r.book.FWorkDir), extracted);
-        QCOMPARE(r.imgPage->picture().width(), firstWidth);
-        QCOMPARE(r.lblPage->text(), label);
-        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (Hero.cbz)"));
-        QVERIFY(!r.opener().unpacked().isUnpacking());
-        QCOMPARE(f.prompter.messages, SameNamesMessages(lostToNames));
-        // Every book opened later in the run shows its first page early too.
-        seen = false;
-        firstWidth = 77;
-        label = "Page 1/2";
-        r.opener().OpenBook(
-            m_books.zip("Next.cbz", {ZipTestEntry::file("n1.jpg", PageOfWidth(77)),
-                                     ZipTestEntry::file("n2.jpg", PageOfWidth(78))}));
-        QVERIFY(seen);
-    }
 
     // A bookmark of the book being unpacked, chosen before its pages are
     // known or once its first page shows: the book is not opened again, and
@@ -202,69 +131,6 @@ private slots:
         CheckInterruptedOpenEnd(f, ws, then, "two.cbz");
     }
 
-    // The reading options that change a book's first page change the one
-    // the worker writes first too: with the book's folders kept it is the
-    // first page of the first folder, written below that folder; with
-    // number order p9 comes before p10. It is on screen while the worker is
-    // still busy (the stand-in goes silent after it), in the full early page
-    // list, and the close then takes the book's folders too.
-    void firstPageFollowsTheOptions_data()
-    {
-        QTest::addColumn<int>("option");
-        QTest::addColumn<QList<ZipTestEntry>>("entries");
-        QTest::addColumn<int>("firstWidth");
-        QTest::addColumn<QStringList>("pages");
-        QList<ZipTestEntry> chapters;
-        QStringList chapterPages;
-        for (const int chapter : {1, 2})
-            for (const int page : {1, 2, 3}) {
-                const QString path = QString("ch%1/0%2.jpg").arg(chapter).arg(page);
-                chapters << ZipTestEntry::file(path.toUtf8(), PageOfWidth(10 * chapter + page));
-                chapterPages << path;
-            }
-        // Without the folders, ch2/01.jpg would be the first page (21 wide).
-        QTest::newRow("chapters, folders kept")
-            << int(ReadingOption::KeepFolders) << chapters << 11 << chapterPages;
-        QTest::newRow("p9 and p10, number order")
-            << int(ReadingOption::NumberOrder)
-            << QList<ZipTestEntry>{ZipTestEntry::file("p10.jpg", PageOfWidth(10)),
-                                   ZipTestEntry::file("p9.jpg", PageOfWidth(9))}
-            << 9 << QStringList{"p9.jpg", "p10.jpg"};
-    }
-    void firstPageFollowsTheOptions()
-    {
-        QFETCH(int, option);
-        QFETCH(QList<ZipTestEntry>, entries);
-        QFETCH(int, firstWidth);
-        QFETCH(QStringList, pages);
-        const QString book = m_books.zip(QString("%1.cbz").arg(QTest::currentDataTag()), entries);
-        ReaderFixture f;
-        f.workerProgram = StandInWorkerForTests();
-        TfrmReader &r = f.start();
-        r.presentation().reading().action(ReadingOption(option))->trigger();
-        const QString ws = r.book.FWorkDir;
-        bool seen = false;
-        connect(
-            &r.opener(), &BookSession::firstPageReady, this,
-            [&] {
-                qunsetenv("VUMO_WORKER_TEST_HOOK");
-                seen = true;
-                QVERIFY(r.opener().unpacked().isUnpacking());
-                QCOMPARE(RelativePaths(r.book.FPages.items(), ws), pages);
-                QVERIFY(QFileInfo::exists(ws + pages.first()));
-                QCOMPARE(r.imgPage->picture().width(), firstWidth);
-                QCOMPARE(r.lblPage->text(), QString("Page 1/%1").arg(pages.size()));
-                f.close();
-            },
-            Qt::SingleShotConnection);
-        qputenv("VUMO_WORKER_TEST_HOOK", "pauseafterfirstpage");
-        r.opener().OpenBook(book);
-        QVERIFY(seen);
-        QVERIFY(!r.opener().isOpening());
-        QVERIFY(f.prompter.messages.isEmpty());
-        QVERIFY(!QFileInfo::exists(ws));
-    }
-
     // Every book the worker unpacks stops at once when another open or the
     // window's close comes: a worker that hangs would otherwise keep the
     // open until the stall limit and end it with a failure's message.
@@ -314,75 +180,6 @@ private slots:
             QCOMPARE(Tree(ws), QStringList{"only.jpg"});
             QCOMPARE(r.windowTitle(), QString("Vumo - Reader (two.cbz)"));
         }
-    }
-
-    // What the user did to the page shown while the book unpacked stays
-    // when the open ends: the page is not shown again from its file.
-    void placeKeptAtTheEnd_data()
-    {
-        QTest::addColumn<QString>("action");
-        QTest::newRow("scrolled down") << "scroll";
-        QTest::newRow("turned") << "turn";
-        QTest::newRow("flipped") << "flip";
-    }
-    void placeKeptAtTheEnd()
-    {
-        QFETCH(QString, action);
-        const QString tall = m_books.filePath("tall.jpg");
-        QVERIFY(WriteJpeg(tall, MakeTestPicture(300, 3000)));
-        QList<ZipTestEntry> entries = threePages();
-        entries[1] = ZipTestEntry::file("Hero/a.jpg", ReadAll(tall));
-        const QString book = m_books.zip("tall.cbz", entries);
-        ReaderFixture f;
-        TfrmReader &r = f.start();
-        // Shown, so the viewing area has its size and scroll range.
-        r.resize(800, 600);
-        r.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&r));
-        QScrollBar *bar = r.ScrollBox1->verticalScrollBar();
-        QImage early;
-        int scrolled = -1;
-        connect(
-            &r.opener(), &BookSession::firstPageReady, this,
-            [&] {
-                if (action == "scroll")
-                    bar->setValue(120);
-                else if (action == "turn")
-                    r.display().ToolButton4Click();
-                else
-                    r.effects().FlipDown1->trigger();
-                early = r.imgPage->picture();
-                scrolled = bar->value();
-            },
-            Qt::SingleShotConnection);
-        r.opener().OpenBook(book);
-        QVERIFY(!early.isNull());
-        if (action == "scroll")
-            QCOMPARE(scrolled, 120);
-        QCOMPARE(r.imgPage->picture(), early);
-        QCOMPARE(bar->value(), scrolled);
-        QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
-        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (tall.cbz)"));
-        QVERIFY(f.prompter.messages.isEmpty());
-    }
-
-    // A first page that cannot be decoded is told once, when it is first
-    // shown, not again at the open's end.
-    void undecodableFirstPageToldOnce()
-    {
-        QList<ZipTestEntry> entries = threePages();
-        entries[1] = ZipTestEntry::file("Hero/a.jpg", Content(4000, 7));
-        const QString book = m_books.zip("noise.cbz", entries);
-        ReaderFixture f;
-        TfrmReader &r = f.start();
-        bool seen = false;
-        connect(&r.opener(), &BookSession::firstPageReady, this, [&] { seen = true; });
-        r.opener().OpenBook(book);
-        QVERIFY(seen);
-        QCOMPARE(f.prompter.messages, QStringList{"Unable To Load Page (0)"});
-        QVERIFY(r.imgPage->picture().isNull());
-        QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
-        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (noise.cbz)"));
     }
 
     // A request that will be refused, while a book unpacks or its strip is

@@ -59,34 +59,32 @@ private slots:
     void initTestCase() { PrepareReaderTests(); }
     void cleanup() { qunsetenv("VUMO_WORKER_TEST_HOOK"); }
 
-    // Cabinets: the worker lists the files from the cabinet's headers first,
-    // so the first page shows as soon as it is written; the lists at the end
-    // are the scan's as always. Paused there, the close takes it all away; a
-    // cabinet broken after its pages ends as a failed cabinet does, with no
-    // pages.
+    // Cabinets, paused after the first page (the stand-in goes silent) and
+    // then closed, or broken after their pages: the early lists come from
+    // the cabinet's headers, the close takes all the files away, and a
+    // cabinet broken after its pages ends as a failed cabinet does, with
+    // no pages.
     void cabinetPagesWhileUnpacking_data()
     {
-        QTest::addColumn<QString>("ending");
-        QTest::addColumn<QStringList>("pages");
-        QTest::newRow("to the end") << "end" << QStringList{"Hero/a.jpg", "Hero/b.jpg", "Hero/c.jpg"};
-        QTest::newRow("closed while paused") << "close" << QStringList{};
-        QTest::newRow("broken after the pages") << "broken" << QStringList{};
+        QTest::addColumn<bool>("close");
+        QTest::newRow("closed while paused") << true;
+        QTest::newRow("broken after the pages") << false;
     }
     void cabinetPagesWhileUnpacking()
     {
-        QFETCH(QString, ending);
-        QFETCH(QStringList, pages);
+        QFETCH(bool, close);
         QList<CabTestEntry> entries{{"Hero\\a.jpg", PageOfWidth(10)},
                                     {"Hero\\c.jpg", PageOfWidth(30)},
                                     {"Hero\\b.jpg", PageOfWidth(20)},
                                     {"Hero\\notes.bin", QByteArray(100000, 'n')}};
         QByteArray cab = MakeCab(entries);
-        if (ending == "broken")
-            cab.chop(5000);   // inside the last file's data
-        const QString book = m_books.filePath(ending + ".cbc");
+        if (!close)
+            cab.chop(5000); // inside the last file's data
+        const QString name = close ? "close.cbc" : "broken.cbc";
+        const QString book = m_books.filePath(name);
         QVERIFY(WriteBytes(book, cab));
         ReaderFixture f;
-        if (ending == "close") {
+        if (close) {
             f.workerProgram = StandInWorkerForTests();
             qputenv("VUMO_WORKER_TEST_HOOK", "pauseafterfirstpage");
         }
@@ -103,7 +101,7 @@ private slots:
                          (QStringList{"Hero/a.jpg", "Hero/b.jpg", "Hero/c.jpg"}));
                 QCOMPARE(r.imgPage->picture().width(), 10);
                 QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
-                if (ending == "close")
+                if (close)
                     f.close();
             },
             Qt::SingleShotConnection);
@@ -111,18 +109,62 @@ private slots:
         QVERIFY(seen);
         QVERIFY(!r.opener().isOpening());
         QVERIFY(f.prompter.messages.isEmpty());
-        if (ending == "close") {
+        if (close) {
             // The cabinet's own folder stays, as after any cabinet.
             QCOMPARE(MarkedTree(ws), QStringList{"Hero/"});
             return;
         }
-        QCOMPARE(RelativePaths(r.book.FPages.items(), ws), pages);
-        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (%1.cbc)").arg(ending));
+        QVERIFY(r.book.FPages.isEmpty());
+        QCOMPARE(r.windowTitle(), "Vumo - Reader (" + name + ")");
         QVERIFY(!r.opener().unpacked().isUnpacking());
     }
 
-    // The same for 7z books: 7zz writes one file after the other, and a file
-    // counts as written once a later one appears (or the archiver ends).
+    // RAR books paused after the first page (the stand-in goes silent): the
+    // headers gave the pages before any data, the first one is on screen
+    // once its file is written, and the close takes every file written.
+    void rarClosedAfterTheFirstPage_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("rar4") << int(RarFormat::Rar4);
+        QTest::newRow("rar5") << int(RarFormat::Rar5);
+    }
+    void rarClosedAfterTheFirstPage()
+    {
+        QFETCH(int, format);
+        const QString book = m_books.filePath(QString("%1.cbr").arg(QTest::currentDataTag()));
+        QVERIFY(WriteRarArchive(book, rarPages(), RarFormat(format)));
+        ReaderFixture f;
+        f.workerProgram = StandInWorkerForTests();
+        TfrmReader &r = f.start();
+        const QString ws = r.book.FWorkDir;
+        bool seen = false;
+        connect(
+            &r.opener(), &BookSession::firstPageReady, this,
+            [&] {
+                qunsetenv("VUMO_WORKER_TEST_HOOK");
+                seen = true;
+                QVERIFY(r.opener().isOpening());
+                QVERIFY(r.opener().unpacked().isUnpacking());
+                QCOMPARE(RelativePaths(r.book.FPages.items(), ws), RarPageList);
+                QCOMPARE(r.imgPage->picture().width(), 10);
+                QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
+                QVERIFY(QFileInfo::exists(ws + "Hero/a.jpg"));
+                f.close();
+            },
+            Qt::SingleShotConnection);
+        qputenv("VUMO_WORKER_TEST_HOOK", "pauseafterfirstpage");
+        r.opener().OpenBook(book);
+        QVERIFY(seen);
+        QVERIFY(!r.opener().isOpening());
+        QVERIFY(f.prompter.messages.isEmpty());
+        // Folders stay, as they do after any RAR book without the book's
+        // folders kept.
+        QCOMPARE(Tree(ws), QStringList{"Hero"});
+    }
+
+    // 7z books show their first page early too: 7zz writes one file after
+    // the other, and a file counts as written once a later one appears (or
+    // the archiver ends).
     void sevenZipPagesWhileUnpacking_data()
     {
         QTest::addColumn<QStringList>("switches");
@@ -331,65 +373,6 @@ private slots:
         QCOMPARE(f.prompter.messages, QStringList{"Term 2"});
         QCOMPARE(labels, QStringList{"Page 1/3"});
         QCOMPARE(r.windowTitle(), QString("Vumo - Reader (late.cb7)"));
-    }
-
-    // RAR books: the headers give the pages before any data, the first one
-    // is on screen once its file is written, the end state is the usual
-    // one. Paused after the first page (the stand-in goes silent), the
-    // close takes every file written.
-    void rarFirstPageWhileUnpacking_data()
-    {
-        QTest::addColumn<int>("format");
-        QTest::addColumn<bool>("paused");
-        QTest::newRow("rar4") << int(RarFormat::Rar4) << false;
-        QTest::newRow("rar5") << int(RarFormat::Rar5) << false;
-        QTest::newRow("rar4, paused") << int(RarFormat::Rar4) << true;
-        QTest::newRow("rar5, paused") << int(RarFormat::Rar5) << true;
-    }
-    void rarFirstPageWhileUnpacking()
-    {
-        QFETCH(int, format);
-        QFETCH(bool, paused);
-        const QString book = m_books.filePath(QString("%1.cbr").arg(QTest::currentDataTag()));
-        QVERIFY(WriteRarArchive(book, rarPages(), RarFormat(format)));
-        ReaderFixture f;
-        f.workerProgram = StandInWorkerForTests();
-        TfrmReader &r = f.start();
-        const QString ws = r.book.FWorkDir;
-        bool seen = false;
-        connect(
-            &r.opener(), &BookSession::firstPageReady, this,
-            [&] {
-                qunsetenv("VUMO_WORKER_TEST_HOOK");
-                seen = true;
-                QVERIFY(r.opener().isOpening());
-                QVERIFY(r.opener().unpacked().isUnpacking());
-                QCOMPARE(RelativePaths(r.book.FPages.items(), ws), RarPageList);
-                QCOMPARE(r.imgPage->picture().width(), 10);
-                QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
-                if (paused) {
-                    QVERIFY(QFileInfo::exists(ws + "Hero/a.jpg"));
-                    f.close();
-                }
-            },
-            Qt::SingleShotConnection);
-        if (paused)
-            qputenv("VUMO_WORKER_TEST_HOOK", "pauseafterfirstpage");
-        r.opener().OpenBook(book);
-        QVERIFY(seen);
-        QVERIFY(!r.opener().isOpening());
-        QVERIFY(f.prompter.messages.isEmpty());
-        if (paused) {
-            // Folders stay, as they do after any RAR book without the
-            // book's folders kept.
-            QCOMPARE(Tree(ws), QStringList{"Hero"});
-            return;
-        }
-        QCOMPARE(RelativePaths(r.book.FPages.items(), ws), RarPageList);
-        QCOMPARE(RelativePaths(r.book.FExtractedFiles, ws), RarEntryList);
-        QCOMPARE(r.book.FLastIndex, 2);
-        QCOMPARE(r.imgPage->picture().width(), 10);
-        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (%1.cbr)").arg(QTest::currentDataTag()));
     }
 
     // A RAR book cut short in its last page's data ends as such a book

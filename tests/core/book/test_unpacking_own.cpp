@@ -1,7 +1,7 @@
-// Books of our own formats (.cbv, .ilib, .wes) show their first page while
-// the rest unpacks, on the real main window: the first page's record is
-// unpacked ahead of the others, another open or the window's close stops
-// the reader at once and leaves nothing, and a failure later in the book ends as it always did.
+// Books of our own formats (.cbv, .ilib, .wes) while they unpack, on the
+// real main window: another open or the window's close stops the reader at
+// once and leaves nothing, and a failure later in the book ends as it
+// always did.
 // Every check rests on the order of the reader's steps, never on timing.
 #include "core/base/readingsettings.h"
 #include "core/book/booksession.h"
@@ -20,107 +20,12 @@
 #include <QToolButton>
 #include <QtTest>
 
-namespace {
-void AddKinds()
-{
-    QTest::addColumn<QString>("kind");
-    for (const QString &kind : OwnKinds())
-        QTest::newRow(kind.toUtf8()) << kind;
-}
-} // namespace
-
 class TestUnpackingOwn : public QObject {
     Q_OBJECT
     BookShelf m_books;
 
 private slots:
     void initTestCase() { PrepareReaderTests(); }
-
-    // The first page's record is unpacked before every other: at the first
-    // page's moment it is the one file there, on screen and counted in the
-    // label, and the open still runs. The end state is the usual one.
-    void firstPageShownBeforeTheRest_data() { AddKinds(); }
-    void firstPageShownBeforeTheRest()
-    {
-        QFETCH(QString, kind);
-        const QString path = m_books.bytes("Hero." + kind, OwnBook(kind, ThreePagesOutOfOrder()));
-        ReaderFixture f;
-        TfrmReader &r = f.start();
-        bool seen = false;
-        connect(&r.opener(), &BookSession::firstPageReady, this, [&] {
-            seen = true;
-            QVERIFY(r.opener().isOpening());
-            QVERIFY(r.opener().unpacked().isUnpacking());
-            QCOMPARE(Tree(r.book.FWorkDir), QStringList{"a.jpg"});
-            QCOMPARE(r.imgPage->picture().width(), 10);
-            QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
-            QVERIFY(r.ToolButton21->isEnabled());
-            QCOMPARE(r.windowTitle(), QString("Vumo - Reader ( -- Loading -- )"));
-        });
-        r.opener().OpenBook(path);
-        QVERIFY(seen);
-        const QStringList pages{"a.jpg", "b.jpg", "c.jpg"};
-        QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir), pages);
-        QCOMPARE(r.book.FExtractedFiles, r.book.FPages.items());
-        QCOMPARE(Tree(r.book.FWorkDir), pages + QStringList{"notes.txt"});
-        QCOMPARE(r.imgPage->picture().width(), 10);
-        QCOMPARE(r.windowTitle(), "Vumo - Reader (Hero." + kind + ")");
-        QVERIFY(!r.opener().unpacked().isUnpacking());
-        QVERIFY(f.prompter.messages.isEmpty());
-        QVERIFY(f.prompter.errors.isEmpty());
-    }
-
-    // With the book's folders kept, the first page of the first folder is
-    // unpacked first, below its folder; without them, pages of one name in
-    // two folders are one file, written by the last of them, and shown once
-    // that is done.
-    void firstPageWithTheBookFolders_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("keepFolders");
-        QTest::addColumn<QStringList>("early");
-        QTest::addColumn<int>("firstWidth");
-        QTest::addColumn<QStringList>("pages");
-        const QStringList kept{"ch1/01.jpg", "ch1/02.jpg", "ch2/01.jpg"};
-        QTest::newRow("cbv") << "cbv" << false << QStringList{"ch1", "ch1/01.jpg"} << 11 << kept;
-        QTest::newRow("ilib, folders kept")
-            << "ilib" << true << QStringList{"ch1", "ch1/01.jpg"} << 11 << kept;
-        QTest::newRow("wes, folders kept")
-            << "wes" << true << QStringList{"ch1", "ch1/01.jpg"} << 11 << kept;
-        QTest::newRow("ilib") << "ilib" << false << QStringList{"01.jpg", "02.jpg"} << 11
-                              << QStringList{"01.jpg", "02.jpg"};
-        QTest::newRow("wes") << "wes" << false << QStringList{"01.jpg", "02.jpg"} << 11
-                             << QStringList{"01.jpg", "02.jpg"};
-    }
-    void firstPageWithTheBookFolders()
-    {
-        QFETCH(QString, kind);
-        QFETCH(bool, keepFolders);
-        QFETCH(QStringList, early);
-        QFETCH(int, firstWidth);
-        QFETCH(QStringList, pages);
-        const QList<BookFile> files{{"01.jpg", PageOfWidth(21), "ch2"},
-                                    {"02.jpg", PageOfWidth(12), "ch1"},
-                                    {"01.jpg", PageOfWidth(11), "ch1"},
-                                    {"notes.txt", "n", "ch2"}};
-        const QString path =
-            m_books.bytes(QString("Folders-%1.").arg(keepFolders) + kind, OwnBook(kind, files));
-        ReaderFixture f;
-        TfrmReader &r = f.start();
-        if (keepFolders)
-            r.presentation().reading().action(ReadingOption::KeepFolders)->trigger();
-        QStringList atFirstPage;
-        connect(&r.opener(), &BookSession::firstPageReady, this, [&] {
-            atFirstPage = Tree(r.book.FWorkDir);
-            QCOMPARE(r.imgPage->picture().width(), firstWidth);
-            QCOMPARE(r.lblPage->text(), QString("Page 1/%1").arg(pages.size()));
-        });
-        r.opener().OpenBook(path);
-        QCOMPARE(atFirstPage, early);
-        QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir), pages);
-        QCOMPARE(r.imgPage->picture().width(), firstWidth);
-        QVERIFY(f.prompter.errors.isEmpty());
-    }
 
     // Another book, the folder command or the window's close while a book
     // unpacks: the reader stops at once, the stopped book never counts as

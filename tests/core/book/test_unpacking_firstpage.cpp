@@ -1,0 +1,359 @@
+// A book's first page is shown while the rest of it unpacks, for every kind
+// whose back-end knows the pages before their data, on the real main
+// window: the page shown then and the end state, the first page the reading
+// options choose, what the user did to the early page, and an early page
+// that cannot be decoded. Every check rests on the order of the back-end's
+// reports, never on timing; where the worker must still be busy, the
+// stand-in worker goes silent after the first page.
+#include "core/base/readingsettings.h"
+#include "core/book/booksession.h"
+#include "gui/adjust/effects.h"
+#include "gui/present/presentation.h"
+#include "gui/present/readingmenu.h"
+#include "gui/viewer/pagedisplay.h"
+#include "gui/viewer/pageview.h"
+#include "support/archivewriters.h"
+#include "support/bookshelf.h"
+#include "support/fixtures.h"
+#include "support/ownbooks.h"
+#include "support/rarwriter.h"
+#include "support/readerfixture.h"
+#include "support/workerrun.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QtTest>
+
+class TestUnpackingFirstPage : public QObject {
+    Q_OBJECT
+    BookShelf m_books;
+
+    // ThreePagesOutOfOrder in the folder Hero: the first page is the
+    // second entry.
+    QList<ZipTestEntry> threePages()
+    {
+        QList<ZipTestEntry> entries;
+        for (const BookFile &f : ThreePagesOutOfOrder())
+            entries << ZipTestEntry::file("Hero/" + f.name, f.content);
+        return entries;
+    }
+
+    // A book of the kind of `like` (its extension), two pages 77 and 78
+    // pixels wide.
+    QString nextBook(const QString &like)
+    {
+        return m_books.book("Next." + QFileInfo(like).suffix(),
+                            {{"n1.jpg", PageOfWidth(77)}, {"n2.jpg", PageOfWidth(78)}});
+    }
+
+private slots:
+    void initTestCase() { PrepareReaderTests(); }
+    void cleanup() { qunsetenv("VUMO_WORKER_TEST_HOOK"); }
+
+    // At the first page's moment the open is still running, the page is on
+    // screen, counted in the label and the whole page list is known; the
+    // end state is the usual one. Our own readers unpack the first page's
+    // record ahead of every other: it is then the one file there.
+    void firstPageShownBeforeTheRest_data()
+    {
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<int>("firstWidth");
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<QStringList>("extracted");
+        QTest::addColumn<QStringList>("workspace");
+        QTest::addColumn<int>("lostToNames");
+        QTest::addColumn<bool>("alone"); // the first page alone at its moment
+        const QStringList abc{"a.jpg", "b.jpg", "c.jpg"};
+        QTest::newRow("cbz, first page second in the data")
+            << m_books.zip("Hero.cbz", threePages()) << 10 << abc
+            << QStringList{"c.jpg", "a.jpg", "b.jpg", "notes.txt"} << abc + QStringList{"notes.txt"}
+            << 0 << false;
+        ZipTestEntry deflated = ZipTestEntry::file("z/01.png", "not shown");
+        deflated.deflate = true;
+        ZipTestEntry big = ZipTestEntry::file("x/00.jpg", PageOfWidth(40));
+        big.deflate = true;
+        QTest::newRow("cbz, deflated")
+            << m_books.zip("Deflated.cbz", {deflated, big}) << 40
+            << QStringList{"00.jpg", "01.png"} << QStringList{"01.png", "00.jpg"}
+            << QStringList{"00.jpg", "01.png"} << 0 << false;
+        // Entries meeting at one name: the one written last is the page,
+        // from the first moment on.
+        QTest::newRow("cbz, first page's name twice")
+            << m_books.zip("Twice.cbz", {ZipTestEntry::file("a/01.jpg", PageOfWidth(11)),
+                                         ZipTestEntry::file("b/01.jpg", PageOfWidth(12)),
+                                         ZipTestEntry::file("c/02.jpg", PageOfWidth(13))})
+            << 12 << QStringList{"01.jpg", "02.jpg"} << QStringList{"01.jpg", "01.jpg", "02.jpg"}
+            << QStringList{"01.jpg", "02.jpg"} << 1 << false;
+        // RAR books: the headers give the pages before any data.
+        const QList<RarEntry> rar{{"Hero", {}, RarEntry::Directory},
+                                  {"Hero\\a.jpg", PageOfWidth(10)},
+                                  {"Hero/b.jpg", PageOfWidth(20)},
+                                  {"Hero/notes.txt", "n"},
+                                  {"Hero/c.jpg", PageOfWidth(30)}};
+        const QStringList heroPages{"Hero/a.jpg", "Hero/b.jpg", "Hero/c.jpg"};
+        const QStringList rarEntries{"Hero", "Hero/a.jpg", "Hero/b.jpg", "Hero/notes.txt",
+                                     "Hero/c.jpg"};
+        for (const auto &[tag, format] :
+             {std::pair{"rar4", RarFormat::Rar4}, std::pair{"rar5", RarFormat::Rar5}}) {
+            const QString book = m_books.filePath(QString("Hero-%1.cbr").arg(tag));
+            QVERIFY(WriteRarArchive(book, rar, format));
+            QTest::newRow(tag) << book << 10 << heroPages << rarEntries
+                               << QStringList{"Hero", "Hero/a.jpg", "Hero/b.jpg", "Hero/c.jpg",
+                                              "Hero/notes.txt"}
+                               << 0 << false;
+        }
+        // Cabinets: the worker lists the files from the cabinet's headers.
+        const QString cab = m_books.filePath("Hero.cbc");
+        QVERIFY(WriteCab(cab, {{"Hero\\a.jpg", PageOfWidth(10)},
+                               {"Hero\\c.jpg", PageOfWidth(30)},
+                               {"Hero\\b.jpg", PageOfWidth(20)},
+                               {"Hero\\notes.bin", QByteArray(100000, 'n')}}));
+        // Its lists at the end are the scan's, as always.
+        QTest::newRow("cbc") << cab << 10 << heroPages << heroPages
+                             << QStringList{"Hero", "Hero/a.jpg", "Hero/b.jpg", "Hero/c.jpg",
+                                            "Hero/notes.bin"}
+                             << 0 << false;
+        for (const QString &kind : OwnKinds())
+            QTest::newRow(kind.toUtf8()) << m_books.threePages("Hero." + kind) << 10 << abc << abc
+                                         << abc + QStringList{"notes.txt"} << 0 << true;
+    }
+    void firstPageShownBeforeTheRest()
+    {
+        QFETCH(QString, book);
+        QFETCH(int, firstWidth);
+        QFETCH(QStringList, pages);
+        QFETCH(QStringList, extracted);
+        QFETCH(QStringList, workspace);
+        QFETCH(int, lostToNames);
+        QFETCH(bool, alone);
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        const QString ws = r.book.FWorkDir;
+        QString label = QString("Page 1/%1").arg(pages.size());
+        bool seen = false;
+        connect(&r.opener(), &BookSession::firstPageReady, this, [&] {
+            seen = true;
+            QVERIFY(r.opener().isOpening());
+            QVERIFY(r.opener().unpacked().isUnpacking());
+            QCOMPARE(RelativePaths(r.book.FPages.items(), ws), pages);
+            if (alone)
+                QCOMPARE(Tree(ws), QStringList{pages.first()});
+            QCOMPARE(r.imgPage->picture().width(), firstWidth);
+            QCOMPARE(r.lblPage->text(), label);
+            QVERIFY(r.ToolButton21->isEnabled());
+            QCOMPARE(r.windowTitle(), QString("Vumo - Reader ( -- Loading -- )"));
+        });
+        r.opener().OpenBook(book);
+        QVERIFY(seen);
+        QVERIFY(!r.opener().isOpening());
+        QCOMPARE(RelativePaths(r.book.FPages.items(), ws), pages);
+        QCOMPARE(RelativePaths(r.book.FExtractedFiles, ws), extracted);
+        QCOMPARE(Tree(ws), workspace);
+        QCOMPARE(r.book.FLastIndex, int(pages.size()) - 1);
+        QCOMPARE(r.imgPage->picture().width(), firstWidth);
+        QCOMPARE(r.lblPage->text(), label);
+        QCOMPARE(r.windowTitle(), "Vumo - Reader (" + QFileInfo(book).fileName() + ")");
+        QVERIFY(!r.opener().unpacked().isUnpacking());
+        QCOMPARE(f.prompter.messages, SameNamesMessages(lostToNames));
+        QVERIFY(f.prompter.errors.isEmpty());
+        // Every book of the kind opened later in the run shows its first
+        // page early too.
+        seen = false;
+        firstWidth = 77;
+        pages = QStringList{"n1.jpg", "n2.jpg"};
+        label = "Page 1/2";
+        alone = false;
+        r.opener().OpenBook(nextBook(book));
+        QVERIFY(seen);
+    }
+
+    // The reading options that change a book's first page change the one
+    // the worker writes first too: with the book's folders kept it is the
+    // first page of the first folder, written below that folder; with
+    // number order p9 comes before p10. It is on screen while the worker is
+    // still busy (the stand-in goes silent after it), in the full early page
+    // list, and the close then takes the book's folders too.
+    void firstPageFollowsTheOptions_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QList<ZipTestEntry>>("entries");
+        QTest::addColumn<int>("firstWidth");
+        QTest::addColumn<QStringList>("pages");
+        QList<ZipTestEntry> chapters;
+        QStringList chapterPages;
+        for (const int chapter : {1, 2})
+            for (const int page : {1, 2, 3}) {
+                const QString path = QString("ch%1/0%2.jpg").arg(chapter).arg(page);
+                chapters << ZipTestEntry::file(path.toUtf8(), PageOfWidth(10 * chapter + page));
+                chapterPages << path;
+            }
+        // Without the folders, ch2/01.jpg would be the first page (21 wide).
+        QTest::newRow("chapters, folders kept")
+            << int(ReadingOption::KeepFolders) << chapters << 11 << chapterPages;
+        QTest::newRow("p9 and p10, number order")
+            << int(ReadingOption::NumberOrder)
+            << QList<ZipTestEntry>{ZipTestEntry::file("p10.jpg", PageOfWidth(10)),
+                                   ZipTestEntry::file("p9.jpg", PageOfWidth(9))}
+            << 9 << QStringList{"p9.jpg", "p10.jpg"};
+    }
+    void firstPageFollowsTheOptions()
+    {
+        QFETCH(int, option);
+        QFETCH(QList<ZipTestEntry>, entries);
+        QFETCH(int, firstWidth);
+        QFETCH(QStringList, pages);
+        const QString book = m_books.zip(QString("%1.cbz").arg(QTest::currentDataTag()), entries);
+        ReaderFixture f;
+        f.workerProgram = StandInWorkerForTests();
+        TfrmReader &r = f.start();
+        r.presentation().reading().action(ReadingOption(option))->trigger();
+        const QString ws = r.book.FWorkDir;
+        bool seen = false;
+        connect(
+            &r.opener(), &BookSession::firstPageReady, this,
+            [&] {
+                qunsetenv("VUMO_WORKER_TEST_HOOK");
+                seen = true;
+                QVERIFY(r.opener().unpacked().isUnpacking());
+                QCOMPARE(RelativePaths(r.book.FPages.items(), ws), pages);
+                QVERIFY(QFileInfo::exists(ws + pages.first()));
+                QCOMPARE(r.imgPage->picture().width(), firstWidth);
+                QCOMPARE(r.lblPage->text(), QString("Page 1/%1").arg(pages.size()));
+                f.close();
+            },
+            Qt::SingleShotConnection);
+        qputenv("VUMO_WORKER_TEST_HOOK", "pauseafterfirstpage");
+        r.opener().OpenBook(book);
+        QVERIFY(seen);
+        QVERIFY(!r.opener().isOpening());
+        QVERIFY(f.prompter.messages.isEmpty());
+        QVERIFY(!QFileInfo::exists(ws));
+    }
+
+    // With the book's folders kept, the first page of the first folder is
+    // unpacked first, below its folder; without them, pages of one name in
+    // two folders are one file, written by the last of them, and shown once
+    // that is done.
+    void firstPageWithTheBookFolders_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("keepFolders");
+        QTest::addColumn<QStringList>("early");
+        QTest::addColumn<int>("firstWidth");
+        QTest::addColumn<QStringList>("pages");
+        const QStringList kept{"ch1/01.jpg", "ch1/02.jpg", "ch2/01.jpg"};
+        QTest::newRow("cbv") << "cbv" << false << QStringList{"ch1", "ch1/01.jpg"} << 11 << kept;
+        QTest::newRow("ilib, folders kept")
+            << "ilib" << true << QStringList{"ch1", "ch1/01.jpg"} << 11 << kept;
+        QTest::newRow("wes, folders kept")
+            << "wes" << true << QStringList{"ch1", "ch1/01.jpg"} << 11 << kept;
+        QTest::newRow("ilib") << "ilib" << false << QStringList{"01.jpg", "02.jpg"} << 11
+                              << QStringList{"01.jpg", "02.jpg"};
+        QTest::newRow("wes") << "wes" << false << QStringList{"01.jpg", "02.jpg"} << 11
+                             << QStringList{"01.jpg", "02.jpg"};
+    }
+    void firstPageWithTheBookFolders()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, keepFolders);
+        QFETCH(QStringList, early);
+        QFETCH(int, firstWidth);
+        QFETCH(QStringList, pages);
+        const QList<BookFile> files{{"01.jpg", PageOfWidth(21), "ch2"},
+                                    {"02.jpg", PageOfWidth(12), "ch1"},
+                                    {"01.jpg", PageOfWidth(11), "ch1"},
+                                    {"notes.txt", "n", "ch2"}};
+        const QString path =
+            m_books.bytes(QString("Folders-%1.").arg(keepFolders) + kind, OwnBook(kind, files));
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        if (keepFolders)
+            r.presentation().reading().action(ReadingOption::KeepFolders)->trigger();
+        QStringList atFirstPage;
+        connect(&r.opener(), &BookSession::firstPageReady, this, [&] {
+            atFirstPage = Tree(r.book.FWorkDir);
+            QCOMPARE(r.imgPage->picture().width(), firstWidth);
+            QCOMPARE(r.lblPage->text(), QString("Page 1/%1").arg(pages.size()));
+        });
+        r.opener().OpenBook(path);
+        QCOMPARE(atFirstPage, early);
+        QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir), pages);
+        QCOMPARE(r.imgPage->picture().width(), firstWidth);
+        QVERIFY(f.prompter.errors.isEmpty());
+    }
+
+    // What the user did to the page shown while the book unpacked stays
+    // when the open ends: the page is not shown again from its file.
+    void placeKeptAtTheEnd_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("scrolled down") << "scroll";
+        QTest::newRow("turned") << "turn";
+        QTest::newRow("flipped") << "flip";
+    }
+    void placeKeptAtTheEnd()
+    {
+        QFETCH(QString, action);
+        const QString tall = m_books.filePath("tall.jpg");
+        QVERIFY(WriteJpeg(tall, MakeTestPicture(300, 3000)));
+        QList<ZipTestEntry> entries = threePages();
+        entries[1] = ZipTestEntry::file("Hero/a.jpg", ReadAll(tall));
+        const QString book = m_books.zip("tall.cbz", entries);
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        // Shown, so the viewing area has its size and scroll range.
+        r.resize(800, 600);
+        r.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&r));
+        QScrollBar *bar = r.ScrollBox1->verticalScrollBar();
+        QImage early;
+        int scrolled = -1;
+        connect(
+            &r.opener(), &BookSession::firstPageReady, this,
+            [&] {
+                if (action == "scroll")
+                    bar->setValue(120);
+                else if (action == "turn")
+                    r.display().ToolButton4Click();
+                else
+                    r.effects().FlipDown1->trigger();
+                early = r.imgPage->picture();
+                scrolled = bar->value();
+            },
+            Qt::SingleShotConnection);
+        r.opener().OpenBook(book);
+        QVERIFY(!early.isNull());
+        if (action == "scroll")
+            QCOMPARE(scrolled, 120);
+        QCOMPARE(r.imgPage->picture(), early);
+        QCOMPARE(bar->value(), scrolled);
+        QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
+        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (tall.cbz)"));
+        QVERIFY(f.prompter.messages.isEmpty());
+    }
+
+    // A first page that cannot be decoded is told once, when it is first
+    // shown, not again at the open's end.
+    void undecodableFirstPageToldOnce()
+    {
+        QList<ZipTestEntry> entries = threePages();
+        entries[1] = ZipTestEntry::file("Hero/a.jpg", Content(4000, 7));
+        const QString book = m_books.zip("noise.cbz", entries);
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        bool seen = false;
+        connect(&r.opener(), &BookSession::firstPageReady, this, [&] { seen = true; });
+        r.opener().OpenBook(book);
+        QVERIFY(seen);
+        QCOMPARE(f.prompter.messages, QStringList{"Unable To Load Page (0)"});
+        QVERIFY(r.imgPage->picture().isNull());
+        QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
+        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (noise.cbz)"));
+    }
+};
+
+QTEST_MAIN(TestUnpackingFirstPage)
+#include "test_unpacking_firstpage.moc"
