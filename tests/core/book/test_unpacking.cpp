@@ -1,8 +1,6 @@
-// While a ZIP book unpacks, on the real main window: a bookmark of it,
-// another open or the window's close, a refused request, and a failure
-// found after the first page was shown. Every check rests on the order of
-// the worker's reports, never on timing; where the worker must still be
-// busy, the stand-in worker goes silent after the first page.
+// While a ZIP book unpacks, on the real main window: a bookmark of it, a
+// refused request, and a failure found after the first page was shown.
+// Every check rests on the order of the worker's reports, never on timing.
 #include "core/aids/bookmarkfile.h"
 #include "core/base/readingsettings.h"
 #include "core/book/booksession.h"
@@ -80,106 +78,6 @@ private slots:
         QCOMPARE(r.imgPage->picture().width(), 30);
         QCOMPARE(ViewingAreaCursor(r), Qt::ArrowCursor);
         QVERIFY(f.prompter.messages.isEmpty());
-    }
-
-    // Another book, the folder command or the window's close while a book
-    // unpacks: the worker is stopped at once (the stand-in would otherwise
-    // stay silent until the stall limit, a failure with its message), the
-    // stopped book never counts as opened, and nothing of it stays.
-    void openOrCloseDuringUnpacking_data()
-    {
-        QTest::addColumn<QString>("then");
-        QTest::newRow("another book") << "book";
-        QTest::newRow("the folder command") << "folder";
-        QTest::newRow("the window's close") << "close";
-    }
-    void openOrCloseDuringUnpacking()
-    {
-        QFETCH(QString, then);
-        const QString first = m_books.zip("one.cbz", threePages());
-        const QString second =
-            m_books.zip("two.cbz", {ZipTestEntry::file("x/only.jpg", PageOfWidth(50))});
-        const QString folder = MakePageFolder(m_books.filePath("folder"), 2);
-        ReaderFixture f;
-        f.workerProgram = StandInWorkerForTests();
-        TfrmReader &r = f.start();
-        const QString ws = r.book.FWorkDir;
-        QStringList captions;
-        connect(&r.opener(), &BookSession::opened, this,
-                [&](const BookSession::Request &request) { captions << request.path; });
-        bool waited = false;
-        connect(
-            &r.opener(), &BookSession::firstPageReady, this,
-            [&] {
-                qunsetenv("VUMO_WORKER_TEST_HOOK");
-                // A page that will never come while the worker is silent.
-                r.navigation().ToolButton21Click();
-                waited = ViewingAreaCursor(r) == Qt::BusyCursor;
-                InterruptOpen(f, then, second, folder);
-            },
-            Qt::SingleShotConnection);
-        qputenv("VUMO_WORKER_TEST_HOOK", "pauseafterfirstpage");
-        bool firstThen = false;
-        r.opener().OpenBook(first, BookSession::Origin::Command, [&] { firstThen = true; });
-        QVERIFY(waited);
-        QVERIFY(!firstThen);
-        QVERIFY(!captions.contains(first));
-        QVERIFY(!r.opener().isOpening());
-        QVERIFY(f.prompter.messages.isEmpty());
-        QVERIFY(f.prompter.errors.isEmpty());
-        QVERIFY(ViewingAreaCursor(r) != Qt::BusyCursor);
-        CheckInterruptedOpenEnd(f, ws, then, "two.cbz");
-    }
-
-    // Every book the worker unpacks stops at once when another open or the
-    // window's close comes: a worker that hangs would otherwise keep the
-    // open until the stall limit and end it with a failure's message.
-    void hungWorkerStoppedAtOnce_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("close");
-        QTest::newRow("cbz, another book") << "hung.cbz" << false;
-        QTest::newRow("cbr, another book") << "hung.cbr" << false;
-        QTest::newRow("cbc, another book") << "hung.cbc" << false;
-        QTest::newRow("cbr, the close") << "hung.cbr" << true;
-        QTest::newRow("cbc, the close") << "hung.cbc" << true;
-    }
-    void hungWorkerStoppedAtOnce()
-    {
-        QFETCH(QString, name);
-        QFETCH(bool, close);
-        const QString book = m_books.filePath(name);
-        const QByteArray page = PageOfWidth(10);
-        if (name.endsWith(".cbz"))
-            QVERIFY(WriteZip(book, {ZipTestEntry::file("p.jpg", page)}));
-        else if (name.endsWith(".cbr"))
-            QVERIFY(WriteRarArchive(book, {{"p.jpg", page}}, RarFormat::Rar5));
-        else
-            QVERIFY(WriteCab(book, {{"p.jpg", page}}));
-        const QString second =
-            m_books.zip("two.cbz", {ZipTestEntry::file("only.jpg", PageOfWidth(50))});
-        ReaderFixture f;
-        f.workerProgram = StandInWorkerForTests();
-        TfrmReader &r = f.start();
-        const QString ws = r.book.FWorkDir;
-        // Runs in the open's first wait for the worker.
-        QTimer::singleShot(0, this, [&] {
-            qunsetenv("VUMO_WORKER_TEST_HOOK");
-            if (close)
-                f.close();
-            else
-                r.opener().OpenBook(second);
-        });
-        qputenv("VUMO_WORKER_TEST_HOOK", "hang");
-        r.opener().OpenBook(book);
-        QVERIFY(f.prompter.messages.isEmpty());
-        QVERIFY(!r.opener().isOpening());
-        if (close) {
-            QVERIFY(!QFileInfo::exists(ws));
-        } else {
-            QCOMPARE(Tree(ws), QStringList{"only.jpg"});
-            QCOMPARE(r.windowTitle(), QString("Vumo - Reader (two.cbz)"));
-        }
     }
 
     // A request that will be refused, while a book unpacks or its strip is

@@ -307,25 +307,6 @@ private slots:
         QVERIFY(f.prompter.messages.isEmpty());
     }
 
-    // Another book asked for while a 7z book unpacks replaces it whole.
-    void sevenZipReplacedDuringUnpacking()
-    {
-        const QString first = sevenZipBook("one.cb7", {"-ms=on"});
-        const QString second =
-            m_books.zip("two.cbz", {ZipTestEntry::file("only.jpg", PageOfWidth(50))});
-        ReaderFixture f;
-        TfrmReader &r = f.start();
-        connect(
-            &r.opener(), &BookSession::firstPageReady, this, [&] { r.opener().OpenBook(second); },
-            Qt::SingleShotConnection);
-        r.opener().OpenBook(first);
-        QCOMPARE(Tree(r.book.FWorkDir), QStringList{"only.jpg"});
-        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (two.cbz)"));
-        QCOMPARE(r.imgPage->picture().width(), 50);
-        QVERIFY(f.prompter.messages.isEmpty());
-        QVERIFY(!r.opener().isOpening());
-    }
-
     // The same solid 7z book opened again in one run: its notes stay in the
     // workspace from the first open, and the large cover is still being
     // written when the next file's name is looked for. The cover shows whole

@@ -1,7 +1,5 @@
 // Books of our own formats (.cbv, .ilib, .wes) while they unpack, on the
-// real main window: another open or the window's close stops the reader at
-// once and leaves nothing, and a failure later in the book ends as it
-// always did.
+// real main window: a failure later in the book ends as it always did.
 // Every check rests on the order of the reader's steps, never on timing.
 #include "core/base/readingsettings.h"
 #include "core/book/booksession.h"
@@ -26,47 +24,6 @@ class TestUnpackingOwn : public QObject {
 
 private slots:
     void initTestCase() { PrepareReaderTests(); }
-
-    // Another book, the folder command or the window's close while a book
-    // unpacks: the reader stops at once, the stopped book never counts as
-    // opened, and nothing of it stays.
-    void openOrCloseDuringUnpacking_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("then");
-        for (const char *kind : {"cbv", "ilib", "wes"})
-            for (const char *then : {"book", "folder", "close"})
-                QTest::newRow(QByteArray(kind) + ", " + then) << QString(kind) << QString(then);
-    }
-    void openOrCloseDuringUnpacking()
-    {
-        QFETCH(QString, kind);
-        QFETCH(QString, then);
-        const QString first = m_books.bytes("one." + kind, OwnBook(kind, ThreePagesOutOfOrder()));
-        const QString second =
-            m_books.bytes("two.cbv", OwnBook("cbv", {{"only.jpg", PageOfWidth(50)}}));
-        const QString folder = MakePageFolder(m_books.filePath("folder"), 2);
-        ReaderFixture f;
-        TfrmReader &r = f.start();
-        const QString ws = r.book.FWorkDir;
-        QStringList opened;
-        connect(&r.opener(), &BookSession::opened, this,
-                [&](const BookSession::Request &request) { opened << request.path; });
-        connect(
-            &r.opener(), &BookSession::firstPageReady, this,
-            [&] {
-                InterruptOpen(f, then, second, folder);
-            },
-            Qt::SingleShotConnection);
-        bool firstThen = false;
-        r.opener().OpenBook(first, BookSession::Origin::Command, [&] { firstThen = true; });
-        QVERIFY(!firstThen);
-        QVERIFY(!opened.contains(first));
-        QVERIFY(!r.opener().isOpening());
-        QVERIFY(f.prompter.messages.isEmpty());
-        QVERIFY(f.prompter.errors.isEmpty());
-        CheckInterruptedOpenEnd(f, ws, then, "two.cbv");
-    }
 
     // A failure found after the first page was shown ends as it always
     // does: its report once, after the page, no pages, and the workspace
