@@ -76,9 +76,8 @@ private slots:
         ZipTestEntry big = ZipTestEntry::file("x/00.jpg", PageOfWidth(40));
         big.deflate = true;
         QTest::newRow("cbz, deflated")
-            << m_books.zip("Deflated.cbz", {deflated, big}) << 40
-            << QStringList{"00.jpg", "01.png"} << QStringList{"01.png", "00.jpg"}
-            << QStringList{"00.jpg", "01.png"} << 0 << false;
+            << m_books.zip("Deflated.cbz", {deflated, big}) << 40 << QStringList{"00.jpg", "01.png"}
+            << QStringList{"01.png", "00.jpg"} << QStringList{"00.jpg", "01.png"} << 0 << false;
         // Entries meeting at one name: the one written last is the page,
         // from the first moment on.
         QTest::newRow("cbz, first page's name twice")

@@ -53,7 +53,8 @@ private slots:
             for (const QString &kind : OwnKinds())
                 QTest::newRow(kind.toUtf8() + ", " + then)
                     << m_books.threePages("one." + kind) << twoOwn << QString(then) << false;
-            QTest::newRow(QByteArray("cb7, ") + then) << sevenZip << twoZip << QString(then) << false;
+            QTest::newRow(QByteArray("cb7, ") + then)
+                << sevenZip << twoZip << QString(then) << false;
         }
     }
     void openOrCloseDuringUnpacking()
