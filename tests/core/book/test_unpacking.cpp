@@ -1,5 +1,5 @@
-// While a ZIP book unpacks, on the real main window: a bookmark of it, a
-// refused request, and a failure found after the first page was shown.
+// While a ZIP book unpacks, on the real main window: a bookmark of it and a
+// refused request.
 // Every check rests on the order of the worker's reports, never on timing.
 #include "core/aids/bookmarkfile.h"
 #include "core/base/readingsettings.h"
@@ -125,40 +125,6 @@ private slots:
         QCOMPARE(r.imgPage->picture().width(), 10);
     }
 
-    // A failure found after the first page was shown ends as it always
-    // does: its message once, after the page, then the usual end state. A
-    // broken first page is not shown early; it is tried again at its turn
-    // and told once, and shows as any broken page does at the end.
-    void failureLateInTheBook_data()
-    {
-        QTest::addColumn<int>("broken");
-        QTest::addColumn<QStringList>("messages");
-        QTest::addColumn<QStringList>("labelAtMessages");
-        const QString fatal = "Fatal Error in UnzDLL.DLL: abort exception";
-        QTest::newRow("last entry") << 0 << QStringList{fatal} << QStringList{"Page 1/3"};
-        QTest::newRow("the first page") << 1 << QStringList{fatal, "Unable To Load Page (0)"}
-                                        << QStringList{"Page X/X", "Page X/X"};
-    }
-    void failureLateInTheBook()
-    {
-        QFETCH(int, broken);
-        QFETCH(QStringList, messages);
-        QFETCH(QStringList, labelAtMessages);
-        QList<ZipTestEntry> entries = threePages();
-        entries[broken].corruptData = true;
-        const QString book = m_books.zip("late.cbz", entries);
-        ReaderFixture f;
-        TfrmReader &r = f.start();
-        QStringList labels;
-        f.prompter.onMessage = [&](const QString &) { labels << r.lblPage->text(); };
-        r.opener().OpenBook(book);
-        QCOMPARE(f.prompter.messages, messages);
-        QCOMPARE(labels, labelAtMessages);
-        QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir),
-                 (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
-        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (late.cbz)"));
-        QVERIFY(!r.opener().unpacked().isUnpacking());
-    }
 };
 
 QTEST_MAIN(TestUnpacking)

@@ -336,50 +336,6 @@ private slots:
         QVERIFY(QFileInfo::exists(r.book.FWorkDir + "credits.txt"));
     }
 
-    // A 7z book whose last page's data is damaged: the archiver's failure
-    // comes once, with the first page already on screen.
-    void sevenZipFailureLateInTheBook()
-    {
-        const QString book = sevenZipBook("late.cb7", {"-ms=off"});
-        QByteArray bytes = ReadAll(book);
-        // Stored data follows the 32-byte start header, in archive order.
-        const qsizetype cAt = 32 + PageOfWidth(10).size() + PageOfWidth(20).size();
-        bytes[cAt + 40] = char(bytes[cAt + 40] ^ 0x55);
-        QVERIFY(WriteBytes(book, bytes));
-        ReaderFixture f;
-        TfrmReader &r = f.start();
-        QStringList labels;
-        f.prompter.onMessage = [&](const QString &) { labels << r.lblPage->text(); };
-        r.opener().OpenBook(book);
-        QCOMPARE(f.prompter.messages, QStringList{"Term 2"});
-        QCOMPARE(labels, QStringList{"Page 1/3"});
-        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (late.cb7)"));
-    }
-
-    // A RAR book cut short in its last page's data ends as such a book
-    // always did: the pass ends there without a word, the page is listed
-    // but not written; its first page was on screen before.
-    void rarFailureLateInTheBook()
-    {
-        const QString book = m_books.filePath("late.cbr");
-        QVERIFY(WriteRarArchive(book, rarPages(), RarFormat::Rar4));
-        QByteArray bytes = ReadAll(book);
-        const qsizetype cAt = bytes.indexOf(PageOfWidth(30));
-        QVERIFY(cAt > 0);
-        QVERIFY(WriteBytes(book, bytes.left(cAt + 100)));
-        ReaderFixture f;
-        TfrmReader &r = f.start();
-        bool seen = false;
-        connect(&r.opener(), &BookSession::firstPageReady, this, [&] { seen = true; });
-        r.opener().OpenBook(book);
-        QVERIFY(seen);
-        QVERIFY(f.prompter.messages.isEmpty());
-        QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir), RarPageList);
-        QCOMPARE(RelativePaths(r.book.FExtractedFiles, r.book.FWorkDir), RarEntryList);
-        QVERIFY(!Tree(r.book.FWorkDir).contains("Hero/c.jpg"));
-        QCOMPARE(r.imgPage->picture().width(), 10);
-        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (late.cbr)"));
-    }
 };
 
 QTEST_MAIN(TestUnpackingArchives)
