@@ -266,47 +266,6 @@ private slots:
         QCOMPARE(f.prompter.messages, SameNamesMessages(lostToNames));
     }
 
-    // A 7z book unpacked with its folders (7zz x): the early page list holds
-    // the paths with folders, the first page of the first folder is the one
-    // shown first, and the workspace ends as the listing says.
-    void sevenZipFoldersKept_data()
-    {
-        QTest::addColumn<QString>("solid");
-        QTest::newRow("solid") << "-ms=on";
-        QTest::newRow("not solid") << "-ms=off";
-    }
-    void sevenZipFoldersKept()
-    {
-        QFETCH(QString, solid);
-        const QString src = m_books.filePath(QString("chapters-%1").arg(QTest::currentDataTag()));
-        QStringList pages;
-        for (const int chapter : {1, 2})
-            for (const int page : {1, 2, 3}) {
-                pages << QString("ch%1/0%2.jpg").arg(chapter).arg(page);
-                QVERIFY(WriteBytes(src + '/' + pages.last(), PageOfWidth(10 * chapter + page)));
-            }
-        const QString book = src + ".cb7";
-        QVERIFY(Make7zArchive(book, src, {"ch1", "ch2"}, {solid, "-mx0"}));
-        ReaderFixture f;
-        TfrmReader &r = f.start();
-        r.presentation().reading().action(ReadingOption::KeepFolders)->trigger();
-        bool seen = false;
-        connect(&r.opener(), &BookSession::firstPageReady, this, [&] {
-            seen = true;
-            QVERIFY(r.opener().unpacked().isUnpacking());
-            QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir), pages);
-            QCOMPARE(r.imgPage->picture().width(), 11);
-            QCOMPARE(r.lblPage->text(), QString("Page 1/6"));
-        });
-        r.opener().OpenBook(book);
-        QVERIFY(seen);
-        QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir), pages);
-        QCOMPARE(Tree(r.book.FWorkDir), (QStringList{"ch1"} + pages.mid(0, 3) + QStringList{"ch2"}
-                                          + pages.mid(3)));
-        QCOMPARE(r.imgPage->picture().width(), 11);
-        QVERIFY(f.prompter.messages.isEmpty());
-    }
-
     // The same solid 7z book opened again in one run: its notes stay in the
     // workspace from the first open, and the large cover is still being
     // written when the next file's name is looked for. The cover shows whole

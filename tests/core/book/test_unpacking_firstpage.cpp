@@ -18,6 +18,7 @@
 #include "support/ownbooks.h"
 #include "support/rarwriter.h"
 #include "support/readerfixture.h"
+#include "support/sevenzipbooks.h"
 #include "support/workerrun.h"
 
 #include <QAction>
@@ -170,45 +171,95 @@ private slots:
     }
 
     // The reading options that change a book's first page change the one
-    // the worker writes first too: with the book's folders kept it is the
-    // first page of the first folder, written below that folder; with
-    // number order p9 comes before p10. It is on screen while the worker is
-    // still busy (the stand-in goes silent after it), in the full early page
-    // list, and the close then takes the book's folders too.
+    // unpacked first too: with the book's folders kept it is the first page
+    // of the first folder, written below that folder (a .cbv book always
+    // keeps them); with number order p9 comes before p10; without the
+    // folders, pages of one name in two folders are one file, written by the
+    // last of them, and shown once that is done. The page is on screen while
+    // the book still unpacks, in the full early page list. Where the
+    // stand-in worker pauses after it, the close then takes the book's
+    // folders too; our own readers unpack nothing else before it, so their
+    // workspace is known at that moment.
     void firstPageFollowsTheOptions_data()
     {
-        QTest::addColumn<int>("option");
-        QTest::addColumn<QList<ZipTestEntry>>("entries");
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<int>("option"); // a ReadingOption, or -1
         QTest::addColumn<int>("firstWidth");
         QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<QStringList>("early");     // own readers: the workspace at the first page
+        QTest::addColumn<QStringList>("workspace"); // at the end
+        QTest::addColumn<bool>("paused");           // by the stand-in worker, then closed
+        QTest::addColumn<int>("lostToNames");
+        const int keep = int(ReadingOption::KeepFolders);
+
+        // Two chapters of three pages, in order; without the folders,
+        // ch2/01.jpg would be the first page (21 wide).
         QList<ZipTestEntry> chapters;
         QStringList chapterPages;
+        const QString src = m_books.filePath("chapters");
         for (const int chapter : {1, 2})
             for (const int page : {1, 2, 3}) {
                 const QString path = QString("ch%1/0%2.jpg").arg(chapter).arg(page);
                 chapters << ZipTestEntry::file(path.toUtf8(), PageOfWidth(10 * chapter + page));
                 chapterPages << path;
+                QVERIFY(WriteBytes(src + '/' + path, chapters.last().data));
             }
-        // Without the folders, ch2/01.jpg would be the first page (21 wide).
-        QTest::newRow("chapters, folders kept")
-            << int(ReadingOption::KeepFolders) << chapters << 11 << chapterPages;
-        QTest::newRow("p9 and p10, number order")
-            << int(ReadingOption::NumberOrder)
-            << QList<ZipTestEntry>{ZipTestEntry::file("p10.jpg", PageOfWidth(10)),
-                                   ZipTestEntry::file("p9.jpg", PageOfWidth(9))}
-            << 9 << QStringList{"p9.jpg", "p10.jpg"};
+        QTest::newRow("cbz, chapters, folders kept")
+            << m_books.zip("chapters.cbz", chapters) << keep << 11 << chapterPages << QStringList()
+            << QStringList() << true << 0;
+        QTest::newRow("cbz, p9 and p10, number order")
+            << m_books.zip("numbers.cbz", {ZipTestEntry::file("p10.jpg", PageOfWidth(10)),
+                                           ZipTestEntry::file("p9.jpg", PageOfWidth(9))})
+            << int(ReadingOption::NumberOrder) << 9 << QStringList{"p9.jpg", "p10.jpg"}
+            << QStringList() << QStringList() << true << 0;
+        // 7zz x writes the folders as the listing says.
+        const QStringList chapterTree =
+            QStringList{"ch1"} + chapterPages.mid(0, 3) + QStringList{"ch2"} + chapterPages.mid(3);
+        for (const char *solid : {"on", "off"}) {
+            const QString book = m_books.filePath(QString("chapters-%1.cb7").arg(solid));
+            QVERIFY(Make7zArchive(book, src, {"ch1", "ch2"}, {QString("-ms=") + solid, "-mx0"}));
+            QTest::addRow("cb7, solid %s, folders kept", solid)
+                << book << keep << 11 << chapterPages << QStringList() << chapterTree << false << 0;
+        }
+
+        // Our own formats: the first page's record is neither the first in
+        // the book nor in the first folder.
+        const QList<BookFile> files{{"01.jpg", PageOfWidth(21), "ch2"},
+                                    {"02.jpg", PageOfWidth(12), "ch1"},
+                                    {"01.jpg", PageOfWidth(11), "ch1"},
+                                    {"notes.txt", "n", "ch2"}};
+        const QStringList kept{"ch1/01.jpg", "ch1/02.jpg", "ch2/01.jpg"};
+        const QStringList keptTree{"ch1", "ch1/01.jpg", "ch1/02.jpg",
+                                   "ch2", "ch2/01.jpg", "ch2/notes.txt"};
+        const QStringList early{"ch1", "ch1/01.jpg"};
+        QTest::newRow("cbv") << m_books.book("folders.cbv", files) << -1 << 11 << kept << early
+                             << keptTree << false << 0;
+        for (const char *kind : {"ilib", "wes"}) {
+            QTest::addRow("%s, folders kept", kind)
+                << m_books.book(QString("kept.") + kind, files) << keep << 11 << kept << early
+                << keptTree << false << 0;
+            const QStringList merged{"01.jpg", "02.jpg"};
+            QTest::addRow("%s", kind)
+                << m_books.book(QString("merged.") + kind, files) << -1 << 11 << merged << merged
+                << merged + QStringList{"notes.txt"} << false << 1;
+        }
     }
     void firstPageFollowsTheOptions()
     {
+        QFETCH(QString, book);
         QFETCH(int, option);
-        QFETCH(QList<ZipTestEntry>, entries);
         QFETCH(int, firstWidth);
         QFETCH(QStringList, pages);
-        const QString book = m_books.zip(QString("%1.cbz").arg(QTest::currentDataTag()), entries);
+        QFETCH(QStringList, early);
+        QFETCH(QStringList, workspace);
+        QFETCH(bool, paused);
+        QFETCH(int, lostToNames);
         ReaderFixture f;
-        f.workerProgram = StandInWorkerForTests();
+        if (paused)
+            f.workerProgram = StandInWorkerForTests();
         TfrmReader &r = f.start();
-        r.presentation().reading().action(ReadingOption(option))->trigger();
+        if (option >= 0)
+            r.presentation().reading().action(ReadingOption(option))->trigger();
         const QString ws = r.book.FWorkDir;
         bool seen = false;
         connect(
@@ -219,69 +270,28 @@ private slots:
                 QVERIFY(r.opener().unpacked().isUnpacking());
                 QCOMPARE(RelativePaths(r.book.FPages.items(), ws), pages);
                 QVERIFY(QFileInfo::exists(ws + pages.first()));
+                if (!early.isEmpty())
+                    QCOMPARE(Tree(ws), early);
                 QCOMPARE(r.imgPage->picture().width(), firstWidth);
                 QCOMPARE(r.lblPage->text(), QString("Page 1/%1").arg(pages.size()));
-                f.close();
+                if (paused)
+                    f.close();
             },
             Qt::SingleShotConnection);
-        qputenv("VUMO_WORKER_TEST_HOOK", "pauseafterfirstpage");
+        if (paused)
+            qputenv("VUMO_WORKER_TEST_HOOK", "pauseafterfirstpage");
         r.opener().OpenBook(book);
         QVERIFY(seen);
         QVERIFY(!r.opener().isOpening());
-        QVERIFY(f.prompter.messages.isEmpty());
-        QVERIFY(!QFileInfo::exists(ws));
-    }
-
-    // With the book's folders kept, the first page of the first folder is
-    // unpacked first, below its folder; without them, pages of one name in
-    // two folders are one file, written by the last of them, and shown once
-    // that is done.
-    void firstPageWithTheBookFolders_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("keepFolders");
-        QTest::addColumn<QStringList>("early");
-        QTest::addColumn<int>("firstWidth");
-        QTest::addColumn<QStringList>("pages");
-        const QStringList kept{"ch1/01.jpg", "ch1/02.jpg", "ch2/01.jpg"};
-        QTest::newRow("cbv") << "cbv" << false << QStringList{"ch1", "ch1/01.jpg"} << 11 << kept;
-        QTest::newRow("ilib, folders kept")
-            << "ilib" << true << QStringList{"ch1", "ch1/01.jpg"} << 11 << kept;
-        QTest::newRow("wes, folders kept")
-            << "wes" << true << QStringList{"ch1", "ch1/01.jpg"} << 11 << kept;
-        QTest::newRow("ilib") << "ilib" << false << QStringList{"01.jpg", "02.jpg"} << 11
-                              << QStringList{"01.jpg", "02.jpg"};
-        QTest::newRow("wes") << "wes" << false << QStringList{"01.jpg", "02.jpg"} << 11
-                             << QStringList{"01.jpg", "02.jpg"};
-    }
-    void firstPageWithTheBookFolders()
-    {
-        QFETCH(QString, kind);
-        QFETCH(bool, keepFolders);
-        QFETCH(QStringList, early);
-        QFETCH(int, firstWidth);
-        QFETCH(QStringList, pages);
-        const QList<BookFile> files{{"01.jpg", PageOfWidth(21), "ch2"},
-                                    {"02.jpg", PageOfWidth(12), "ch1"},
-                                    {"01.jpg", PageOfWidth(11), "ch1"},
-                                    {"notes.txt", "n", "ch2"}};
-        const QString path =
-            m_books.bytes(QString("Folders-%1.").arg(keepFolders) + kind, OwnBook(kind, files));
-        ReaderFixture f;
-        TfrmReader &r = f.start();
-        if (keepFolders)
-            r.presentation().reading().action(ReadingOption::KeepFolders)->trigger();
-        QStringList atFirstPage;
-        connect(&r.opener(), &BookSession::firstPageReady, this, [&] {
-            atFirstPage = Tree(r.book.FWorkDir);
-            QCOMPARE(r.imgPage->picture().width(), firstWidth);
-            QCOMPARE(r.lblPage->text(), QString("Page 1/%1").arg(pages.size()));
-        });
-        r.opener().OpenBook(path);
-        QCOMPARE(atFirstPage, early);
-        QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir), pages);
-        QCOMPARE(r.imgPage->picture().width(), firstWidth);
+        QCOMPARE(f.prompter.messages, SameNamesMessages(lostToNames));
         QVERIFY(f.prompter.errors.isEmpty());
+        if (paused) {
+            QVERIFY(!QFileInfo::exists(ws));
+            return;
+        }
+        QCOMPARE(RelativePaths(r.book.FPages.items(), ws), pages);
+        QCOMPARE(Tree(ws), workspace);
+        QCOMPARE(r.imgPage->picture().width(), firstWidth);
     }
 
     // What the user did to the page shown while the book unpacked stays
