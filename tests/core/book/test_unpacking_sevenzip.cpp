@@ -1,31 +1,23 @@
-// Books of the kinds other than ZIP show their first page while the rest
-// unpacks, on the real main window: cabinets and RAR books through the
-// worker, whose files are listed from the archive's headers first; 7z books
-// through 7zz, after its listing. Checks rest on the order of the reports,
-// never on timing; where the worker must still be busy, the stand-in worker
-// goes silent after the first page.
+// 7z books show their first page while the rest unpacks, on the real main
+// window: 7zz writes one file after the other, after its listing, and a file
+// counts as written once a later one appears (or the archiver ends). The
+// scenarios every kind shares are in the other test_unpacking files; these
+// are the ones of 7zz's way of writing. Checks rest on the order of the
+// files 7zz writes, never on timing.
 #include "core/book/booksession.h"
-#include "gui/present/presentation.h"
-#include "gui/present/readingmenu.h"
 #include "gui/viewer/navigation.h"
 #include "gui/viewer/pagedisplay.h"
 #include "gui/viewer/pageview.h"
-#include "support/archivewriters.h"
 #include "support/bookshelf.h"
 #include "support/fixtures.h"
 #include "support/pixels.h"
-#include "support/rarwriter.h"
 #include "support/readerfixture.h"
 #include "support/sevenzipbooks.h"
-#include "support/workerrun.h"
 
-#include <QAction>
-#include <QDir>
 #include <QLabel>
-#include <QSignalSpy>
 #include <QtTest>
 
-class TestUnpackingArchives : public QObject {
+class TestUnpackingSevenZip : public QObject {
     Q_OBJECT
     BookShelf m_books;
 
@@ -41,130 +33,11 @@ class TestUnpackingArchives : public QObject {
         return path;
     }
 
-    // A RAR book with its folder: the pages in archive order, a note among
-    // them, the last page after it.
-    QList<RarEntry> rarPages()
-    {
-        return {{"Hero", {}, RarEntry::Directory},
-                {"Hero\\a.jpg", PageOfWidth(10)},
-                {"Hero/b.jpg", PageOfWidth(20)},
-                {"Hero/notes.txt", "n"},
-                {"Hero/c.jpg", PageOfWidth(30)}};
-    }
-    const QStringList RarPageList{"Hero/a.jpg", "Hero/b.jpg", "Hero/c.jpg"};
-    const QStringList RarEntryList{"Hero", "Hero/a.jpg", "Hero/b.jpg", "Hero/notes.txt",
-                                   "Hero/c.jpg"};
-
 private slots:
     void initTestCase() { PrepareReaderTests(); }
-    void cleanup() { qunsetenv("VUMO_WORKER_TEST_HOOK"); }
 
-    // Cabinets, paused after the first page (the stand-in goes silent) and
-    // then closed, or broken after their pages: the early lists come from
-    // the cabinet's headers, the close takes all the files away, and a
-    // cabinet broken after its pages ends as a failed cabinet does, with
-    // no pages.
-    void cabinetPagesWhileUnpacking_data()
-    {
-        QTest::addColumn<bool>("close");
-        QTest::newRow("closed while paused") << true;
-        QTest::newRow("broken after the pages") << false;
-    }
-    void cabinetPagesWhileUnpacking()
-    {
-        QFETCH(bool, close);
-        QList<CabTestEntry> entries{{"Hero\\a.jpg", PageOfWidth(10)},
-                                    {"Hero\\c.jpg", PageOfWidth(30)},
-                                    {"Hero\\b.jpg", PageOfWidth(20)},
-                                    {"Hero\\notes.bin", QByteArray(100000, 'n')}};
-        QByteArray cab = MakeCab(entries);
-        if (!close)
-            cab.chop(5000); // inside the last file's data
-        const QString name = close ? "close.cbc" : "broken.cbc";
-        const QString book = m_books.filePath(name);
-        QVERIFY(WriteBytes(book, cab));
-        ReaderFixture f;
-        if (close) {
-            f.workerProgram = StandInWorkerForTests();
-            qputenv("VUMO_WORKER_TEST_HOOK", "pauseafterfirstpage");
-        }
-        TfrmReader &r = f.start();
-        const QString ws = r.book.FWorkDir;
-        bool seen = false;
-        connect(
-            &r.opener(), &BookSession::firstPageReady, this,
-            [&] {
-                qunsetenv("VUMO_WORKER_TEST_HOOK");
-                seen = true;
-                QVERIFY(r.opener().unpacked().isUnpacking());
-                QCOMPARE(RelativePaths(r.book.FPages.items(), ws),
-                         (QStringList{"Hero/a.jpg", "Hero/b.jpg", "Hero/c.jpg"}));
-                QCOMPARE(r.imgPage->picture().width(), 10);
-                QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
-                if (close)
-                    f.close();
-            },
-            Qt::SingleShotConnection);
-        r.opener().OpenBook(book);
-        QVERIFY(seen);
-        QVERIFY(!r.opener().isOpening());
-        QVERIFY(f.prompter.messages.isEmpty());
-        if (close) {
-            // The cabinet's own folder stays, as after any cabinet.
-            QCOMPARE(MarkedTree(ws), QStringList{"Hero/"});
-            return;
-        }
-        QVERIFY(r.book.FPages.isEmpty());
-        QCOMPARE(r.windowTitle(), "Vumo - Reader (" + name + ")");
-        QVERIFY(!r.opener().unpacked().isUnpacking());
-    }
-
-    // RAR books paused after the first page (the stand-in goes silent): the
-    // headers gave the pages before any data, the first one is on screen
-    // once its file is written, and the close takes every file written.
-    void rarClosedAfterTheFirstPage_data()
-    {
-        QTest::addColumn<int>("format");
-        QTest::newRow("rar4") << int(RarFormat::Rar4);
-        QTest::newRow("rar5") << int(RarFormat::Rar5);
-    }
-    void rarClosedAfterTheFirstPage()
-    {
-        QFETCH(int, format);
-        const QString book = m_books.filePath(QString("%1.cbr").arg(QTest::currentDataTag()));
-        QVERIFY(WriteRarArchive(book, rarPages(), RarFormat(format)));
-        ReaderFixture f;
-        f.workerProgram = StandInWorkerForTests();
-        TfrmReader &r = f.start();
-        const QString ws = r.book.FWorkDir;
-        bool seen = false;
-        connect(
-            &r.opener(), &BookSession::firstPageReady, this,
-            [&] {
-                qunsetenv("VUMO_WORKER_TEST_HOOK");
-                seen = true;
-                QVERIFY(r.opener().isOpening());
-                QVERIFY(r.opener().unpacked().isUnpacking());
-                QCOMPARE(RelativePaths(r.book.FPages.items(), ws), RarPageList);
-                QCOMPARE(r.imgPage->picture().width(), 10);
-                QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
-                QVERIFY(QFileInfo::exists(ws + "Hero/a.jpg"));
-                f.close();
-            },
-            Qt::SingleShotConnection);
-        qputenv("VUMO_WORKER_TEST_HOOK", "pauseafterfirstpage");
-        r.opener().OpenBook(book);
-        QVERIFY(seen);
-        QVERIFY(!r.opener().isOpening());
-        QVERIFY(f.prompter.messages.isEmpty());
-        // Folders stay, as they do after any RAR book without the book's
-        // folders kept.
-        QCOMPARE(Tree(ws), QStringList{"Hero"});
-    }
-
-    // 7z books show their first page early too: 7zz writes one file after
-    // the other, and a file counts as written once a later one appears (or
-    // the archiver ends).
+    // A page turned to at the first page shows once 7zz has begun the file
+    // after it, or at its end for the last file.
     void sevenZipPagesWhileUnpacking_data()
     {
         QTest::addColumn<QStringList>("switches");
@@ -294,8 +167,7 @@ private slots:
         }
         QVERIFY(QFileInfo::exists(r.book.FWorkDir + "credits.txt"));
     }
-
 };
 
-QTEST_MAIN(TestUnpackingArchives)
-#include "test_unpacking_archives.moc"
+QTEST_MAIN(TestUnpackingSevenZip)
+#include "test_unpacking_sevenzip.moc"
