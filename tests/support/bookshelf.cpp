@@ -49,9 +49,11 @@ QString BookShelf::book(const QString &name, const QList<BookFile> &files)
     return bytes(name, OwnBook(kind, files));
 }
 
-QString BookShelf::threePages(const QString &name)
+QString BookShelf::threePages(const QString &name, const QByteArray &firstPage)
 {
     QList<BookFile> files = ThreePagesOutOfOrder();
+    if (!firstPage.isNull())
+        files[1].content = firstPage; // a.jpg
     if (QStringList{"cbz", "cbr", "cbc"}.contains(QFileInfo(name).suffix()))
         for (BookFile &f : files)
             f.folder = "Hero";

@@ -25,8 +25,9 @@ public:
     // file below its folder; the own kinds store the folder as they do.
     QString book(const QString &name, const QList<BookFile> &files);
     // ThreePagesOutOfOrder as book() writes it, every file in the folder
-    // Hero in the archives and in no folder in the own kinds.
-    QString threePages(const QString &name);
+    // Hero in the archives and in no folder in the own kinds; `firstPage`,
+    // when given, is the first page's content instead of its own.
+    QString threePages(const QString &name, const QByteArray &firstPage = {});
 };
 
 // Three pages whose data lies out of page order, then a note: c.jpg, a.jpg,

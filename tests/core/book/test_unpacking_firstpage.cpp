@@ -32,16 +32,6 @@ class TestUnpackingFirstPage : public QObject {
     Q_OBJECT
     BookShelf m_books;
 
-    // ThreePagesOutOfOrder in the folder Hero: the first page is the
-    // second entry.
-    QList<ZipTestEntry> threePages()
-    {
-        QList<ZipTestEntry> entries;
-        for (const BookFile &f : ThreePagesOutOfOrder())
-            entries << ZipTestEntry::file("Hero/" + f.name, f.content);
-        return entries;
-    }
-
     // A book of the kind of `like` (its extension), two pages 77 and 78
     // pixels wide.
     QString nextBook(const QString &like)
@@ -69,7 +59,7 @@ private slots:
         QTest::addColumn<bool>("alone"); // the first page alone at its moment
         const QStringList abc{"a.jpg", "b.jpg", "c.jpg"};
         QTest::newRow("cbz, first page second in the data")
-            << m_books.zip("Hero.cbz", threePages()) << 10 << abc
+            << m_books.threePages("Hero.cbz") << 10 << abc
             << QStringList{"c.jpg", "a.jpg", "b.jpg", "notes.txt"} << abc + QStringList{"notes.txt"}
             << 0 << false;
         ZipTestEntry deflated = ZipTestEntry::file("z/01.png", "not shown");
@@ -298,19 +288,21 @@ private slots:
     // when the open ends: the page is not shown again from its file.
     void placeKeptAtTheEnd_data()
     {
+        QTest::addColumn<QString>("book");
         QTest::addColumn<QString>("action");
-        QTest::newRow("scrolled down") << "scroll";
-        QTest::newRow("turned") << "turn";
-        QTest::newRow("flipped") << "flip";
+        const QString tall = m_books.filePath("tall.jpg");
+        QVERIFY(WriteJpeg(tall, MakeTestPicture(300, 3000)));
+        for (const QString &kind : QStringList{"cbz", "cbr", "cbc"} + OwnKinds()) {
+            const QString book = m_books.threePages("tall." + kind, ReadAll(tall));
+            QTest::addRow("%s, scrolled down", qPrintable(kind)) << book << "scroll";
+            QTest::addRow("%s, turned", qPrintable(kind)) << book << "turn";
+            QTest::addRow("%s, flipped", qPrintable(kind)) << book << "flip";
+        }
     }
     void placeKeptAtTheEnd()
     {
+        QFETCH(QString, book);
         QFETCH(QString, action);
-        const QString tall = m_books.filePath("tall.jpg");
-        QVERIFY(WriteJpeg(tall, MakeTestPicture(300, 3000)));
-        QList<ZipTestEntry> entries = threePages();
-        entries[1] = ZipTestEntry::file("Hero/a.jpg", ReadAll(tall));
-        const QString book = m_books.zip("tall.cbz", entries);
         ReaderFixture f;
         TfrmReader &r = f.start();
         // Shown, so the viewing area has its size and scroll range.
@@ -340,17 +332,21 @@ private slots:
         QCOMPARE(r.imgPage->picture(), early);
         QCOMPARE(bar->value(), scrolled);
         QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
-        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (tall.cbz)"));
+        QCOMPARE(r.windowTitle(), "Vumo - Reader (" + QFileInfo(book).fileName() + ")");
         QVERIFY(f.prompter.messages.isEmpty());
     }
 
     // A first page that cannot be decoded is told once, when it is first
     // shown, not again at the open's end.
+    void undecodableFirstPageToldOnce_data()
+    {
+        QTest::addColumn<QString>("book");
+        for (const QString &kind : QStringList{"cbz", "cbr", "cbc"} + OwnKinds())
+            QTest::newRow(kind.toUtf8()) << m_books.threePages("noise." + kind, Content(4000, 7));
+    }
     void undecodableFirstPageToldOnce()
     {
-        QList<ZipTestEntry> entries = threePages();
-        entries[1] = ZipTestEntry::file("Hero/a.jpg", Content(4000, 7));
-        const QString book = m_books.zip("noise.cbz", entries);
+        QFETCH(QString, book);
         ReaderFixture f;
         TfrmReader &r = f.start();
         bool seen = false;
@@ -360,7 +356,7 @@ private slots:
         QCOMPARE(f.prompter.messages, QStringList{"Unable To Load Page (0)"});
         QVERIFY(r.imgPage->picture().isNull());
         QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
-        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (noise.cbz)"));
+        QCOMPARE(r.windowTitle(), "Vumo - Reader (" + QFileInfo(book).fileName() + ")");
     }
 };
 
