@@ -32,11 +32,30 @@ class TestUnpackingFirstPage : public QObject {
     Q_OBJECT
     BookShelf m_books;
 
+    // A 7z book that is not solid, of `files` ("stored path:width" in
+    // archive order, each in a folder of its own or in none).
+    QString sevenZipBook(const QString &name, const QStringList &files)
+    {
+        const QString src = m_books.filePath(name + ".src");
+        QStringList members;
+        for (const QString &file : files) {
+            const QStringList parts = file.split(':');
+            WriteBytes(src + '/' + parts.at(0), PageOfWidth(parts.at(1).toInt()));
+            members << parts.at(0).section('/', 0, 0);
+        }
+        const QString book = m_books.filePath(name);
+        Make7zArchive(book, src, members, {"-ms=off"});
+        return book;
+    }
+
     // A book of the kind of `like` (its extension), two pages 77 and 78
     // pixels wide.
     QString nextBook(const QString &like)
     {
-        return m_books.book("Next." + QFileInfo(like).suffix(),
+        const QString kind = QFileInfo(like).suffix();
+        if (kind == "cb7")
+            return sevenZipBook("Next.cb7", {"n1.jpg:77", "n2.jpg:78"});
+        return m_books.book("Next." + kind,
                             {{"n1.jpg", PageOfWidth(77)}, {"n2.jpg", PageOfWidth(78)}});
     }
 
@@ -106,6 +125,24 @@ private slots:
                              << QStringList{"Hero", "Hero/a.jpg", "Hero/b.jpg", "Hero/c.jpg",
                                             "Hero/notes.bin"}
                              << 0 << false;
+        // 7z books that are not solid give their first page alone, before
+        // the rest is unpacked, also when it is not their first file. Of two
+        // entries of the name, the last one stays, from the start; a name
+        // that differs in case only is another file and stays, and the page
+        // list takes one page of the two.
+        QTest::newRow("cb7, first page second")
+            << sevenZipBook("Second.cb7", {"a/p2.jpg:20", "b/p1.jpg:10", "c/p3.jpg:30"}) << 10
+            << QStringList{"p1.jpg", "p2.jpg", "p3.jpg"}
+            << QStringList{"p1.jpg", "p2.jpg", "p3.jpg"}
+            << QStringList{"p1.jpg", "p2.jpg", "p3.jpg"} << 0 << true;
+        QTest::newRow("cb7, first page twice")
+            << sevenZipBook("Twice.cb7", {"a/p1.jpg:11", "b/p1.jpg:12", "c/p2.jpg:20"}) << 12
+            << QStringList{"p1.jpg", "p2.jpg"} << QStringList{"p1.jpg", "p2.jpg"}
+            << QStringList{"p1.jpg", "p2.jpg"} << 1 << true;
+        QTest::newRow("cb7, name in another case")
+            << sevenZipBook("Case.cb7", {"a/p2.jpg:20", "b/P1.JPG:10", "c/p1.jpg:11"}) << 10
+            << QStringList{"P1.JPG", "p2.jpg"} << QStringList{"P1.JPG", "p2.jpg"}
+            << QStringList{"P1.JPG", "p1.jpg", "p2.jpg"} << 1 << true;
         for (const QString &kind : OwnKinds())
             QTest::newRow(kind.toUtf8()) << m_books.threePages("Hero." + kind) << 10 << abc << abc
                                          << abc + QStringList{"notes.txt"} << 0 << true;

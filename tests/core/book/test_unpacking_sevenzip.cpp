@@ -87,58 +87,6 @@ private slots:
         QVERIFY(f.prompter.messages.isEmpty());
     }
 
-    // A 7z book that is not solid gives its first page alone, before the
-    // whole book is unpacked, when the page is not its first file.
-    void sevenZipFirstPageAlone_data()
-    {
-        QTest::addColumn<QStringList>("files"); // stored path:width, in archive order
-        QTest::addColumn<int>("firstWidth");
-        QTest::addColumn<QStringList>("workspace");
-        QTest::addColumn<int>("lostToNames");
-        QTest::newRow("first page second")
-            << QStringList{"a/p2.jpg:20", "b/p1.jpg:10", "c/p3.jpg:30"} << 10
-            << QStringList{"p1.jpg", "p2.jpg", "p3.jpg"} << 0;
-        // Of two entries of the name, the last one stays, from the start.
-        QTest::newRow("first page twice")
-            << QStringList{"a/p1.jpg:11", "b/p1.jpg:12", "c/p2.jpg:20"} << 12
-            << QStringList{"p1.jpg", "p2.jpg"} << 1;
-        // A name that differs in case only is another file and stays; the
-        // page list takes one page of the two.
-        QTest::newRow("name in another case")
-            << QStringList{"a/p2.jpg:20", "b/P1.JPG:10", "c/p1.jpg:11"} << 10
-            << QStringList{"P1.JPG", "p1.jpg", "p2.jpg"} << 1;
-    }
-    void sevenZipFirstPageAlone()
-    {
-        QFETCH(QStringList, files);
-        QFETCH(int, firstWidth);
-        QFETCH(QStringList, workspace);
-        QFETCH(int, lostToNames);
-        const QString src = m_books.filePath(QTest::currentDataTag());
-        QStringList folders;
-        for (const QString &file : files) {
-            const QStringList parts = file.split(':');
-            QVERIFY(WriteBytes(src + '/' + parts.at(0), PageOfWidth(parts.at(1).toInt())));
-            folders << parts.at(0).section('/', 0, 0);
-        }
-        const QString book = src + ".cb7";
-        QVERIFY(Make7zArchive(book, src, folders, {"-ms=off"}));
-        ReaderFixture f;
-        TfrmReader &r = f.start();
-        bool seen = false;
-        connect(&r.opener(), &BookSession::firstPageReady, this, [&] {
-            seen = true;
-            QCOMPARE(r.imgPage->picture().width(), firstWidth);
-            // Nothing else is there yet: the rest comes after.
-            QCOMPARE(Tree(r.book.FWorkDir), QStringList{QFileInfo(r.book.FPages.at(0)).fileName()});
-        });
-        r.opener().OpenBook(book);
-        QVERIFY(seen);
-        QCOMPARE(Tree(r.book.FWorkDir), workspace);
-        QCOMPARE(r.imgPage->picture().width(), firstWidth);
-        QCOMPARE(f.prompter.messages, SameNamesMessages(lostToNames));
-    }
-
     // The same solid 7z book opened again in one run: its notes stay in the
     // workspace from the first open, and the large cover is still being
     // written when the next file's name is looked for. The cover shows whole
