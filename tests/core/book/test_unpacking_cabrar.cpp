@@ -1,10 +1,9 @@
-// Cabinets and RAR books while they unpack, on the real main window: the
-// worker lists their files from the archive's headers first. The scenarios
-// every kind shares are in the other test_unpacking files; these are the
-// ones where these two kinds end otherwise: a close leaves the book's
-// folders, and a cabinet broken after its pages ends with none. Checks rest
-// on the order of the worker's reports, never on timing; where the worker
-// must still be busy, the stand-in worker goes silent after the first page.
+// Cabinets and RAR books closed while they unpack, on the real main window:
+// the worker lists their files from the archive's headers first. The
+// scenarios every kind shares are in the other test_unpacking files; this
+// one ends otherwise for these two kinds, whose close leaves the book's
+// folder. Checks rest on the order of the worker's reports, never on
+// timing; the stand-in worker goes silent after the first page.
 #include "core/book/booksession.h"
 #include "gui/viewer/pageview.h"
 #include "support/archivewriters.h"
@@ -84,36 +83,6 @@ private slots:
         QVERIFY(!r.opener().isOpening());
         QVERIFY(f.prompter.messages.isEmpty());
         QCOMPARE(MarkedTree(ws), QStringList{"Hero/"});
-    }
-
-    // A cabinet broken after its pages shows its first page early, then
-    // ends as a failed cabinet does, with no pages.
-    void cabinetBrokenAfterItsPages()
-    {
-        QByteArray cab = MakeCab(CabPages);
-        cab.chop(5000); // inside the last file's data
-        const QString book = m_books.bytes("broken.cbc", cab);
-        ReaderFixture f;
-        TfrmReader &r = f.start();
-        const QString ws = r.book.FWorkDir;
-        bool seen = false;
-        connect(
-            &r.opener(), &BookSession::firstPageReady, this,
-            [&] {
-                seen = true;
-                QVERIFY(r.opener().unpacked().isUnpacking());
-                QCOMPARE(RelativePaths(r.book.FPages.items(), ws), PageList);
-                QCOMPARE(r.imgPage->picture().width(), 10);
-                QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
-            },
-            Qt::SingleShotConnection);
-        r.opener().OpenBook(book);
-        QVERIFY(seen);
-        QVERIFY(!r.opener().isOpening());
-        QVERIFY(f.prompter.messages.isEmpty());
-        QVERIFY(r.book.FPages.isEmpty());
-        QCOMPARE(r.windowTitle(), QString("Vumo - Reader (broken.cbc)"));
-        QVERIFY(!r.opener().unpacked().isUnpacking());
     }
 };
 

@@ -5,6 +5,7 @@
 // never on timing.
 #include "core/book/booksession.h"
 #include "gui/viewer/pageview.h"
+#include "support/archivewriters.h"
 #include "support/bookshelf.h"
 #include "support/fixtures.h"
 #include "support/ownbooks.h"
@@ -27,20 +28,22 @@ class TestUnpackingFailure : public QObject {
 private slots:
     void initTestCase() { PrepareReaderTests(); }
 
-    // The failure's report comes once, after the page; the label at each
-    // report says which page was on screen then. What stays depends on the
-    // kind: a ZIP book keeps its pages (a broken first page is not shown
-    // early, it is tried again at its turn and told once, and shows as any
-    // broken page does); our own formats end with no pages, the workspace
-    // holding what the unpack in order left, also when the failure comes
-    // before the first page's record in the book (the page written ahead
-    // goes again); 7zz's failure is told as the archiver's; a RAR book cut
-    // short ends its pass there without a word, the page listed but not
-    // written.
+    // The first page shows while the book unpacks, with the whole page
+    // list known; the failure's report comes once, after the page, and the
+    // label at each report says which page was on screen then. What stays
+    // depends on the kind: a ZIP book keeps its pages (a broken first page
+    // is not shown early, it is tried again at its turn and told once, and
+    // shows as any broken page does); our own formats end with no pages, the
+    // workspace holding what the unpack in order left, also when the failure
+    // comes before the first page's record in the book (the page written
+    // ahead goes again); 7zz's failure is told as the archiver's; a RAR book
+    // cut short ends its pass there without a word, the page listed but not
+    // written; a cabinet cut short ends with no pages and no word.
     void failureLateInTheBook_data()
     {
         QTest::addColumn<QString>("book");
         QTest::addColumn<bool>("shownEarly");
+        QTest::addColumn<QStringList>("early"); // the page list at the first page
         QTest::addColumn<QStringList>("errors");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QStringList>("labels"); // at each error and message
@@ -65,7 +68,7 @@ private slots:
             const QString book = m_books.zip(QString("late-%1.cbz").arg(broken), entries);
             const bool first = broken == 1;
             QTest::newRow(QByteArray("cbz, ") + tag)
-                << book << !first << QStringList()
+                << book << !first << (first ? QStringList() : abc) << QStringList()
                 << (first ? QStringList{fatal, "Unable To Load Page (0)"} : QStringList{fatal})
                 << (first ? QStringList{"Page X/X", "Page X/X"} : QStringList{"Page 1/3"}) << abc
                 << QStringList{"c.jpg", "a.jpg", "b.jpg", "notes.txt"} << false
@@ -93,7 +96,7 @@ private slots:
                     messages << "Compression error";
                 QTest::newRow(
                     QString("%1, %2 the first page").arg(kind, after ? "after" : "before").toUtf8())
-                    << book << true << errors << messages << QStringList{"Page 1/3"}
+                    << book << true << abc << errors << messages << QStringList{"Page 1/3"}
                     << QStringList() << workspace << true << workspace << 0 << "Page X/X"
                     << (errors.isEmpty() ? title(book) : "Vumo - Reader ( -- Loading -- )");
             }
@@ -111,12 +114,13 @@ private slots:
             const qsizetype cAt = 32 + PageOfWidth(10).size() + PageOfWidth(20).size();
             bytes[cAt + 40] = char(bytes[cAt + 40] ^ 0x55);
             QVERIFY(WriteBytes(book, bytes));
-            QTest::newRow("cb7") << book << true << QStringList() << QStringList{"Term 2"}
+            QTest::newRow("cb7") << book << true << abc << QStringList() << QStringList{"Term 2"}
                                  << QStringList{"Page 1/3"} << abc << abc << false << abc << 10
                                  << "Page 1/3" << title(book);
         }
 
         // RAR: the book is cut short in its last page's data.
+        const QStringList heroPages{"Hero/a.jpg", "Hero/b.jpg", "Hero/c.jpg"};
         {
             const QString book = m_books.filePath("late.cbr");
             QVERIFY(WriteRarArchive(book,
@@ -130,20 +134,37 @@ private slots:
             const qsizetype cAt = bytes.indexOf(PageOfWidth(30));
             QVERIFY(cAt > 0);
             QVERIFY(WriteBytes(book, bytes.left(cAt + 100)));
-            QTest::newRow("cbr") << book << true << QStringList() << QStringList() << QStringList()
-                                 << QStringList{"Hero/a.jpg", "Hero/b.jpg", "Hero/c.jpg"}
-                                 << QStringList{"Hero", "Hero/a.jpg", "Hero/b.jpg",
-                                                "Hero/notes.txt", "Hero/c.jpg"}
+            QTest::newRow("cbr")
+                << book << true << heroPages << QStringList() << QStringList() << QStringList()
+                << QStringList{"Hero/a.jpg", "Hero/b.jpg", "Hero/c.jpg"}
+                << QStringList{"Hero", "Hero/a.jpg", "Hero/b.jpg", "Hero/notes.txt", "Hero/c.jpg"}
+                << false << QStringList{"Hero", "Hero/a.jpg", "Hero/b.jpg", "Hero/notes.txt"} << 10
+                << "Page 1/3" << title(book);
+        }
+        // A cabinet cut short inside its last file's data ends as a failed
+        // cabinet does: no pages, no word, what was written listed.
+        {
+            QByteArray cab = MakeCab({{"Hero\\a.jpg", PageOfWidth(10)},
+                                      {"Hero\\c.jpg", PageOfWidth(30)},
+                                      {"Hero\\b.jpg", PageOfWidth(20)},
+                                      {"Hero\\notes.bin", QByteArray(100000, 'n')}});
+            cab.chop(5000);
+            const QString book = m_books.bytes("late.cbc", cab);
+            QTest::newRow("cbc") << book << true << heroPages << QStringList() << QStringList()
+                                 << QStringList() << QStringList()
+                                 << QStringList{"Hero/a.jpg", "Hero/c.jpg", "Hero/b.jpg",
+                                                "Hero/notes.bin"}
                                  << false
-                                 << QStringList{"Hero", "Hero/a.jpg", "Hero/b.jpg",
-                                                "Hero/notes.txt"}
-                                 << 10 << "Page 1/3" << title(book);
+                                 << QStringList{"Hero", "Hero/a.jpg", "Hero/b.jpg", "Hero/c.jpg",
+                                                "Hero/notes.bin"}
+                                 << 0 << "Page X/X" << title(book);
         }
     }
     void failureLateInTheBook()
     {
         QFETCH(QString, book);
         QFETCH(bool, shownEarly);
+        QFETCH(QStringList, early);
         QFETCH(QStringList, errors);
         QFETCH(QStringList, messages);
         QFETCH(QStringList, labels);
@@ -160,9 +181,16 @@ private slots:
         f.prompter.onMessage = [&](const QString &) { labelsSeen << r.lblPage->text(); };
         f.prompter.onError = [&](const QString &) { labelsSeen << r.lblPage->text(); };
         bool seen = false;
-        connect(&r.opener(), &BookSession::firstPageReady, this, [&] { seen = true; });
+        connect(&r.opener(), &BookSession::firstPageReady, this, [&] {
+            seen = true;
+            QVERIFY(r.opener().unpacked().isUnpacking());
+            QCOMPARE(RelativePaths(r.book.FPages.items(), r.book.FWorkDir), early);
+            QCOMPARE(r.imgPage->picture().width(), 10);
+            QCOMPARE(r.lblPage->text(), QString("Page 1/3"));
+        });
         r.opener().OpenBook(book);
         QCOMPARE(seen, shownEarly);
+        QVERIFY(!r.opener().isOpening());
         QCOMPARE(f.prompter.errors, errors);
         QCOMPARE(f.prompter.messages, messages);
         QCOMPARE(labelsSeen, labels);
