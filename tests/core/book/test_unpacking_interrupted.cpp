@@ -6,7 +6,6 @@
 // stand-in worker goes silent after the first page, or hangs from the start.
 #include "core/book/booksession.h"
 #include "gui/viewer/navigation.h"
-#include "gui/viewer/pageview.h"
 #include "support/bookshelf.h"
 #include "support/fixtures.h"
 #include "support/ownbooks.h"
