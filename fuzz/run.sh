@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, libFuzzer, ASan + UBSan) in build-fuzz/ and
-# runs each for SECONDS (default 60): fuzz/run.sh [SECONDS] [TARGET...]
+# runs each for SECONDS (default 60): fuzz/run.sh [SECONDS] [TARGET...], or
+# fuzz/run.sh --minutes N [TARGET...]
 #
 # Seeds: fuzz/corpus/<target>/ (committed) plus the real-world files in
 # tests/data/external. What the fuzzer learns is
@@ -13,8 +14,14 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
-SECONDS_EACH=${1:-60}
-shift || true
+# fuzz/run.sh --minutes N [TARGET...] runs each target N minutes.
+if [ "${1:-}" = "--minutes" ]; then
+  SECONDS_EACH=$(( ${2:?--minutes needs a number} * 60 ))
+  shift 2
+else
+  SECONDS_EACH=${1:-60}
+  shift || true
+fi
 BUILD=$ROOT/build-fuzz
 EXT=$ROOT/tests/data/external
 
@@ -44,7 +51,7 @@ fi
 external_seeds() {
   case "$1" in
     zip) echo libarchive/zip libarchive/zip-malformed commons-compress/zip snyk-zip-slip ;;
-    cab) echo libarchive/cab libarchive/cab-malformed libmspack/cab libmspack/cab-malformed ;;
+    cab|cabheaders) echo libarchive/cab libarchive/cab-malformed libmspack/cab libmspack/cab-malformed ;;
     rar) echo libarchive/rar4 libarchive/rar5 libarchive/rar-malformed ;;
     jpeg) echo jpeg-decoder libjpeg-turbo ;;
     png) echo pngsuite libjpeg-turbo ;;
