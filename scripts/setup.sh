@@ -16,12 +16,13 @@ PACKAGES=(
   libarchive-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
   libwebp-dev libgif-dev libtiff-dev libavif-dev   # All Picture Kinds
   7zip xvfb xauth
+  xdotool   # tests/soak/killsoak.sh drives the reader on Xvfb
   gcab
   clang libclang-rt-14-dev   # fuzz/run.sh (libFuzzer), run by .ci/run
 )
 for arg in "$@"; do
   # making the package, and tests/package/check_package.sh
-  [ "$arg" = --package ] && PACKAGES+=(dpkg-dev lintian xdotool x11-utils)
+  [ "$arg" = --package ] && PACKAGES+=(dpkg-dev lintian x11-utils)
 done
 
 missing=()
