@@ -369,6 +369,7 @@ void TfrmReader::wireEvents()
     connect(&readingMenu, &ReadingMenu::changed, m_readingView.get(), &ReadingView::setOption);
     connect(m_readingView.get(), &ReadingView::optionsChanged, &readingMenu, &ReadingMenu::setSettings);
     connect(m_readingView.get(), &ReadingView::reshowRequested, this, [this] { m_display->ShowPage(); });
+    connect(m_readingView.get(), &ReadingView::reloadRequested, this, [this] { m_display->ReloadPage(); });
     connect(m_readingView.get(), &ReadingView::rescaleRequested, this, [this] { m_display->TrackBar1Change(); });
 
     // Context menu, wheel and drops on the viewing area are handled here.

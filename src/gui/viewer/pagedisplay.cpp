@@ -53,6 +53,16 @@ QImage PageDisplay::RotateClockwise(const QImage &picture)
 
 void PageDisplay::ShowPage()
 {
+    showPage(0);
+}
+
+void PageDisplay::ReloadPage()
+{
+    showPage(m_turns);
+}
+
+void PageDisplay::showPage(int quarterTurns)
+{
     BookState &book = *m_parts.book;
     if (book.FPages.isEmpty())
         return;
@@ -71,6 +81,7 @@ void PageDisplay::ShowPage()
     PageView *view = m_parts.view;
     QScrollArea *box = m_parts.viewingArea;
     bool applyAdjustments = true;
+    m_turns = 0;
     try {
         box->verticalScrollBar()->setValue(0);
         box->horizontalScrollBar()->setValue(0);
@@ -85,7 +96,14 @@ void PageDisplay::ShowPage()
             applyAdjustments = false;
         } else {
             view->move(0, view->y());
-            ReadingView::Loaded page = reading.load(book.FPages, book.FPageIndex, *m_parts.adjust);
+            ReadingView::Loaded page =
+                reading.load(book.FPages, book.FPageIndex, *m_parts.adjust, quarterTurns);
+            // Turned before it is placed: a fit is the turned picture's.
+            if (!page.picture.isNull()) {
+                for (int i = 0; i < quarterTurns; ++i)
+                    page.picture = RotateClockwise(page.picture);
+                m_turns = quarterTurns;
+            }
             if (page.picture.isNull()) {
                 ClearPage();
                 m_parts.prompter->showMessage(
@@ -214,5 +232,6 @@ void PageDisplay::ToolButton4Click()
 {
     PageView *view = m_parts.view;
     view->setPicture(RotateClockwise(view->picture()));
+    m_turns = (m_turns + 1) % 4;
     CentrePageView();
 }

@@ -43,9 +43,10 @@ void ReadingView::setOptions(const ReadingSettings &options)
     m_view->setSmooth(m_options.on(ReadingOption::SmoothPages));
     const auto changed = [&](ReadingOption o) { return before.on(o) != m_options.on(o); };
     const bool fitChanged = changed(ReadingOption::FitPage) || changed(ReadingOption::FitWidth);
-    if (changed(ReadingOption::TwoPages) || (pairs() && changed(ReadingOption::RightToLeft)) ||
-        (m_reduced && (fitChanged || changed(ReadingOption::SmoothPages))))
+    if (changed(ReadingOption::TwoPages) || (pairs() && changed(ReadingOption::RightToLeft)))
         emit reshowRequested();
+    else if (m_reduced && (fitChanged || changed(ReadingOption::SmoothPages)))
+        emit reloadRequested();
     else if (fitChanged)
         emit rescaleRequested();
 }
@@ -82,12 +83,13 @@ Spread ReadingView::spreadOf(const PageList &pages, int index)
     return pairs() ? m_spreads.spreadAt(pages.items(), index) : Spread{index, 1};
 }
 
-ReadingView::Loaded ReadingView::load(const PageList &pages, int index, const AdjustmentState &adjust)
+ReadingView::Loaded ReadingView::load(const PageList &pages, int index, const AdjustmentState &adjust,
+                                      int quarterTurns)
 {
     m_reduced = false;
     const Spread spread = spreadOf(pages, index);
     if (spread.count == 1) {
-        QImage reduced = decodeReduced(pages.at(index), adjust);
+        QImage reduced = decodeReduced(pages.at(index), adjust, quarterTurns);
         if (!reduced.isNull())
             return {std::move(reduced), false};
         return {DecodePageFile(pages.at(index)), false};
@@ -122,7 +124,8 @@ QSize ReadingView::fitArea(int *barExtent) const
     return m_box->maximumViewportSize();
 }
 
-QImage ReadingView::decodeReduced(const QString &path, const AdjustmentState &adjust)
+QImage ReadingView::decodeReduced(const QString &path, const AdjustmentState &adjust,
+                                 int quarterTurns)
 {
     const FitMode mode = fitMode();
     if (mode == FitMode::None || !m_options.on(ReadingOption::SmoothPages) ||
@@ -137,7 +140,9 @@ QImage ReadingView::decodeReduced(const QString &path, const AdjustmentState &ad
     const QSize area = fitArea(&bar);
     QSize full;
     QImage page = DecodeJpegFileScaled(path, [&](QSize size) {
-        const float scale = FitScale(size, area, mode, bar);
+        // A page shown turned a quarter fits the area with its sides swapped.
+        const QSize shown = quarterTurns % 2 != 0 ? size.transposed() : size;
+        const float scale = FitScale(shown, area, mode, bar);
         if (scale <= 0.0f || scale >= 0.5f)
             return size;
         return QSize(PageView::ScaledLength(size.width(), scale),
@@ -157,10 +162,11 @@ bool ReadingView::placeFitted()
     const float scale = FitScale(m_view->picture().size(), area, mode, bar);
     if (scale <= 0.0f)
         return false;
-    // A reduced page would be enlarged: decode it again for the larger area.
+    // A reduced page would be enlarged (a larger area, or the page turned
+    // across it): decode it again for the size it is shown at.
     if (m_reduced && scale > 1.01f) {
         m_reduced = false;
-        QTimer::singleShot(0, this, &ReadingView::reshowRequested);
+        QTimer::singleShot(0, this, &ReadingView::reloadRequested);
     }
     m_view->setScale(scale);
     // Centred in the viewing area itself: the window's width would push a

@@ -39,8 +39,10 @@ public:
         bool adjusted = false;   // the adjustments already ran (on each page)
     };
     // Decodes the page at `index`, or its spread with the adjustments run on
-    // each page before they are put side by side.
-    Loaded load(const PageList &pages, int index, const AdjustmentState &adjust);
+    // each page before they are put side by side. `quarterTurns`: how often
+    // the picture is turned once loaded, so a reduced decode fits it turned.
+    Loaded load(const PageList &pages, int index, const AdjustmentState &adjust,
+                int quarterTurns = 0);
     // "Page 3/20", or "Page 3-4/20" for a pair.
     QString pageLabel(const PageList &pages, int index, int lastIndex);
     // While a fit is on: sets the view's scale to fit and centres it in the
@@ -57,6 +59,9 @@ public:
 signals:
     // The options changed how pages are put together: show the page again.
     void reshowRequested();
+    // The view holds a reduced decode and now needs more of the page: load
+    // the same page again, keeping its turn.
+    void reloadRequested();
     // A fit went on or off: apply the scale again.
     void rescaleRequested();
     // The reader turned an option off by itself (the track bar ends a fit).
@@ -70,7 +75,7 @@ private:
     void dropFit();
     // The page decoded just large enough for the fit when that is less than
     // half its size (a JPEG, drawn smoothly, no adjustment on); null otherwise.
-    QImage decodeReduced(const QString &path, const AdjustmentState &adjust);
+    QImage decodeReduced(const QString &path, const AdjustmentState &adjust, int quarterTurns);
     QSize fitArea(int *barExtent) const;
 
     PageView *m_view;

@@ -25,6 +25,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -33,6 +34,13 @@
 class TestReading : public QObject {
     Q_OBJECT
 private:
+    // Lets every event already queued (zero-time timers included) run.
+    static void Settle()
+    {
+        bool done = false;
+        QTimer::singleShot(0, [&done] { done = true; });
+        QTRY_VERIFY(done);
+    }
     QTemporaryDir pics;
     QString tall() const { return pics.path() + "/tall"; }     // 1000 x 1500 and 600 x 900
     QString book() const { return pics.path() + "/book"; }     // 7 pages, the fifth wide
@@ -315,6 +323,65 @@ private slots:
         r.adjust.FDarknessOn = true;
         r.display().ShowPage();
         QCOMPARE(r.imgPage->picture().size(), QSize(2000, 3000));
+    }
+
+    // A turn holds whichever fit and smoothing are on, also when the view
+    // held a reduced decode that the turned page outgrows, and when the
+    // window grows afterwards.
+    void rotateWithEveryFitAndSmooth_data()
+    {
+        QTest::addColumn<int>("fit");
+        QTest::addColumn<bool>("smooth");
+        for (const bool smooth : {false, true}) {
+            const char *s = smooth ? ", smooth" : "";
+            QTest::newRow(qPrintable(QString("no fit%1").arg(s))) << int(FitMode::None) << smooth;
+            QTest::newRow(qPrintable(QString("fit page%1").arg(s))) << int(FitMode::Page) << smooth;
+            QTest::newRow(qPrintable(QString("fit width%1").arg(s))) << int(FitMode::Width) << smooth;
+        }
+    }
+    void rotateWithEveryFitAndSmooth()
+    {
+        QFETCH(int, fit);
+        QFETCH(bool, smooth);
+        // A tall JPEG, white with a red top-left corner.
+        QTemporaryDir dir;
+        QImage tallPage(2000, 3000, QImage::Format_RGB32);
+        tallPage.fill(Qt::white);
+        for (int y = 0; y < 500; ++y)
+            for (int x = 0; x < 500; ++x)
+                tallPage.setPixel(x, y, qRgb(255, 0, 0));
+        QVERIFY(WriteJpeg(dir.path() + "/tall.jpg", tallPage));
+        ReaderFixture f;
+        TfrmReader &r = shown(f, dir.path());
+        if (FitMode(fit) == FitMode::Page)
+            turnOn(r, ReadingOption::FitPage);
+        if (FitMode(fit) == FitMode::Width)
+            turnOn(r, ReadingOption::FitWidth);
+        if (smooth)
+            turnOn(r, ReadingOption::SmoothPages);
+        r.display().ShowPage();
+        const auto red = [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; };
+        const auto check = [&](bool turned, const char *when) {
+            Settle();   // a reload the turn asked for has run
+            const QImage &p = r.imgPage->picture();
+            const QSize view = r.imgPage->size();
+            QVERIFY2(turned == (p.width() > p.height()) && turned == (view.width() > view.height()),
+                     qPrintable(QString("%1: picture %2x%3, view %4x%5").arg(when)
+                                    .arg(p.width()).arg(p.height()).arg(view.width()).arg(view.height())));
+            const int corner = p.width() / 20;
+            QVERIFY2(red(p.pixel(turned ? p.width() - 1 - corner : corner, corner)), when);
+            QVERIFY2(!red(p.pixel(turned ? corner : p.width() - 1 - corner, corner)), when);
+            if (FitMode(fit) == FitMode::Page)
+                checkFitsWhole(r);
+        };
+        check(false, "before");
+        r.ToolButton4->click();
+        check(true, "turned");
+        r.resize(1600, 1000);   // more room than a reduced decode covers
+        check(true, "window grown");
+        for (int i = 0; i < 3; ++i)
+            r.ToolButton4->click();
+        check(false, "four turns");
     }
 
     void smoothEnlarges()
