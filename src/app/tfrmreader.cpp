@@ -370,6 +370,8 @@ void TfrmReader::wireEvents()
     connect(m_readingView.get(), &ReadingView::optionsChanged, &readingMenu, &ReadingMenu::setSettings);
     connect(m_readingView.get(), &ReadingView::reshowRequested, this, [this] { m_display->ShowPage(); });
     connect(m_readingView.get(), &ReadingView::reloadRequested, this, [this] { m_display->ReloadPage(); });
+    connect(m_readingView.get(), &ReadingView::fitScaleShown, this,
+            [this](float scale) { Label1->setText(ReadingView::ScaleCaption(scale)); });
     connect(m_readingView.get(), &ReadingView::rescaleRequested, this, [this] { m_display->TrackBar1Change(); });
 
     // Context menu, wheel and drops on the viewing area are handled here.

@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QSlider>
 
+#include <cmath>
+
 PageDisplay::PageDisplay(const Parts &parts) : m_parts(parts) {}
 
 float PageDisplay::ScaleForPosition(int position, float current)
@@ -24,6 +26,16 @@ float PageDisplay::ScaleForPosition(int position, float current)
     if (position < 0 || position > 5)
         return current;
     return kScales[position];
+}
+
+int PageDisplay::PositionNearest(float scale)
+{
+    int nearest = 0;
+    for (int position = 1; position <= 5; ++position)
+        if (std::abs(ScaleForPosition(position, 0.0f) - scale) <
+            std::abs(ScaleForPosition(nearest, 0.0f) - scale))
+            nearest = position;
+    return nearest;
 }
 
 int PageDisplay::CentredLeft(int windowWidth, int viewWidth)

@@ -60,6 +60,9 @@ public:
 
     // The scale factor of each track bar position, as 32-bit floats.
     static float ScaleForPosition(int position, float current);
+    // The track bar position whose scale is nearest `scale` (the lower one
+    // of two as near).
+    static int PositionNearest(float scale);
     // Left edge of a view w wide in a window W wide.
     static int CentredLeft(int windowWidth, int viewWidth);
     // The picture turned 90 degrees clockwise: (x, y) moves to (H-1-y, x).

@@ -3,11 +3,13 @@
 #include "core/adjust/adjustments.h"
 #include "core/pages/pagelist.h"
 #include "core/pictures/pagedecoder.h"
+#include "gui/viewer/pagedisplay.h"
 #include "gui/viewer/pageview.h"
 
 #include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
 #include <QTimer>
@@ -43,6 +45,8 @@ void ReadingView::setOptions(const ReadingSettings &options)
     m_view->setSmooth(m_options.on(ReadingOption::SmoothPages));
     const auto changed = [&](ReadingOption o) { return before.on(o) != m_options.on(o); };
     const bool fitChanged = changed(ReadingOption::FitPage) || changed(ReadingOption::FitWidth);
+    if (fitChanged && fitMode() == FitMode::None)
+        emit fitScaleShown(0.0f);
     if (changed(ReadingOption::TwoPages) || (pairs() && changed(ReadingOption::RightToLeft)))
         emit reshowRequested();
     else if (m_reduced && (fitChanged || changed(ReadingOption::SmoothPages)))
@@ -169,11 +173,25 @@ bool ReadingView::placeFitted()
         QTimer::singleShot(0, this, &ReadingView::reloadRequested);
     }
     m_view->setScale(scale);
+    // The bar shows where the fit stands, so a step of it goes on from
+    // there; set quietly, as moving it by hand ends the fit.
+    {
+        const QSignalBlocker quiet(m_trackBar);
+        m_trackBar->setValue(PageDisplay::PositionNearest(scale));
+    }
+    emit fitScaleShown(scale);
     // Centred in the viewing area itself: the window's width would push a
     // fitted page under the scroll bar or beside the strip.
     const int width = area.width() - (m_view->height() > area.height() ? bar : 0);
     m_view->move(std::max(0, (width - m_view->width()) / 2), m_view->y());
     return true;
+}
+
+QString ReadingView::ScaleCaption(float fitScale)
+{
+    if (fitScale <= 0.0f)
+        return QStringLiteral("Scale:");
+    return QStringLiteral("Scale: %1%").arg(qRound(fitScale * 100.0f));
 }
 
 int ReadingView::stepForward(const PageList &pages, int index)

@@ -46,8 +46,12 @@ public:
     // "Page 3/20", or "Page 3-4/20" for a pair.
     QString pageLabel(const PageList &pages, int index, int lastIndex);
     // While a fit is on: sets the view's scale to fit and centres it in the
-    // viewing area, and returns true. False (nothing done) otherwise.
+    // viewing area, and returns true; the track bar shows the position
+    // nearest that scale. False (nothing done) otherwise.
     bool placeFitted();
+    // The scale label: "Scale:", with the fitted scale as a percentage while
+    // a fit is on (`fitScale` > 0).
+    static QString ScaleCaption(float fitScale);
 
     // --- asked by the navigation ---
     // How far next and back move from `index`: 1, or by the spread.
@@ -66,6 +70,8 @@ signals:
     void rescaleRequested();
     // The reader turned an option off by itself (the track bar ends a fit).
     void optionsChanged(const ReadingSettings &options);
+    // The scale a fit put in force, or 0 once no fit is on.
+    void fitScaleShown(float scale);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -228,6 +228,54 @@ private slots:
         QCOMPARE(r.imgPage->size(), QSize(300, 450));
     }
 
+    // While a fit is on, the bar and its label show the scale in force; a
+    // step of the bar goes on from there, to the next scale down or up, and
+    // ends the fit.
+    void scaleBarFollowsTheFit_data()
+    {
+        QTest::addColumn<int>("fit");
+        QTest::addColumn<int>("key");
+        QTest::newRow("fit page, smaller") << int(FitMode::Page) << int(Qt::Key_Minus);
+        QTest::newRow("fit page, larger") << int(FitMode::Page) << int(Qt::Key_Plus);
+        QTest::newRow("fit width, smaller") << int(FitMode::Width) << int(Qt::Key_Minus);
+        QTest::newRow("fit width, larger") << int(FitMode::Width) << int(Qt::Key_Plus);
+    }
+    void scaleBarFollowsTheFit()
+    {
+        QFETCH(int, fit);
+        QFETCH(int, key);
+        static constexpr float kScales[] = {0.1f, 0.3f, 0.5f, 0.7f, 0.9f, 1.0f};
+        ReaderFixture f;
+        TfrmReader &r = shown(f, tall());
+        QVERIFY(QTest::qWaitForWindowActive(&r));
+        const ReadingOption option = FitMode(fit) == FitMode::Page ? ReadingOption::FitPage
+                                                                     : ReadingOption::FitWidth;
+        turnOn(r, option);
+        const float fitted = r.imgPage->scale();
+        QVERIFY(fitted > 0.15f && fitted < 0.85f);
+        int nearest = 0;
+        for (int i = 1; i < 6; ++i)
+            if (qAbs(kScales[i] - fitted) < qAbs(kScales[nearest] - fitted))
+                nearest = i;
+        QCOMPARE(r.TrackBar1->value(), nearest);
+        QCOMPARE(r.Label1->text(), QString("Scale: %1%").arg(qRound(fitted * 100)));
+        QVERIFY(tick(r, option)->isChecked());   // showing the scale kept the fit
+        // The next page keeps the fit and shows its scale.
+        r.navigation().ToolButton21Click();
+        QCOMPARE(r.Label1->text(), QString("Scale: %1%").arg(qRound(r.imgPage->scale() * 100)));
+        r.navigation().ToolButton20Click();
+        QCOMPARE(r.imgPage->scale(), fitted);
+
+        QTest::keyClick(&r, Qt::Key(key));
+        const int step = key == Qt::Key_Minus ? -1 : 1;
+        QCOMPARE(r.TrackBar1->value(), nearest + step);
+        QCOMPARE(r.imgPage->scale(), kScales[nearest + step]);
+        QVERIFY(step < 0 ? r.imgPage->scale() < fitted : r.imgPage->scale() > fitted);
+        QVERIFY(!tick(r, option)->isChecked());
+        QCOMPARE(r.readingView().fitMode(), FitMode::None);
+        QCOMPARE(r.Label1->text(), QString("Scale:"));
+    }
+
     void fitScaleRounding_data()
     {
         QTest::addColumn<QSize>("page");
