@@ -14,19 +14,18 @@
 #include <QSplitter>
 #include <QTreeView>
 
-namespace {
-
-// Boxes carry the application title: the program's name, then the open book's name.
-QString BoxTitle()
+QString MessageBoxTitle()
 {
     const QString title = ApplicationTitle();
     return title.isEmpty() ? ProgramName() : title;
 }
 
+namespace {
+
 int RunBox(QWidget *parent, QMessageBox::Icon icon, const QString &text,
            QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(icon, BoxTitle(), text, buttons, parent);
+    QMessageBox box(icon, MessageBoxTitle(), text, buttons, parent);
     box.setDefaultButton(QMessageBox::Ok);
     // A box sized to a short text would have its title cut short by the
     // window manager; a row of empty room keeps the title whole.

@@ -40,6 +40,10 @@ public:
     QString chooseFolder(QWidget *parent, const QString &lastOpened) override;
 };
 
+// The title of every message box: the application title (the name of the
+// book the box is about), or the program's name when it is empty.
+QString MessageBoxTitle();
+
 // The width a window needs for the window manager to show `window`'s title
 // whole (its title bar also holds an icon and buttons).
 int TitleRoom(const QWidget &window);
