@@ -80,12 +80,12 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
         m_env.programFile = QCoreApplication::applicationFilePath();
     if (m_env.workerProgram.isEmpty())
         m_env.workerProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/vumo-extract");
-    if (m_env.prompter) {
-        m_prompter = m_env.prompter;
-    } else {
+    if (!m_env.prompter) {
         m_ownPrompter = std::make_unique<WidgetPrompter>();
-        m_prompter = m_ownPrompter.get();
+        m_env.prompter = m_ownPrompter.get();
     }
+    m_hookedPrompter = std::make_unique<HookedPrompter>(*m_env.prompter);
+    m_prompter = m_hookedPrompter.get();
 
     setObjectName(QStringLiteral("frmReader"));
     setWindowTitle(WindowCaption(QStringLiteral(" --- Untitled --- ")));
@@ -415,9 +415,13 @@ void TfrmReader::OpenStartBook(const std::function<void()> &show)
     };
     const QMetaObject::Connection firstPage =
         connect(m_display.get(), &PageDisplay::pageShown, this, showOnce);
+    // A box about the book (unknown, unreadable, a question) comes on the
+    // window, never behind a splash that waits for a first page.
+    m_hookedPrompter->setBefore(showOnce);
     const QString path = std::exchange(m_startBook, QString());
     if (!path.isEmpty())
         startStep([this, &path] { m_openCommands->OpenFromCommandLine(path); });
+    m_hookedPrompter->setBefore({});
     disconnect(firstPage);
     showOnce();
 }

@@ -27,6 +27,7 @@ class PageView;
 class PageDisplay;
 class Navigation;
 class Prompter;
+class HookedPrompter;
 class ThumbnailBrowser;
 class BookmarkMenu;
 class Effects;
@@ -133,6 +134,9 @@ private:
     Environment m_env;
     Workspace m_workspace;
     std::unique_ptr<Prompter> m_ownPrompter;
+    // Every part asks through this one, so the start-up can show the window
+    // before a box.
+    std::unique_ptr<HookedPrompter> m_hookedPrompter;
     Prompter *m_prompter = nullptr;
     std::unique_ptr<BookSink> m_bookSink;
     std::unique_ptr<BookSession> m_session;

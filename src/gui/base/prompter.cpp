@@ -134,3 +134,41 @@ QString WidgetPrompter::chooseFolder(QWidget *parent, const QString &lastOpened)
         return QString();
     return dlg.selectedFiles().first();
 }
+
+void HookedPrompter::runBefore() const
+{
+    if (m_before)
+        m_before();
+}
+
+void HookedPrompter::showMessage(QWidget *parent, const QString &text)
+{
+    runBefore();
+    m_inner.showMessage(parent, text);
+}
+
+void HookedPrompter::showError(QWidget *parent, const QString &text)
+{
+    runBefore();
+    m_inner.showError(parent, text);
+}
+
+bool HookedPrompter::askOkCancel(QWidget *parent, const QString &text)
+{
+    runBefore();
+    return m_inner.askOkCancel(parent, text);
+}
+
+QString HookedPrompter::chooseOpenFile(QWidget *parent, const QString &lastOpened,
+                                       const QStringList &descriptions,
+                                       const QStringList &patterns)
+{
+    runBefore();
+    return m_inner.chooseOpenFile(parent, lastOpened, descriptions, patterns);
+}
+
+QString HookedPrompter::chooseFolder(QWidget *parent, const QString &lastOpened)
+{
+    runBefore();
+    return m_inner.chooseFolder(parent, lastOpened);
+}
