@@ -47,7 +47,9 @@ void ReadingView::setOptions(const ReadingSettings &options)
     const bool fitChanged = changed(ReadingOption::FitPage) || changed(ReadingOption::FitWidth);
     if (fitChanged && fitMode() == FitMode::None)
         emit fitScaleShown(0.0f);
-    if (changed(ReadingOption::TwoPages) || (pairs() && changed(ReadingOption::RightToLeft)))
+    // A pair is put together anew when its order or its filter changes.
+    if (changed(ReadingOption::TwoPages) ||
+        (pairs() && (changed(ReadingOption::RightToLeft) || changed(ReadingOption::SmoothPages))))
         emit reshowRequested();
     else if (m_reduced && (fitChanged || changed(ReadingOption::SmoothPages)))
         emit reloadRequested();
@@ -108,7 +110,7 @@ ReadingView::Loaded ReadingView::load(const PageList &pages, int index, const Ad
         return {first.isNull() ? second : first, true};
     if (m_options.on(ReadingOption::RightToLeft))
         std::swap(first, second);
-    return {SpreadLayout::Compose(first, second), true};
+    return {SpreadLayout::Compose(first, second, m_options.on(ReadingOption::SmoothPages)), true};
 }
 
 QString ReadingView::pageLabel(const PageList &pages, int index, int lastIndex)
