@@ -93,6 +93,7 @@ ReadingView::Loaded ReadingView::load(const PageList &pages, int index, const Ad
                                       int quarterTurns)
 {
     m_reduced = false;
+    m_reduction = 1.0f;
     const Spread spread = spreadOf(pages, index);
     if (spread.count == 1) {
         QImage reduced = decodeReduced(pages.at(index), adjust, quarterTurns);
@@ -155,6 +156,8 @@ QImage ReadingView::decodeReduced(const QString &path, const AdjustmentState &ad
                      PageView::ScaledLength(size.height(), scale));
     }, &full);
     m_reduced = !page.isNull() && page.size() != full;
+    if (m_reduced)
+        m_reduction = float(page.width()) / float(full.width());
     return page;
 }
 
@@ -177,11 +180,12 @@ bool ReadingView::placeFitted()
     m_view->setScale(scale);
     // The bar shows where the fit stands, so a step of it goes on from
     // there; set quietly, as moving it by hand ends the fit.
+    const float inForce = scale * m_reduction;   // of the page itself
     {
         const QSignalBlocker quiet(m_trackBar);
-        m_trackBar->setValue(PageDisplay::PositionNearest(scale));
+        m_trackBar->setValue(PageDisplay::PositionNearest(inForce));
     }
-    emit fitScaleShown(scale);
+    emit fitScaleShown(inForce);
     // Centred in the viewing area itself: the window's width would push a
     // fitted page under the scroll bar or beside the strip.
     const int width = area.width() - (m_view->height() > area.height() ? bar : 0);

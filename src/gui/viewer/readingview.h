@@ -92,4 +92,7 @@ private:
     // The view holds a reduced decode: anything that needs more of the page
     // (another scale, no fit, no smoothing, a larger area) shows it again.
     bool m_reduced = false;
+    // The reduced decode's size over the page's own (1 when not reduced):
+    // the scale in force is the view's scale times this.
+    float m_reduction = 1.0f;
 };

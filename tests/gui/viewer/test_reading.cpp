@@ -235,23 +235,36 @@ private slots:
     {
         QTest::addColumn<int>("fit");
         QTest::addColumn<int>("key");
-        QTest::newRow("fit page, smaller") << int(FitMode::Page) << int(Qt::Key_Minus);
-        QTest::newRow("fit page, larger") << int(FitMode::Page) << int(Qt::Key_Plus);
-        QTest::newRow("fit width, smaller") << int(FitMode::Width) << int(Qt::Key_Minus);
-        QTest::newRow("fit width, larger") << int(FitMode::Width) << int(Qt::Key_Plus);
+        QTest::addColumn<bool>("reduced");   // smooth, a JPEG decoded reduced to the fit
+        QTest::newRow("fit page, smaller") << int(FitMode::Page) << int(Qt::Key_Minus) << false;
+        QTest::newRow("fit page, larger") << int(FitMode::Page) << int(Qt::Key_Plus) << false;
+        QTest::newRow("fit width, smaller") << int(FitMode::Width) << int(Qt::Key_Minus) << false;
+        QTest::newRow("fit width, larger") << int(FitMode::Width) << int(Qt::Key_Plus) << false;
+        QTest::newRow("reduced, smaller") << int(FitMode::Page) << int(Qt::Key_Minus) << true;
+        QTest::newRow("reduced, larger") << int(FitMode::Page) << int(Qt::Key_Plus) << true;
     }
     void scaleBarFollowsTheFit()
     {
         QFETCH(int, fit);
         QFETCH(int, key);
+        QFETCH(bool, reduced);
         static constexpr float kScales[] = {0.1f, 0.3f, 0.5f, 0.7f, 0.9f, 1.0f};
+        QTemporaryDir dir;
+        QVERIFY(WriteJpeg(dir.path() + "/p1.jpg", MakeTestPicture(1500, 2200, 1)));
+        QVERIFY(WriteJpeg(dir.path() + "/p2.jpg", MakeTestPicture(1200, 1800, 2)));
         ReaderFixture f;
-        TfrmReader &r = shown(f, tall());
+        TfrmReader &r = shown(f, reduced ? dir.path() : tall());
         QVERIFY(QTest::qWaitForWindowActive(&r));
+        if (reduced)
+            turnOn(r, ReadingOption::SmoothPages);
         const ReadingOption option = FitMode(fit) == FitMode::Page ? ReadingOption::FitPage
                                                                      : ReadingOption::FitWidth;
         turnOn(r, option);
-        const float fitted = r.imgPage->scale();
+        r.display().ShowPage();
+        // The scale of the page itself, also when the view holds less of it.
+        const int pageWidth = reduced ? 1500 : 1000;
+        QCOMPARE(r.imgPage->picture().width() < pageWidth, reduced);
+        const float fitted = r.imgPage->scale() * r.imgPage->picture().width() / pageWidth;
         QVERIFY(fitted > 0.15f && fitted < 0.85f);
         int nearest = 0;
         for (int i = 1; i < 6; ++i)
@@ -262,14 +275,15 @@ private slots:
         QVERIFY(tick(r, option)->isChecked());   // showing the scale kept the fit
         // The next page keeps the fit and shows its scale.
         r.navigation().ToolButton21Click();
-        QCOMPARE(r.Label1->text(), QString("Scale: %1%").arg(qRound(r.imgPage->scale() * 100)));
+        QVERIFY(r.Label1->text() != QString("Scale:"));
         r.navigation().ToolButton20Click();
-        QCOMPARE(r.imgPage->scale(), fitted);
+        QCOMPARE(r.Label1->text(), QString("Scale: %1%").arg(qRound(fitted * 100)));
 
         QTest::keyClick(&r, Qt::Key(key));
         const int step = key == Qt::Key_Minus ? -1 : 1;
         QCOMPARE(r.TrackBar1->value(), nearest + step);
         QCOMPARE(r.imgPage->scale(), kScales[nearest + step]);
+        QCOMPARE(r.imgPage->picture().width(), pageWidth);
         QVERIFY(step < 0 ? r.imgPage->scale() < fitted : r.imgPage->scale() > fitted);
         QVERIFY(!tick(r, option)->isChecked());
         QCOMPARE(r.readingView().fitMode(), FitMode::None);
