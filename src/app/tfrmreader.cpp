@@ -196,6 +196,9 @@ void TfrmReader::buildToolBar()
     Label1 = new QLabel(QStringLiteral("Scale:"), ToolBar1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(labelFont);
+    // Room for the scale a fit puts in force ("Scale: 100%"), so the bar
+    // and the page label do not move when it shows.
+    Label1->setMinimumWidth(QFontMetrics(labelFont).horizontalAdvance(QStringLiteral("Scale: 100%")) + 4);
     ToolBar1->addWidget(Label1);
 
     TrackBar1 = new QSlider(Qt::Horizontal, ToolBar1);
@@ -218,7 +221,7 @@ void TfrmReader::buildToolBar()
     pbar->setValue(0);
     pbar->setTextVisible(false);
     pbar->setToolTip(QStringLiteral("Progress of file open"));
-    pbar->setFixedWidth(120);
+    pbar->setFixedWidth(80);   // leaves the tool bar room for the fitted scale
     ToolBar1->addWidget(pbar);
 
     lblPage = new QLabel(QStringLiteral("Page X/X"), ToolBar1);
