@@ -22,6 +22,7 @@
 #include "gui/viewer/readingview.h"
 #include "gui/viewer/spacereading.h"
 #include "gui/window/bookopenview.h"
+#include "gui/window/bookreopen.h"
 #include "gui/window/opencommands.h"
 #include "gui/window/recentmenu.h"
 #include "gui/window/windowbooksink.h"
@@ -125,6 +126,7 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
                                          ToolButton4, ToolButton7, btnBrowser, TrackBar1},
                                         &adjust, m_display.get(), m_thumbs.get(), m_history.get(),
                                         m_prompter});
+    m_reopen = std::make_unique<BookReopen>(*m_session, *m_openCommands, *m_display);
     m_bookmarks = std::make_unique<BookmarkMenu>(BookmarkMenu::Parts{
         this, m_prompter, m_env.programFile, ToolButton9, m_session.get(), m_display.get()});
     m_effects = std::make_unique<Effects>(
@@ -359,12 +361,18 @@ void TfrmReader::wireEvents()
     shortcut(QKeySequence(Qt::Key_Plus), [scaleStep] { scaleStep(QSlider::SliderSingleStepAdd); });
     shortcut(QKeySequence(Qt::Key_Minus), [scaleStep] { scaleStep(QSlider::SliderSingleStepSub); });
 
-    // Resume Books and the book options act from the next open or close on.
+    // Resume Books acts from the next open or close on; an option that
+    // changes which pages a book has, or their order, opens the book on
+    // screen again at the page shown.
     connect(&m_presentation->reading(), &ReadingMenu::changed, this,
             [this](ReadingOption option, bool on) {
                 if (option == ReadingOption::ResumeBooks)
                     m_history->setResume(on);
                 m_session->setOptions(BookOptions::from(m_presentation->reading().settings()));
+                if (option == ReadingOption::KeepFolders)
+                    m_reopen->reopen(false);
+                if (option == ReadingOption::AllPictureKinds || option == ReadingOption::NumberOrder)
+                    m_reopen->reopen(true);
             });
 
     // The reading options: ticks in, page shown again or scaled again out.

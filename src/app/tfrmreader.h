@@ -20,6 +20,7 @@ class QStatusBar;
 class QToolBar;
 class QToolButton;
 class BookOpenView;
+class BookReopen;
 class BookSession;
 class BookSink;
 class OpenCommands;
@@ -152,6 +153,7 @@ private:
     std::unique_ptr<RecentMenu> m_recentMenu;
     std::unique_ptr<SpaceReading> m_spaceReading;
     std::unique_ptr<BookOpenView> m_openView;   // listens to m_session
+    std::unique_ptr<BookReopen> m_reopen;
     bool m_closed = false;
     QString m_startBook;   // the command line's book, until OpenStartBook
 };
