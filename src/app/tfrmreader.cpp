@@ -200,7 +200,8 @@ void TfrmReader::buildToolBar()
     Label1->setFont(labelFont);
     // Room for the scale a fit puts in force ("Scale: 100%"), so the bar
     // and the page label do not move when it shows.
-    Label1->setMinimumWidth(QFontMetrics(labelFont).horizontalAdvance(QStringLiteral("Scale: 100%")) + 4);
+    Label1->setMinimumWidth(
+        QFontMetrics(labelFont).horizontalAdvance(QStringLiteral("Scale: 100%")) + 4);
     ToolBar1->addWidget(Label1);
 
     TrackBar1 = new QSlider(Qt::Horizontal, ToolBar1);
@@ -380,7 +381,8 @@ void TfrmReader::wireEvents()
     connect(&readingMenu, &ReadingMenu::changed, m_readingView.get(), &ReadingView::setOption);
     connect(m_readingView.get(), &ReadingView::optionsChanged, &readingMenu, &ReadingMenu::setSettings);
     connect(m_readingView.get(), &ReadingView::reshowRequested, this, [this] { m_display->ShowPage(); });
-    connect(m_readingView.get(), &ReadingView::reloadRequested, this, [this] { m_display->ReloadPage(); });
+    connect(m_readingView.get(), &ReadingView::reloadRequested, this,
+            [this] { m_display->ReloadPage(); });
     connect(m_readingView.get(), &ReadingView::fitScaleShown, this,
             [this](float scale) { Label1->setText(ReadingView::ScaleCaption(scale)); });
     connect(m_readingView.get(), &ReadingView::rescaleRequested, this, [this] { m_display->TrackBar1Change(); });

@@ -36,8 +36,11 @@ void CheckFitsWhole(TfrmReader &r)
     const QSize area = r.ScrollBox1->maximumViewportSize();
     const QSize view = r.imgPage->size();
     QVERIFY2(view.width() <= area.width() && view.height() <= area.height(),
-             qPrintable(QString("%1x%2 in %3x%4").arg(view.width()).arg(view.height())
-                            .arg(area.width()).arg(area.height())));
+             qPrintable(QString("%1x%2 in %3x%4")
+                            .arg(view.width())
+                            .arg(view.height())
+                            .arg(area.width())
+                            .arg(area.height())));
     QVERIFY(view.width() >= area.width() - 1 || view.height() >= area.height() - 1);
     QCOMPARE(r.imgPage->x(), (area.width() - view.width()) / 2);
     QCOMPARE(r.ScrollBox1->horizontalScrollBar()->maximum(), 0);

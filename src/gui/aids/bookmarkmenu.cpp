@@ -61,7 +61,8 @@ bool BookmarkMenu::mayReplace(const QString &bookFile)
 {
     // The bookmark of that name as the menu lists it, from whichever folder.
     const QString name = BookmarkFileName(bookFile);
-    const QStringList listed = FindBookmarkFiles(sysBookmarks, BookmarkFolders(m_parts.programFile));
+    const QStringList listed =
+        FindBookmarkFiles(sysBookmarks, BookmarkFolders(m_parts.programFile));
     const auto same = std::find_if(listed.begin(), listed.end(), [&name](const QString &path) {
         return QFileInfo(path).fileName() == name;
     });

@@ -160,8 +160,7 @@ bool HookedPrompter::askOkCancel(QWidget *parent, const QString &text)
 }
 
 QString HookedPrompter::chooseOpenFile(QWidget *parent, const QString &lastOpened,
-                                       const QStringList &descriptions,
-                                       const QStringList &patterns)
+                                       const QStringList &descriptions, const QStringList &patterns)
 {
     runBefore();
     return m_inner.chooseOpenFile(parent, lastOpened, descriptions, patterns);

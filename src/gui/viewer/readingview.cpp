@@ -89,8 +89,8 @@ Spread ReadingView::spreadOf(const PageList &pages, int index)
     return pairs() ? m_spreads.spreadAt(pages.items(), index) : Spread{index, 1};
 }
 
-ReadingView::Loaded ReadingView::load(const PageList &pages, int index, const AdjustmentState &adjust,
-                                      int quarterTurns)
+ReadingView::Loaded ReadingView::load(const PageList &pages, int index,
+                                      const AdjustmentState &adjust, int quarterTurns)
 {
     m_reduced = false;
     m_reduction = 1.0f;
@@ -132,7 +132,7 @@ QSize ReadingView::fitArea(int *barExtent) const
 }
 
 QImage ReadingView::decodeReduced(const QString &path, const AdjustmentState &adjust,
-                                 int quarterTurns)
+                                  int quarterTurns)
 {
     const FitMode mode = fitMode();
     if (mode == FitMode::None || !m_options.on(ReadingOption::SmoothPages) ||
@@ -180,7 +180,7 @@ bool ReadingView::placeFitted()
     m_view->setScale(scale);
     // The bar shows where the fit stands, so a step of it goes on from
     // there; set quietly, as moving it by hand ends the fit.
-    const float inForce = scale * m_reduction;   // of the page itself
+    const float inForce = scale * m_reduction; // of the page itself
     {
         const QSignalBlocker quiet(m_trackBar);
         m_trackBar->setValue(PageDisplay::PositionNearest(inForce));

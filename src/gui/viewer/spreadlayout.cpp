@@ -56,9 +56,11 @@ QImage SpreadLayout::Compose(const QImage &left, const QImage &right, bool smoot
     const auto atHeight = [height, smooth](const QImage &page) {
         if (page.height() == height || page.height() <= 0)
             return page;
-        const int width = std::max(1, int(std::lround(double(page.width()) * height / page.height())));
-        return page.scaled(width, height, Qt::IgnoreAspectRatio,
-                           smooth ? Qt::SmoothTransformation : Qt::FastTransformation)
+        const int width =
+            std::max(1, int(std::lround(double(page.width()) * height / page.height())));
+        const Qt::TransformationMode mode =
+            smooth ? Qt::SmoothTransformation : Qt::FastTransformation;
+        return page.scaled(width, height, Qt::IgnoreAspectRatio, mode)
             .convertToFormat(QImage::Format_RGB32);
     };
     const QImage l = atHeight(left), r = atHeight(right);

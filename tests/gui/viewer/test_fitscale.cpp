@@ -20,11 +20,14 @@ class TestFitScale : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir pics;
-    QString tall() const { return pics.path() + "/tall"; }     // 1000 x 1500 and 600 x 900
+    QString tall() const { return pics.path() + "/tall"; } // 1000 x 1500 and 600 x 900
 
     static QAction *tick(TfrmReader &r, ReadingOption o) { return ReadingTick(r, o); }
     static void turnOn(TfrmReader &r, ReadingOption o) { TurnReadingOn(r, o); }
-    static TfrmReader &shown(ReaderFixture &f, const QString &folder) { return ShownReader(f, folder); }
+    static TfrmReader &shown(ReaderFixture &f, const QString &folder)
+    {
+        return ShownReader(f, folder);
+    }
     static void checkFitsWhole(TfrmReader &r) { CheckFitsWhole(r); }
 
 private slots:
@@ -42,7 +45,7 @@ private slots:
     {
         QTest::addColumn<int>("fit");
         QTest::addColumn<int>("key");
-        QTest::addColumn<bool>("reduced");   // smooth, a JPEG decoded reduced to the fit
+        QTest::addColumn<bool>("reduced"); // smooth, a JPEG decoded reduced to the fit
         QTest::newRow("fit page, smaller") << int(FitMode::Page) << int(Qt::Key_Minus) << false;
         QTest::newRow("fit page, larger") << int(FitMode::Page) << int(Qt::Key_Plus) << false;
         QTest::newRow("fit width, smaller") << int(FitMode::Width) << int(Qt::Key_Minus) << false;
@@ -64,8 +67,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&r));
         if (reduced)
             turnOn(r, ReadingOption::SmoothPages);
-        const ReadingOption option = FitMode(fit) == FitMode::Page ? ReadingOption::FitPage
-                                                                     : ReadingOption::FitWidth;
+        const ReadingOption option =
+            FitMode(fit) == FitMode::Page ? ReadingOption::FitPage : ReadingOption::FitWidth;
         turnOn(r, option);
         r.display().ShowPage();
         // The scale of the page itself, also when the view holds less of it.
@@ -79,7 +82,7 @@ private slots:
                 nearest = i;
         QCOMPARE(r.TrackBar1->value(), nearest);
         QCOMPARE(r.Label1->text(), QString("Scale: %1%").arg(qRound(fitted * 100)));
-        QVERIFY(tick(r, option)->isChecked());   // showing the scale kept the fit
+        QVERIFY(tick(r, option)->isChecked()); // showing the scale kept the fit
         // The next page keeps the fit and shows its scale.
         r.navigation().ToolButton21Click();
         QVERIFY(r.Label1->text() != QString("Scale:"));
@@ -108,7 +111,8 @@ private slots:
             const char *s = smooth ? ", smooth" : "";
             QTest::newRow(qPrintable(QString("no fit%1").arg(s))) << int(FitMode::None) << smooth;
             QTest::newRow(qPrintable(QString("fit page%1").arg(s))) << int(FitMode::Page) << smooth;
-            QTest::newRow(qPrintable(QString("fit width%1").arg(s))) << int(FitMode::Width) << smooth;
+            QTest::newRow(qPrintable(QString("fit width%1").arg(s)))
+                << int(FitMode::Width) << smooth;
         }
     }
     void rotateWithEveryFitAndSmooth()
@@ -134,12 +138,16 @@ private slots:
         r.display().ShowPage();
         const auto red = [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; };
         const auto check = [&](bool turned, const char *when) {
-            SettleEvents();   // a reload the turn asked for has run
+            SettleEvents(); // a reload the turn asked for has run
             const QImage &p = r.imgPage->picture();
             const QSize view = r.imgPage->size();
             QVERIFY2(turned == (p.width() > p.height()) && turned == (view.width() > view.height()),
-                     qPrintable(QString("%1: picture %2x%3, view %4x%5").arg(when)
-                                    .arg(p.width()).arg(p.height()).arg(view.width()).arg(view.height())));
+                     qPrintable(QString("%1: picture %2x%3, view %4x%5")
+                                    .arg(when)
+                                    .arg(p.width())
+                                    .arg(p.height())
+                                    .arg(view.width())
+                                    .arg(view.height())));
             const int corner = p.width() / 20;
             QVERIFY2(red(p.pixel(turned ? p.width() - 1 - corner : corner, corner)), when);
             QVERIFY2(!red(p.pixel(turned ? corner : p.width() - 1 - corner, corner)), when);
@@ -149,7 +157,7 @@ private slots:
         check(false, "before");
         r.ToolButton4->click();
         check(true, "turned");
-        r.resize(1600, 1000);   // more room than a reduced decode covers
+        r.resize(1600, 1000); // more room than a reduced decode covers
         check(true, "window grown");
         for (int i = 0; i < 3; ++i)
             r.ToolButton4->click();

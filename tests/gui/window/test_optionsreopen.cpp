@@ -58,23 +58,27 @@ private slots:
         QTest::addColumn<QStringList>("pages");
         QTest::addColumn<bool>("folder");
         QTest::addColumn<int>("option");
-        QTest::addColumn<QString>("page");     // shown before and after
-        QTest::addColumn<int>("before");       // its index before, and the page count
+        QTest::addColumn<QString>("page"); // shown before and after
+        QTest::addColumn<int>("before");   // its index before, and the page count
         QTest::addColumn<int>("countBefore");
         QTest::addColumn<int>("after");
         QTest::addColumn<int>("countAfter");
         const QStringList kinds = {"a.jpg", "b.jpeg", "c.jpg"};
-        QTest::newRow("number order, book") << "twelve.cbz" << numbered() << false
-                                            << int(ReadingOption::NumberOrder) << "3.jpg" << 5 << 12 << 2 << 12;
+        QTest::newRow("number order, book")
+            << "twelve.cbz" << numbered() << false << int(ReadingOption::NumberOrder) << "3.jpg"
+            << 5 << 12 << 2 << 12;
         QTest::newRow("keep folders, book")
             << "folders.cbz" << QStringList{"a/x.jpg", "b/y.jpg", "c.jpg"} << false
             << int(ReadingOption::KeepFolders) << "y.jpg" << 2 << 3 << 1 << 3;
-        QTest::newRow("all picture kinds, book") << "kinds.cbz" << kinds << false
-                                                 << int(ReadingOption::AllPictureKinds) << "c.jpg" << 1 << 2 << 2 << 3;
-        QTest::newRow("number order, folder") << "twelve" << numbered() << true
-                                              << int(ReadingOption::NumberOrder) << "3.jpg" << 5 << 12 << 2 << 12;
-        QTest::newRow("all picture kinds, folder") << "kinds" << kinds << true
-                                                   << int(ReadingOption::AllPictureKinds) << "c.jpg" << 1 << 2 << 2 << 3;
+        QTest::newRow("all picture kinds, book")
+            << "kinds.cbz" << kinds << false << int(ReadingOption::AllPictureKinds) << "c.jpg" << 1
+            << 2 << 2 << 3;
+        QTest::newRow("number order, folder")
+            << "twelve" << numbered() << true << int(ReadingOption::NumberOrder) << "3.jpg" << 5
+            << 12 << 2 << 12;
+        QTest::newRow("all picture kinds, folder")
+            << "kinds" << kinds << true << int(ReadingOption::AllPictureKinds) << "c.jpg" << 1 << 2
+            << 2 << 3;
     }
     void optionReopensAtThePageShown()
     {
