@@ -22,6 +22,7 @@
 #include "gui/viewer/readingview.h"
 #include "gui/viewer/spacereading.h"
 #include "gui/window/bookopenview.h"
+#include "gui/window/bookreopen.h"
 #include "gui/window/opencommands.h"
 #include "gui/window/recentmenu.h"
 #include "gui/window/windowbooksink.h"
@@ -80,12 +81,12 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
         m_env.programFile = QCoreApplication::applicationFilePath();
     if (m_env.workerProgram.isEmpty())
         m_env.workerProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/vumo-extract");
-    if (m_env.prompter) {
-        m_prompter = m_env.prompter;
-    } else {
+    if (!m_env.prompter) {
         m_ownPrompter = std::make_unique<WidgetPrompter>();
-        m_prompter = m_ownPrompter.get();
+        m_env.prompter = m_ownPrompter.get();
     }
+    m_hookedPrompter = std::make_unique<HookedPrompter>(*m_env.prompter);
+    m_prompter = m_hookedPrompter.get();
 
     setObjectName(QStringLiteral("frmReader"));
     setWindowTitle(WindowCaption(QStringLiteral(" --- Untitled --- ")));
@@ -125,6 +126,7 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
                                          ToolButton4, ToolButton7, btnBrowser, TrackBar1},
                                         &adjust, m_display.get(), m_thumbs.get(), m_history.get(),
                                         m_prompter});
+    m_reopen = std::make_unique<BookReopen>(*m_session, *m_openCommands, *m_display);
     m_bookmarks = std::make_unique<BookmarkMenu>(BookmarkMenu::Parts{
         this, m_prompter, m_env.programFile, ToolButton9, m_session.get(), m_display.get()});
     m_effects = std::make_unique<Effects>(
@@ -196,6 +198,10 @@ void TfrmReader::buildToolBar()
     Label1 = new QLabel(QStringLiteral("Scale:"), ToolBar1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(labelFont);
+    // Room for the scale a fit puts in force ("Scale: 100%"), so the bar
+    // and the page label do not move when it shows.
+    Label1->setMinimumWidth(
+        QFontMetrics(labelFont).horizontalAdvance(QStringLiteral("Scale: 100%")) + 4);
     ToolBar1->addWidget(Label1);
 
     TrackBar1 = new QSlider(Qt::Horizontal, ToolBar1);
@@ -218,7 +224,7 @@ void TfrmReader::buildToolBar()
     pbar->setValue(0);
     pbar->setTextVisible(false);
     pbar->setToolTip(QStringLiteral("Progress of file open"));
-    pbar->setFixedWidth(120);
+    pbar->setFixedWidth(80);   // leaves the tool bar room for the fitted scale
     ToolBar1->addWidget(pbar);
 
     lblPage = new QLabel(QStringLiteral("Page X/X"), ToolBar1);
@@ -356,12 +362,18 @@ void TfrmReader::wireEvents()
     shortcut(QKeySequence(Qt::Key_Plus), [scaleStep] { scaleStep(QSlider::SliderSingleStepAdd); });
     shortcut(QKeySequence(Qt::Key_Minus), [scaleStep] { scaleStep(QSlider::SliderSingleStepSub); });
 
-    // Resume Books and the book options act from the next open or close on.
+    // Resume Books acts from the next open or close on; an option that
+    // changes which pages a book has, or their order, opens the book on
+    // screen again at the page shown.
     connect(&m_presentation->reading(), &ReadingMenu::changed, this,
             [this](ReadingOption option, bool on) {
                 if (option == ReadingOption::ResumeBooks)
                     m_history->setResume(on);
                 m_session->setOptions(BookOptions::from(m_presentation->reading().settings()));
+                if (option == ReadingOption::KeepFolders)
+                    m_reopen->reopen(false);
+                if (option == ReadingOption::AllPictureKinds || option == ReadingOption::NumberOrder)
+                    m_reopen->reopen(true);
             });
 
     // The reading options: ticks in, page shown again or scaled again out.
@@ -369,6 +381,10 @@ void TfrmReader::wireEvents()
     connect(&readingMenu, &ReadingMenu::changed, m_readingView.get(), &ReadingView::setOption);
     connect(m_readingView.get(), &ReadingView::optionsChanged, &readingMenu, &ReadingMenu::setSettings);
     connect(m_readingView.get(), &ReadingView::reshowRequested, this, [this] { m_display->ShowPage(); });
+    connect(m_readingView.get(), &ReadingView::reloadRequested, this,
+            [this] { m_display->ReloadPage(); });
+    connect(m_readingView.get(), &ReadingView::fitScaleShown, this,
+            [this](float scale) { Label1->setText(ReadingView::ScaleCaption(scale)); });
     connect(m_readingView.get(), &ReadingView::rescaleRequested, this, [this] { m_display->TrackBar1Change(); });
 
     // Context menu, wheel and drops on the viewing area are handled here.
@@ -412,9 +428,13 @@ void TfrmReader::OpenStartBook(const std::function<void()> &show)
     };
     const QMetaObject::Connection firstPage =
         connect(m_display.get(), &PageDisplay::pageShown, this, showOnce);
+    // A box about the book (unknown, unreadable, a question) comes on the
+    // window, never behind a splash that waits for a first page.
+    m_hookedPrompter->setBefore(showOnce);
     const QString path = std::exchange(m_startBook, QString());
     if (!path.isEmpty())
         startStep([this, &path] { m_openCommands->OpenFromCommandLine(path); });
+    m_hookedPrompter->setBefore({});
     disconnect(firstPage);
     showOnce();
 }

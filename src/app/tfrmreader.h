@@ -20,6 +20,7 @@ class QStatusBar;
 class QToolBar;
 class QToolButton;
 class BookOpenView;
+class BookReopen;
 class BookSession;
 class BookSink;
 class OpenCommands;
@@ -27,6 +28,7 @@ class PageView;
 class PageDisplay;
 class Navigation;
 class Prompter;
+class HookedPrompter;
 class ThumbnailBrowser;
 class BookmarkMenu;
 class Effects;
@@ -133,6 +135,9 @@ private:
     Environment m_env;
     Workspace m_workspace;
     std::unique_ptr<Prompter> m_ownPrompter;
+    // Every part asks through this one, so the start-up can show the window
+    // before a box.
+    std::unique_ptr<HookedPrompter> m_hookedPrompter;
     Prompter *m_prompter = nullptr;
     std::unique_ptr<BookSink> m_bookSink;
     std::unique_ptr<BookSession> m_session;
@@ -148,6 +153,7 @@ private:
     std::unique_ptr<RecentMenu> m_recentMenu;
     std::unique_ptr<SpaceReading> m_spaceReading;
     std::unique_ptr<BookOpenView> m_openView;   // listens to m_session
+    std::unique_ptr<BookReopen> m_reopen;
     bool m_closed = false;
     QString m_startBook;   // the command line's book, until OpenStartBook
 };

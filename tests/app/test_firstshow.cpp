@@ -216,6 +216,39 @@ private slots:
         QCOMPARE(r.presentation().viewModes().Fullscreen1->isChecked(), fullscreen);
     }
 
+    // A command-line book that cannot be read has its box on the window: the
+    // window (which takes the splash's place) is shown before the box, once.
+    void boxOfTheStartBookComesOnTheWindow_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("error");   // the error report, not a message
+        QTest::newRow("unknown kind") << "notes.txt" << QByteArray("not a book") << false;
+        QTest::newRow("zip that is none") << "bad.cbz" << QByteArray("not a zip") << false;
+        QTest::newRow("unreadable book") << "bad.cbv" << QByteArray("\x01\x02 broken") << true;
+    }
+    void boxOfTheStartBookComesOnTheWindow()
+    {
+        QFETCH(QString, argument);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, error);
+        QVERIFY(WriteBytes(path(argument), bytes));
+        ReaderFixture f;
+        TfrmReader &r = f.create({path(argument)});
+        int shows = 0;
+        QList<bool> visibleAtBox;
+        f.prompter.onMessage = [&](const QString &) { visibleAtBox << r.isVisible(); };
+        f.prompter.onError = f.prompter.onMessage;
+        r.OpenStartBook([&] {
+            ++shows;
+            r.show();
+        });
+        QCOMPARE((error ? f.prompter.errors : f.prompter.messages).size(), 1);
+        QCOMPARE(visibleAtBox, QList<bool>{true});
+        QCOMPARE(shows, 1);
+        QVERIFY(r.isVisible());
+    }
+
     // The strip of a command-line book builds under the same captions, with
     // the same progress, as the strip of a book opened from the menu.
     void stripAsForMenuOpen_data()

@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include <algorithm>
+
 BookmarkMenu::BookmarkMenu(const Parts &parts) : m_parts(parts)
 {
     popBookmarks = new QMenu(m_parts.window);
@@ -55,10 +57,40 @@ void BookmarkMenu::popBookmarksPopup()
     }
 }
 
+bool BookmarkMenu::mayReplace(const QString &bookFile)
+{
+    // The bookmark of that name as the menu lists it, from whichever folder.
+    const QString name = BookmarkFileName(bookFile);
+    const QStringList listed =
+        FindBookmarkFiles(sysBookmarks, BookmarkFolders(m_parts.programFile));
+    const auto same = std::find_if(listed.begin(), listed.end(), [&name](const QString &path) {
+        return QFileInfo(path).fileName() == name;
+    });
+    if (same == listed.end())
+        return true;
+    const Bookmark mark = ReadBookmark(*same);
+    // The same book moves its bookmark silently; one that names no book
+    // has nothing to lose.
+    if (mark.Filename.isEmpty() || QFileInfo(mark.Filename) == QFileInfo(bookFile))
+        return true;
+    return m_parts.prompter->askOkCancel(
+        m_parts.window, QStringLiteral("The bookmark %1 points to %2, page %3. Replace it?")
+                            .arg(BookmarkCaption(*same), QFileInfo(mark.Filename).fileName())
+                            .arg(mark.Index + 1));
+}
+
 void BookmarkMenu::Add1Click()
 {
     const BookState &book = m_parts.session->book();
-    if (book.FBookFile.isEmpty() || book.FIsFolder)
+    if (book.FBookFile.isEmpty())
+        return;
+    if (book.FIsFolder) {
+        m_parts.prompter->showMessage(m_parts.window, FolderNotBookmarked);
+        return;
+    }
+    // One bookmark per book name: another book's bookmark of this name goes
+    // only when the user says so.
+    if (!mayReplace(book.FBookFile))
         return;
     // The page's name finds it again should the book's page order change.
     QString page;

@@ -30,6 +30,10 @@ public:
     };
     explicit BookmarkMenu(const Parts &parts);
 
+    // Add's answer while a folder of pictures is open.
+    static inline const QString FolderNotBookmarked = QStringLiteral(
+        "A folder of pictures cannot be bookmarked; only a book file can.");
+
     QMenu *popBookmarks = nullptr;
     TTreeScanner sysBookmarks;
     // The bookmark files found when the menu last opened; entry k after the
@@ -46,6 +50,9 @@ public:
 
 private:
     QString folder() const;
+    // Whether a bookmark for `bookFile` may be written: asks first when it
+    // would replace the bookmark of another book file of the same name.
+    bool mayReplace(const QString &bookFile);
 
     Parts m_parts;
 };

@@ -14,19 +14,18 @@
 #include <QSplitter>
 #include <QTreeView>
 
-namespace {
-
-// Boxes carry the application title: the program's name, then the open book's name.
-QString BoxTitle()
+QString MessageBoxTitle()
 {
     const QString title = ApplicationTitle();
     return title.isEmpty() ? ProgramName() : title;
 }
 
+namespace {
+
 int RunBox(QWidget *parent, QMessageBox::Icon icon, const QString &text,
            QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(icon, BoxTitle(), text, buttons, parent);
+    QMessageBox box(icon, MessageBoxTitle(), text, buttons, parent);
     box.setDefaultButton(QMessageBox::Ok);
     // A box sized to a short text would have its title cut short by the
     // window manager; a row of empty room keeps the title whole.
@@ -134,4 +133,41 @@ QString WidgetPrompter::chooseFolder(QWidget *parent, const QString &lastOpened)
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return QString();
     return dlg.selectedFiles().first();
+}
+
+void HookedPrompter::runBefore() const
+{
+    if (m_before)
+        m_before();
+}
+
+void HookedPrompter::showMessage(QWidget *parent, const QString &text)
+{
+    runBefore();
+    m_inner.showMessage(parent, text);
+}
+
+void HookedPrompter::showError(QWidget *parent, const QString &text)
+{
+    runBefore();
+    m_inner.showError(parent, text);
+}
+
+bool HookedPrompter::askOkCancel(QWidget *parent, const QString &text)
+{
+    runBefore();
+    return m_inner.askOkCancel(parent, text);
+}
+
+QString HookedPrompter::chooseOpenFile(QWidget *parent, const QString &lastOpened,
+                                       const QStringList &descriptions, const QStringList &patterns)
+{
+    runBefore();
+    return m_inner.chooseOpenFile(parent, lastOpened, descriptions, patterns);
+}
+
+QString HookedPrompter::chooseFolder(QWidget *parent, const QString &lastOpened)
+{
+    runBefore();
+    return m_inner.chooseFolder(parent, lastOpened);
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -39,6 +40,32 @@ public:
                            const QStringList &descriptions, const QStringList &patterns) override;
     QString chooseFolder(QWidget *parent, const QString &lastOpened) override;
 };
+
+// Hands every box and dialog on to `inner`, running `before` (when set)
+// first: the start-up uses it to put the window on screen, in place of the
+// splash, before a box about the command line's book.
+class HookedPrompter : public Prompter {
+public:
+    explicit HookedPrompter(Prompter &inner) : m_inner(inner) {}
+    void setBefore(std::function<void()> before) { m_before = std::move(before); }
+
+    void showMessage(QWidget *parent, const QString &text) override;
+    void showError(QWidget *parent, const QString &text) override;
+    bool askOkCancel(QWidget *parent, const QString &text) override;
+    QString chooseOpenFile(QWidget *parent, const QString &lastOpened,
+                           const QStringList &descriptions, const QStringList &patterns) override;
+    QString chooseFolder(QWidget *parent, const QString &lastOpened) override;
+
+private:
+    void runBefore() const;
+
+    Prompter &m_inner;
+    std::function<void()> m_before;
+};
+
+// The title of every message box: the application title (the name of the
+// book the box is about), or the program's name when it is empty.
+QString MessageBoxTitle();
 
 // The width a window needs for the window manager to show `window`'s title
 // whole (its title bar also holds an icon and buttons).

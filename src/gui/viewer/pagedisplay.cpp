@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QSlider>
 
+#include <cmath>
+
 PageDisplay::PageDisplay(const Parts &parts) : m_parts(parts) {}
 
 float PageDisplay::ScaleForPosition(int position, float current)
@@ -24,6 +26,16 @@ float PageDisplay::ScaleForPosition(int position, float current)
     if (position < 0 || position > 5)
         return current;
     return kScales[position];
+}
+
+int PageDisplay::PositionNearest(float scale)
+{
+    int nearest = 0;
+    for (int position = 1; position <= 5; ++position)
+        if (std::abs(ScaleForPosition(position, 0.0f) - scale) <
+            std::abs(ScaleForPosition(nearest, 0.0f) - scale))
+            nearest = position;
+    return nearest;
 }
 
 int PageDisplay::CentredLeft(int windowWidth, int viewWidth)
@@ -53,6 +65,16 @@ QImage PageDisplay::RotateClockwise(const QImage &picture)
 
 void PageDisplay::ShowPage()
 {
+    showPage(0);
+}
+
+void PageDisplay::ReloadPage()
+{
+    showPage(m_turns);
+}
+
+void PageDisplay::showPage(int quarterTurns)
+{
     BookState &book = *m_parts.book;
     if (book.FPages.isEmpty())
         return;
@@ -71,6 +93,7 @@ void PageDisplay::ShowPage()
     PageView *view = m_parts.view;
     QScrollArea *box = m_parts.viewingArea;
     bool applyAdjustments = true;
+    m_turns = 0;
     try {
         box->verticalScrollBar()->setValue(0);
         box->horizontalScrollBar()->setValue(0);
@@ -85,7 +108,14 @@ void PageDisplay::ShowPage()
             applyAdjustments = false;
         } else {
             view->move(0, view->y());
-            ReadingView::Loaded page = reading.load(book.FPages, book.FPageIndex, *m_parts.adjust);
+            ReadingView::Loaded page =
+                reading.load(book.FPages, book.FPageIndex, *m_parts.adjust, quarterTurns);
+            // Turned before it is placed: a fit is the turned picture's.
+            if (!page.picture.isNull()) {
+                for (int i = 0; i < quarterTurns; ++i)
+                    page.picture = RotateClockwise(page.picture);
+                m_turns = quarterTurns;
+            }
             if (page.picture.isNull()) {
                 ClearPage();
                 m_parts.prompter->showMessage(
@@ -214,5 +244,6 @@ void PageDisplay::ToolButton4Click()
 {
     PageView *view = m_parts.view;
     view->setPicture(RotateClockwise(view->picture()));
+    m_turns = (m_turns + 1) % 4;
     CentrePageView();
 }

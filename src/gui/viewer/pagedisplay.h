@@ -34,6 +34,9 @@ public:
     explicit PageDisplay(const Parts &parts);
 
     void ShowPage();
+    // The page on screen decoded again (the reading view wants more of it),
+    // keeping the quarter turns the user gave it.
+    void ReloadPage();
     // At the end of an open: a page of the book the user already sees stays
     // as it is (its scroll position, its turn, an effect run on it) and only
     // its label is brought up to date; anything else is shown as ShowPage
@@ -57,6 +60,9 @@ public:
 
     // The scale factor of each track bar position, as 32-bit floats.
     static float ScaleForPosition(int position, float current);
+    // The track bar position whose scale is nearest `scale` (the lower one
+    // of two as near).
+    static int PositionNearest(float scale);
     // Left edge of a view w wide in a window W wide.
     static int CentredLeft(int windowWidth, int viewWidth);
     // The picture turned 90 degrees clockwise: (x, y) moves to (H-1-y, x).
@@ -67,6 +73,8 @@ signals:
     void pageShown(int index);
 
 private:
+    // ShowPage, with the picture turned `quarterTurns` times once loaded.
+    void showPage(int quarterTurns);
     void waitFor(const QString &path);
     void stopWaiting();
     // The page files of the spread at `index`, and whether each is whole.
@@ -81,4 +89,5 @@ private:
     QString m_labelBeforeOpen;
     const UnpackedPages *m_unpacked = nullptr;
     QString m_waitingFor;   // the page file ShowPage waits for, "" when none
+    int m_turns = 0;        // quarter turns of the picture on screen since it was shown
 };

@@ -3,11 +3,13 @@
 #include "core/adjust/adjustments.h"
 #include "core/pages/pagelist.h"
 #include "core/pictures/pagedecoder.h"
+#include "gui/viewer/pagedisplay.h"
 #include "gui/viewer/pageview.h"
 
 #include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
 #include <QTimer>
@@ -43,9 +45,14 @@ void ReadingView::setOptions(const ReadingSettings &options)
     m_view->setSmooth(m_options.on(ReadingOption::SmoothPages));
     const auto changed = [&](ReadingOption o) { return before.on(o) != m_options.on(o); };
     const bool fitChanged = changed(ReadingOption::FitPage) || changed(ReadingOption::FitWidth);
-    if (changed(ReadingOption::TwoPages) || (pairs() && changed(ReadingOption::RightToLeft)) ||
-        (m_reduced && (fitChanged || changed(ReadingOption::SmoothPages))))
+    if (fitChanged && fitMode() == FitMode::None)
+        emit fitScaleShown(0.0f);
+    // A pair is put together anew when its order or its filter changes.
+    if (changed(ReadingOption::TwoPages) ||
+        (pairs() && (changed(ReadingOption::RightToLeft) || changed(ReadingOption::SmoothPages))))
         emit reshowRequested();
+    else if (m_reduced && (fitChanged || changed(ReadingOption::SmoothPages)))
+        emit reloadRequested();
     else if (fitChanged)
         emit rescaleRequested();
 }
@@ -82,12 +89,14 @@ Spread ReadingView::spreadOf(const PageList &pages, int index)
     return pairs() ? m_spreads.spreadAt(pages.items(), index) : Spread{index, 1};
 }
 
-ReadingView::Loaded ReadingView::load(const PageList &pages, int index, const AdjustmentState &adjust)
+ReadingView::Loaded ReadingView::load(const PageList &pages, int index,
+                                      const AdjustmentState &adjust, int quarterTurns)
 {
     m_reduced = false;
+    m_reduction = 1.0f;
     const Spread spread = spreadOf(pages, index);
     if (spread.count == 1) {
-        QImage reduced = decodeReduced(pages.at(index), adjust);
+        QImage reduced = decodeReduced(pages.at(index), adjust, quarterTurns);
         if (!reduced.isNull())
             return {std::move(reduced), false};
         return {DecodePageFile(pages.at(index)), false};
@@ -102,7 +111,7 @@ ReadingView::Loaded ReadingView::load(const PageList &pages, int index, const Ad
         return {first.isNull() ? second : first, true};
     if (m_options.on(ReadingOption::RightToLeft))
         std::swap(first, second);
-    return {SpreadLayout::Compose(first, second), true};
+    return {SpreadLayout::Compose(first, second, m_options.on(ReadingOption::SmoothPages)), true};
 }
 
 QString ReadingView::pageLabel(const PageList &pages, int index, int lastIndex)
@@ -122,7 +131,8 @@ QSize ReadingView::fitArea(int *barExtent) const
     return m_box->maximumViewportSize();
 }
 
-QImage ReadingView::decodeReduced(const QString &path, const AdjustmentState &adjust)
+QImage ReadingView::decodeReduced(const QString &path, const AdjustmentState &adjust,
+                                  int quarterTurns)
 {
     const FitMode mode = fitMode();
     if (mode == FitMode::None || !m_options.on(ReadingOption::SmoothPages) ||
@@ -137,13 +147,17 @@ QImage ReadingView::decodeReduced(const QString &path, const AdjustmentState &ad
     const QSize area = fitArea(&bar);
     QSize full;
     QImage page = DecodeJpegFileScaled(path, [&](QSize size) {
-        const float scale = FitScale(size, area, mode, bar);
+        // A page shown turned a quarter fits the area with its sides swapped.
+        const QSize shown = quarterTurns % 2 != 0 ? size.transposed() : size;
+        const float scale = FitScale(shown, area, mode, bar);
         if (scale <= 0.0f || scale >= 0.5f)
             return size;
         return QSize(PageView::ScaledLength(size.width(), scale),
                      PageView::ScaledLength(size.height(), scale));
     }, &full);
     m_reduced = !page.isNull() && page.size() != full;
+    if (m_reduced)
+        m_reduction = float(page.width()) / float(full.width());
     return page;
 }
 
@@ -157,17 +171,33 @@ bool ReadingView::placeFitted()
     const float scale = FitScale(m_view->picture().size(), area, mode, bar);
     if (scale <= 0.0f)
         return false;
-    // A reduced page would be enlarged: decode it again for the larger area.
+    // A reduced page would be enlarged (a larger area, or the page turned
+    // across it): decode it again for the size it is shown at.
     if (m_reduced && scale > 1.01f) {
         m_reduced = false;
-        QTimer::singleShot(0, this, &ReadingView::reshowRequested);
+        QTimer::singleShot(0, this, &ReadingView::reloadRequested);
     }
     m_view->setScale(scale);
+    // The bar shows where the fit stands, so a step of it goes on from
+    // there; set quietly, as moving it by hand ends the fit.
+    const float inForce = scale * m_reduction; // of the page itself
+    {
+        const QSignalBlocker quiet(m_trackBar);
+        m_trackBar->setValue(PageDisplay::PositionNearest(inForce));
+    }
+    emit fitScaleShown(inForce);
     // Centred in the viewing area itself: the window's width would push a
     // fitted page under the scroll bar or beside the strip.
     const int width = area.width() - (m_view->height() > area.height() ? bar : 0);
     m_view->move(std::max(0, (width - m_view->width()) / 2), m_view->y());
     return true;
+}
+
+QString ReadingView::ScaleCaption(float fitScale)
+{
+    if (fitScale <= 0.0f)
+        return QStringLiteral("Scale:");
+    return QStringLiteral("Scale: %1%").arg(qRound(fitScale * 100.0f));
 }
 
 int ReadingView::stepForward(const PageList &pages, int index)

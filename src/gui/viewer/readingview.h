@@ -39,13 +39,19 @@ public:
         bool adjusted = false;   // the adjustments already ran (on each page)
     };
     // Decodes the page at `index`, or its spread with the adjustments run on
-    // each page before they are put side by side.
-    Loaded load(const PageList &pages, int index, const AdjustmentState &adjust);
+    // each page before they are put side by side. `quarterTurns`: how often
+    // the picture is turned once loaded, so a reduced decode fits it turned.
+    Loaded load(const PageList &pages, int index, const AdjustmentState &adjust,
+                int quarterTurns = 0);
     // "Page 3/20", or "Page 3-4/20" for a pair.
     QString pageLabel(const PageList &pages, int index, int lastIndex);
     // While a fit is on: sets the view's scale to fit and centres it in the
-    // viewing area, and returns true. False (nothing done) otherwise.
+    // viewing area, and returns true; the track bar shows the position
+    // nearest that scale. False (nothing done) otherwise.
     bool placeFitted();
+    // The scale label: "Scale:", with the fitted scale as a percentage while
+    // a fit is on (`fitScale` > 0).
+    static QString ScaleCaption(float fitScale);
 
     // --- asked by the navigation ---
     // How far next and back move from `index`: 1, or by the spread.
@@ -57,10 +63,15 @@ public:
 signals:
     // The options changed how pages are put together: show the page again.
     void reshowRequested();
+    // The view holds a reduced decode and now needs more of the page: load
+    // the same page again, keeping its turn.
+    void reloadRequested();
     // A fit went on or off: apply the scale again.
     void rescaleRequested();
     // The reader turned an option off by itself (the track bar ends a fit).
     void optionsChanged(const ReadingSettings &options);
+    // The scale a fit put in force, or 0 once no fit is on.
+    void fitScaleShown(float scale);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -70,7 +81,7 @@ private:
     void dropFit();
     // The page decoded just large enough for the fit when that is less than
     // half its size (a JPEG, drawn smoothly, no adjustment on); null otherwise.
-    QImage decodeReduced(const QString &path, const AdjustmentState &adjust);
+    QImage decodeReduced(const QString &path, const AdjustmentState &adjust, int quarterTurns);
     QSize fitArea(int *barExtent) const;
 
     PageView *m_view;
@@ -81,4 +92,7 @@ private:
     // The view holds a reduced decode: anything that needs more of the page
     // (another scale, no fit, no smoothing, a larger area) shows it again.
     bool m_reduced = false;
+    // The reduced decode's size over the page's own (1 when not reduced):
+    // the scale in force is the view's scale times this.
+    float m_reduction = 1.0f;
 };

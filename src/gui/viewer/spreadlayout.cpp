@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 SpreadLayout::SpreadLayout(SizeOf sizeOf) : m_sizeOf(std::move(sizeOf)) {}
 
@@ -49,15 +50,26 @@ Spread SpreadLayout::spreadAt(const QStringList &pages, int index)
     return {index, 1};
 }
 
-QImage SpreadLayout::Compose(const QImage &left, const QImage &right)
+QImage SpreadLayout::Compose(const QImage &left, const QImage &right, bool smooth)
 {
     const int height = std::max(left.height(), right.height());
-    QImage both(left.width() + right.width(), height, QImage::Format_RGB32);
+    const auto atHeight = [height, smooth](const QImage &page) {
+        if (page.height() == height || page.height() <= 0)
+            return page;
+        const int width =
+            std::max(1, int(std::lround(double(page.width()) * height / page.height())));
+        const Qt::TransformationMode mode =
+            smooth ? Qt::SmoothTransformation : Qt::FastTransformation;
+        return page.scaled(width, height, Qt::IgnoreAspectRatio, mode)
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage l = atHeight(left), r = atHeight(right);
+    QImage both(l.width() + r.width(), height, QImage::Format_RGB32);
     if (both.isNull())
         return both;
-    both.fill(QColor(0x80, 0x80, 0x80));
     QPainter p(&both);
-    p.drawImage(0, (height - left.height()) / 2, left);
-    p.drawImage(left.width(), (height - right.height()) / 2, right);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, l);
+    p.drawImage(l.width(), 0, r);
     return both;
 }

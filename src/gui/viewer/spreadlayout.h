@@ -31,9 +31,11 @@ public:
     // The size from the picture's header, without decoding it.
     static QSize PageFileSize(const QString &path);
 
-    // The two pictures side by side, `left` on the left, each centred in the
-    // height of the taller on the viewing area's grey.
-    static QImage Compose(const QImage &left, const QImage &right);
+    // The two pictures side by side, `left` on the left, at one height: the
+    // shorter is scaled to the taller's height, keeping its shape, smoothly
+    // (as Smooth Pages draws) or by point sampling. Nothing of the picture
+    // is left over, so the pair stands on the viewing area's own background.
+    static QImage Compose(const QImage &left, const QImage &right, bool smooth);
 
 private:
     bool standsAlone(const QStringList &pages, int index);

@@ -30,6 +30,8 @@ void BookOpenView::bookOpening(const BookSession::Request &request)
     m_parts.window->setWindowTitle(request.folder
                                        ? WindowCaption(QStringLiteral(" --- Loading --- "))
                                        : WindowCaption(QStringLiteral(" -- Loading -- ")));
+    // The boxes of this open are about the book being opened.
+    SetApplicationTitle(QFileInfo(request.path).fileName());
     m_parts.adjust->ResetAdjustments();
     try {
         m_parts.thumbs->ClearThumbnails();
@@ -40,7 +42,10 @@ void BookOpenView::bookOpening(const BookSession::Request &request)
 
 void BookOpenView::bookOpened(const BookSession::Request &request)
 {
-    m_parts.history->opened(request.path, request.folder);
+    // A book file that gave no pages (its back-end told why) is nothing to
+    // come back to; a folder is, its pictures may come later.
+    if (request.folder || !m_session.book().FPages.isEmpty())
+        m_parts.history->opened(request.path, request.folder);
     if (request.folder) {
         folderTail(request.path);
         return;
@@ -68,6 +73,8 @@ void BookOpenView::bookFailed(const BookSession::Request &request, const QString
     if (request.origin != BookSession::Origin::Drop)
         m_parts.prompter->showError(m_parts.window, error);
     m_parts.display->dropShownPage();
+    // The book it replaced is gone too: later boxes are about no book.
+    SetApplicationTitle(ProgramName());
 }
 
 void BookOpenView::commonTail(const QString &F)

@@ -141,9 +141,6 @@ private slots:
             QVERIFY2(thumbs[size_t(i)], qPrintable(all.at(i)));
             QCOMPARE(thumbs[size_t(i)]->picture().size(), QSize(100, 75));
         }
-        // Turned off while the book is open, its pages still show: the
-        // option counts from the next open.
-        setAllKinds(r, false);
         for (int i = 0; i < int(all.size()); ++i) {
             r.book.FPageIndex = i;
             r.display().ShowPage();
@@ -151,9 +148,14 @@ private slots:
             QCOMPARE(r.lblPage->text(), QString("Page %1/%2").arg(i + 1).arg(all.size()));
         }
         QCOMPARE(f.prompter.messages, QStringList());
+        // Turned off while the book is open, the book opens again without
+        // the other kinds and tells what it left out.
+        setAllKinds(r, false);
+        QTRY_COMPARE(Names(r.book.FPages.items()), DefaultPages);
+        QCOMPARE(f.prompter.messages, QStringList{LeftOut(int(all.size()) - 2)});
         open(r, kind);
         QCOMPARE(Names(r.book.FPages.items()), DefaultPages);
-        QCOMPARE(f.prompter.messages, QStringList{LeftOut(int(all.size()) - 2)});
+        QCOMPARE(f.prompter.messages, QStringList(2, LeftOut(int(all.size()) - 2)));
     }
 
     void noNoteWithoutOtherKinds()

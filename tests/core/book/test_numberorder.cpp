@@ -79,10 +79,11 @@ private slots:
         open(r, path);
         QCOMPARE(names(r), plain);
 
-        // The tick counts from the next open; the book shown keeps its order.
+        // The tick opens the book shown again, in its new order; so does
+        // any open from then on.
         numberOrder->trigger();
         QVERIFY(numberOrder->isChecked());
-        QCOMPARE(names(r), plain);
+        QTRY_COMPARE(names(r), byValue);
         open(r, path);
         QCOMPARE(names(r), byValue);
         QCOMPARE(r.book.FLastIndex, 11);

@@ -143,6 +143,55 @@ private slots:
         QVERIFY(f.prompter.errors.isEmpty());
     }
 
+    // One bookmark per book name: taking over another book file's bookmark
+    // of that name is asked first, the same book's is moved silently, and a
+    // folder says why it has none.
+    void addAsksBeforeTakingAnotherBooksBookmark()
+    {
+        QTemporaryDir dir;
+        QList<ZipTestEntry> pages;
+        for (int i = 1; i <= 8; ++i)
+            pages << ZipTestEntry::file("p" + QByteArray::number(i) + ".jpg", TestJpegBytes(i));
+        const QString cbz = dir.path() + "/a/basic.cbz";
+        QVERIFY(WriteZip(cbz, pages));
+        const QString cbv = dir.path() + "/b/basic.cbv";
+        QVERIFY(WriteBytes(cbv, CbvRecord("", "only.jpg", TestJpegBytes(9))));
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        BookmarkMenu &m = r.bookmarks();
+        r.opener().OpenBook(cbz);
+        r.book.FPageIndex = 6;
+        m.Add1Click();
+        r.book.FPageIndex = 7;
+        m.Add1Click();   // the same book: moved without a word
+        QVERIFY(f.prompter.questions.isEmpty());
+        QCOMPARE(ReadBookmark(bmk(f, "basic.bmk")).Index, 7);
+        r.book.FPageIndex = 6;
+        m.Add1Click();
+
+        r.opener().OpenBook(cbv);
+        const QByteArray before = ReadAll(bmk(f, "basic.bmk"));
+        f.prompter.answerOkCancel = [](const QString &) { return false; };
+        m.Add1Click();
+        const QString asked = "The bookmark basic points to basic.cbz, page 7. Replace it?";
+        QCOMPARE(f.prompter.questions, QStringList{asked});
+        QCOMPARE(ReadAll(bmk(f, "basic.bmk")), before);
+        f.prompter.answerOkCancel = [](const QString &) { return true; };
+        m.Add1Click();
+        QCOMPARE(f.prompter.questions, (QStringList{asked, asked}));
+        QCOMPARE(ReadBookmark(bmk(f, "basic.bmk")).Filename, cbv);
+        m.Add1Click();   // now its own
+        QCOMPARE(f.prompter.questions.size(), 2);
+
+        // A folder of pictures cannot be bookmarked, and the user is told so.
+        r.opener().OpenFolder(m_books.path() + "/folder");
+        QVERIFY(f.prompter.messages.isEmpty());
+        m.Add1Click();
+        QCOMPARE(f.prompter.messages, QStringList{BookmarkMenu::FolderNotBookmarked});
+        QCOMPARE(ReadBookmark(bmk(f, "basic.bmk")).Filename, cbv);
+        QVERIFY(f.prompter.errors.isEmpty());
+    }
+
     void programFolderIsNeverWrittenAndStillRead()
     {
         ReaderFixture f;

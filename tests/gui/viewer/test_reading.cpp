@@ -16,6 +16,7 @@
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
+#include "support/readingsteps.h"
 
 #include <QAction>
 #include <QFrame>
@@ -38,38 +39,15 @@ private:
     QString book() const { return pics.path() + "/book"; }     // 7 pages, the fifth wide
     QString grid() const { return pics.path() + "/grid"; }     // thin lines
 
-    static QAction *tick(TfrmReader &r, ReadingOption o) { return r.presentation().reading().action(o); }
-    static void turnOn(TfrmReader &r, ReadingOption o)
-    {
-        if (!tick(r, o)->isChecked())
-            tick(r, o)->trigger();
-    }
+    static QAction *tick(TfrmReader &r, ReadingOption o) { return ReadingTick(r, o); }
+    static void turnOn(TfrmReader &r, ReadingOption o) { TurnReadingOn(r, o); }
     static QImage page(const QString &path) { return DecodePageFile(path); }
     static QImage painted(TfrmReader &r)
     {
         return r.imgPage->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
-    static TfrmReader &shown(ReaderFixture &f, const QString &folder)
-    {
-        TfrmReader &r = f.start({folder});
-        r.show();
-        if (!QTest::qWaitForWindowExposed(&r))
-            qWarning("window not exposed");
-        return r;
-    }
-    // The page fits the viewing area and touches it on at least one side.
-    static void checkFitsWhole(TfrmReader &r)
-    {
-        const QSize area = r.ScrollBox1->maximumViewportSize();
-        const QSize view = r.imgPage->size();
-        QVERIFY2(view.width() <= area.width() && view.height() <= area.height(),
-                 qPrintable(QString("%1x%2 in %3x%4").arg(view.width()).arg(view.height())
-                                .arg(area.width()).arg(area.height())));
-        QVERIFY(view.width() >= area.width() - 1 || view.height() >= area.height() - 1);
-        QCOMPARE(r.imgPage->x(), (area.width() - view.width()) / 2);
-        QCOMPARE(r.ScrollBox1->horizontalScrollBar()->maximum(), 0);
-        QCOMPARE(r.ScrollBox1->verticalScrollBar()->maximum(), 0);
-    }
+    static TfrmReader &shown(ReaderFixture &f, const QString &folder) { return ShownReader(f, folder); }
+    static void checkFitsWhole(TfrmReader &r) { CheckFitsWhole(r); }
 
 private slots:
     void initTestCase()
@@ -401,17 +379,18 @@ private slots:
         QCOMPARE(labels, QStringList({"Page 5/7", "Page 4/7", "Page 2-3/7", "Page 1/7", "Page 1/7"}));
 
         // Page 3 from its thumbnail shows its pair; the pair is laid out in
-        // reading order, each page centred in the taller one's height.
+        // reading order, at the taller one's height (page 3, 60 x 87, is
+        // brought to 61 x 88).
         r.navigation().imgPageClick(2);
         QCOMPARE(r.lblPage->text(), QString("Page 2-3/7"));
         QCOMPARE(r.book.FPageIndex, 1);
-        const QImage p2 = page(book() + "/p2.png"), p3 = page(book() + "/p3.png");
+        const QImage p2 = page(book() + "/p2.png"), p3 = page(book() + "/p3.png").scaled(61, 88);
         const QImage &left = rightToLeft ? p3 : p2;
         const QImage &right = rightToLeft ? p2 : p3;
         const QImage both = r.imgPage->picture();
-        QCOMPARE(both.size(), QSize(120, 88));
-        QCOMPARE(both.copy(0, (88 - left.height()) / 2, 60, left.height()), left);
-        QCOMPARE(both.copy(60, (88 - right.height()) / 2, 60, right.height()), right);
+        QCOMPARE(both.size(), QSize(121, 88));
+        QCOMPARE(both.copy(0, 0, left.width(), 88), left);
+        QCOMPARE(both.copy(left.width(), 0, right.width(), 88), right);
         // The slideshow moves by the pair too; last and first land on spreads.
         r.presentation().slideShow().tmrSlideShowTimer();
         QCOMPARE(r.lblPage->text(), QString("Page 4/7"));
@@ -463,7 +442,8 @@ private slots:
         QCOMPARE(r.lblPage->text(), QString("Page 2/7"));
         turnOn(r, ReadingOption::TwoPages);   // the page shown again as its pair
         QCOMPARE(r.lblPage->text(), QString("Page 2-3/7"));
-        // Adjustments run on each page; the grey between them stays grey.
+        // Adjustments run on each page, before the shorter one is brought to
+        // the other's height (87 to 88 pixels, 60 to 61 wide).
         r.adjust.FDarkness = 120;
         r.adjust.FDarknessOn = true;
         r.adjust.FAntiAlias = true;
@@ -472,20 +452,66 @@ private slots:
         r.adjust.ApplyAdjustments(p2);
         r.adjust.ApplyAdjustments(p3);
         const QImage both = r.imgPage->picture();
+        QCOMPARE(both.size(), QSize(121, 88));
         QCOMPARE(both.copy(0, 0, 60, 88), p2);
-        QCOMPARE(both.copy(60, 0, 60, 87), p3);
-        QCOMPARE(both.pixel(60, 87), qRgb(0x80, 0x80, 0x80));
+        QCOMPARE(both.copy(60, 0, 61, 88), p3.scaled(61, 88));
         // A turn acts on the pair as on one page.
         r.ToolButton4->click();
         QCOMPARE(r.imgPage->picture(), PageDisplay::RotateClockwise(both));
         // Fit takes the pair as a whole.
         turnOn(r, ReadingOption::FitPage);
         checkFitsWhole(r);
-        QCOMPARE(r.imgPage->picture().size(), QSize(88, 120));
+        QCOMPARE(r.imgPage->picture().size(), QSize(88, 121));
         // Off again: one page, as before.
         tick(r, ReadingOption::TwoPages)->trigger();
         QCOMPARE(r.lblPage->text(), QString("Page 2/7"));
         QCOMPARE(r.imgPage->picture().size(), QSize(60, 88));
+    }
+
+    // The two pages of a pair stand at one height: the shorter scaled to the
+    // taller's, with Smooth Pages' filter when it is on, and nothing of a
+    // grey block around either; the viewing area's background shows beside
+    // the pair, never under it.
+    void twoPagesStandAtOneHeight_data()
+    {
+        QTest::addColumn<bool>("smooth");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("point sampled") << false << false;
+        QTest::newRow("smooth") << true << false;
+        QTest::newRow("right to left") << false << true;
+    }
+    void twoPagesStandAtOneHeight()
+    {
+        QFETCH(bool, smooth);
+        QFETCH(bool, rightToLeft);
+        QTemporaryDir dir;
+        QVERIFY(WritePng(dir.path() + "/p1.png", MakeTestPicture(100, 150, 1)));
+        const QImage small = MakeTestPicture(40, 60, 2), tallOne = MakeTestPicture(80, 120, 3);
+        QVERIFY(WritePng(dir.path() + "/p2.png", small));
+        QVERIFY(WritePng(dir.path() + "/p3.png", tallOne));
+        ReaderFixture f;
+        TfrmReader &r = shown(f, dir.path());
+        if (smooth)
+            turnOn(r, ReadingOption::SmoothPages);
+        if (rightToLeft)
+            turnOn(r, ReadingOption::RightToLeft);
+        turnOn(r, ReadingOption::TwoPages);
+        r.navigation().ToolButton21Click();
+        QCOMPARE(r.lblPage->text(), QString("Page 2-3/3"));
+        const QImage both = r.imgPage->picture();
+        QCOMPARE(both.size(), QSize(160, 120));
+        const QImage raised = smooth ? PageView::SmoothScaled(small, QSize(80, 120))
+                                     : small.scaled(80, 120);
+        QCOMPARE(both.copy(rightToLeft ? 80 : 0, 0, 80, 120), raised);
+        QCOMPARE(both.copy(rightToLeft ? 0 : 80, 0, 80, 120), tallOne);
+        // The page view is the pair and no more; around it the viewing area.
+        QCOMPARE(r.imgPage->size(), QSize(160, 120));
+        if (!smooth) {
+            // Smooth Pages ticked on the pair shows it again with its filter.
+            turnOn(r, ReadingOption::SmoothPages);
+            QCOMPARE(r.imgPage->picture().copy(0, 0, 80, 120),
+                     rightToLeft ? tallOne : PageView::SmoothScaled(small, QSize(80, 120)));
+        }
     }
 
     void rightToLeftAloneChangesNothing()

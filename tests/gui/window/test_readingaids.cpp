@@ -1,7 +1,9 @@
 #include "core/aids/bookmarkfile.h"
+#include "core/base/apptitle.h"
 #include "core/base/readingsettings.h"
 #include "core/book/booksession.h"
 #include "gui/aids/bookmarkmenu.h"
+#include "gui/base/prompter.h"
 #include "gui/present/presentation.h"
 #include "gui/present/readingmenu.h"
 #include "gui/viewer/navigation.h"
@@ -275,6 +277,42 @@ private slots:
         QVERIFY(WriteBytes(path("notes.txt"), "text"));
         open(*r, path("notes.txt"));
         QCOMPARE(openMenu(*r).size(), 6);
+    }
+
+    // A book whose open failed joins no recent books, and the boxes of its
+    // open carry its name; once it failed, no book is open and they carry
+    // the program's name alone.
+    void failedBookIsNoRecentBook_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("failed");   // ended by an error, not a book without pages
+        QTest::newRow("zip that is none") << "bad.cbz" << QByteArray("not a zip at all") << false;
+        QTest::newRow("rar that is none") << "bad.cbr" << QByteArray("Rar!\x1a\x07\x00 broken") << false;
+        QTest::newRow("7z that is none") << "bad.cb7" << QByteArray("7z\xbc\xaf\x27\x1c broken") << false;
+        QTest::newRow("own kind that is none") << "bad.cbv" << QByteArray("\x01\x02 broken") << true;
+    }
+    void failedBookIsNoRecentBook()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, failed);
+        QVERIFY(WriteBytes(path(name), bytes));
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        open(r, path("five.cbz"));
+        QCOMPARE(MessageBoxTitle(), QStringLiteral("five.cbz"));
+        QStringList titles;
+        f.prompter.onError = [&titles](const QString &) { titles << MessageBoxTitle(); };
+        f.prompter.onMessage = f.prompter.onError;
+        open(r, path(name));
+        QCOMPARE(r.book.FPages.count(), 0);
+        QCOMPARE(titles.size(), 1);
+        QCOMPARE(titles.first(), name);
+        QCOMPARE((failed ? f.prompter.errors : f.prompter.messages).size(), 1);
+        QCOMPARE(openMenu(r), (QStringList{"&File", "&Directory", "-", "&1 five.cbz"}));
+        // Still named in the caption, the book without pages names the boxes.
+        QCOMPARE(MessageBoxTitle(), failed ? ProgramName() : name);
     }
 
     void recentBooksKeepTheLastTen()
