@@ -1,30 +1,16 @@
 #include "support/sessionrun.h"
 
 #include "core/book/booksession.h"
-#include "core/book/booksink.h"
 #include "support/fixtures.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 
-namespace {
-// Keeps the messages; says OK to every question.
-class RecordingSink : public BookSink {
-public:
-    QStringList messages;
-    void progress(int, int) override {}
-    void progressDone() override {}
-    void showStatus(const QString &) override {}
-    void hideStatus() override {}
-    void message(const QString &text) override { messages << text; }
-    bool askOkCancel(const QString &) override { return true; }
-    void pump(bool wait) override
-    {
-        QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
-    }
-};
-}   // namespace
+void RecordingSink::pump(bool wait)
+{
+    QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+}
 
 SessionRun OpenWithSession(const QString &book, const QString &dir, const BookOptions &options)
 {

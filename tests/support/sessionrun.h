@@ -1,9 +1,24 @@
 #pragma once
 
+#include "core/book/booksink.h"
 #include "core/pages/bookoptions.h"
 
 #include <QString>
 #include <QStringList>
+
+// A sink that keeps the messages, says OK to every question and runs the
+// events while the open waits.
+class RecordingSink : public BookSink {
+public:
+    QStringList messages;
+    void progress(int, int) override {}
+    void progressDone() override {}
+    void showStatus(const QString &) override {}
+    void hideStatus() override {}
+    void message(const QString &text) override { messages << text; }
+    bool askOkCancel(const QString &) override { return true; }
+    void pump(bool wait) override;
+};
 
 // Opens a book the way vumo-extract does (a BookSession over `dir`, the real
 // worker and 7zz), with any book options, and keeps what the open reported.

@@ -5,38 +5,21 @@
 #include "core/archives/sevenziplisting.h"
 #include "core/base/diskspace.h"
 #include "core/book/booksession.h"
-#include "core/book/booksink.h"
 #include "core/book/unpackedsize.h"
 #include "support/archivewriters.h"
 #include "support/bookshelf.h"
 #include "support/fixtures.h"
+#include "support/sessionrun.h"
 #include "support/ownformat_writers.h"
 #include "support/rarwriter.h"
 #include "support/sevenzipbooks.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-class PumpingSink : public BookSink {
-public:
-    QStringList messages;
-    void progress(int, int) override {}
-    void progressDone() override {}
-    void showStatus(const QString &) override {}
-    void hideStatus() override {}
-    void message(const QString &text) override { messages << text; }
-    bool askOkCancel(const QString &) override { return true; }
-    void pump(bool wait) override
-    {
-        QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
-    }
-};
-
 constexpr qint64 MB = 1000 * 1000;
 } // namespace
 
@@ -130,7 +113,7 @@ private slots:
         const QString workDir = work.path() + QLatin1Char('/');
         BookState state;
         state.FWorkDir = workDir;
-        PumpingSink sink;
+        RecordingSink sink;
         const QString extract = QStringLiteral(VUMO_BIN_DIR "/vumo-extract");
         BookSession session(state, sink, nullptr, {extract, extract});
         bool refused = false;

@@ -2,36 +2,16 @@
 // without a window: a `then` belongs to the open it was asked of and never
 // runs for another book.
 #include "core/book/booksession.h"
-#include "core/book/booksink.h"
 #include "support/archivewriters.h"
 #include "support/bookshelf.h"
 #include "support/fixtures.h"
+#include "support/sessionrun.h"
 #include "support/workerrun.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-
-namespace {
-// Runs the events while the open waits; says OK to every question.
-class PumpingSink : public BookSink {
-public:
-    QStringList messages;
-    void progress(int, int) override {}
-    void progressDone() override {}
-    void showStatus(const QString &) override {}
-    void hideStatus() override {}
-    void message(const QString &text) override { messages << text; }
-    bool askOkCancel(const QString &) override { return true; }
-    void pump(bool wait) override
-    {
-        QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
-    }
-};
-} // namespace
 
 class TestSessionQueue : public QObject {
     Q_OBJECT
@@ -50,7 +30,7 @@ private slots:
         QTemporaryDir work;
         BookState state;
         state.FWorkDir = work.path() + QLatin1Char('/');
-        PumpingSink sink;
+        RecordingSink sink;
         const QString extract = QStringLiteral(VUMO_BIN_DIR "/vumo-extract");
         BookSession session(state, sink, nullptr, {extract, StandInWorkerForTests()});
         bool thenRan = false;
