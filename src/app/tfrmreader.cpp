@@ -299,6 +299,16 @@ void TfrmReader::buildMenus()
     Next1 = popSystem->addAction(QStringLiteral("&Next"));
     Last1 = popSystem->addAction(QStringLiteral("&Last"));
     popSystem->addSeparator();
+    Rotate1 = popSystem->addAction(QStringLiteral("&Rotate"));
+    Rotate1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    RotateLeft1 = popSystem->addAction(QStringLiteral("Rotate L&eft"));
+    RotateLeft1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    RotateHalf1 = popSystem->addAction(QStringLiteral("Rotate Half a &Turn"));
+    for (QAction *turn : {Rotate1, RotateLeft1, RotateHalf1}) {
+        turn->setEnabled(false);   // as the Rotate button, until a book is open
+        addAction(turn);           // the keys work with the menu closed
+    }
+    popSystem->addSeparator();
     HideControls1 = popSystem->addAction(QStringLiteral("&Hide Controls"));
     HideControls1->setCheckable(true);
 
@@ -318,6 +328,11 @@ void TfrmReader::wireEvents()
     connect(ToolButton21, &QToolButton::clicked, this, [&nav] { nav.ToolButton21Click(); });
     connect(ToolButton22, &QToolButton::clicked, this, [&nav] { nav.ToolButton22Click(); });
     connect(ToolButton4, &QToolButton::clicked, this, [this] { m_display->ToolButton4Click(); });
+    connect(Rotate1, &QAction::triggered, this, [this] { m_display->Turn(1); });
+    connect(RotateLeft1, &QAction::triggered, this, [this] { m_display->Turn(3); });
+    connect(RotateHalf1, &QAction::triggered, this, [this] { m_display->Turn(2); });
+    // The open commands enable and disable the button; the turns follow it.
+    ToolButton4->installEventFilter(this);
     connect(ToolButton7, &QToolButton::clicked, this, [this] { m_effects->ToolButton7Click(); });
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { m_display->TrackBar1Change(); });
 
@@ -521,6 +536,9 @@ bool TfrmReader::eventFilter(QObject *watched, QEvent *event)
         focusedWheel(static_cast<QWheelEvent *>(event));
         return true;
     }
+    if (watched == ToolButton4 && event->type() == QEvent::EnabledChange)
+        for (QAction *turn : {Rotate1, RotateLeft1, RotateHalf1})
+            turn->setEnabled(ToolButton4->isEnabled());
     if (watched == sb && event->type() == QEvent::HideToParent)
         sb->clearMessage();
     if (watched == ScrollBox1->viewport()) {

@@ -83,6 +83,9 @@ public:
     QMenu *popSystem = nullptr;
     QAction *First1 = nullptr, *Back1 = nullptr, *Next1 = nullptr, *Last1 = nullptr;
     QAction *HideControls1 = nullptr;
+    // Beside the Rotate button: a quarter right (as the button), a quarter
+    // left, half a turn; usable while the button is.
+    QAction *Rotate1 = nullptr, *RotateLeft1 = nullptr, *RotateHalf1 = nullptr;
     QMenu *popFile = nullptr;
     QAction *File1 = nullptr, *Directory1 = nullptr;
 
