@@ -18,6 +18,7 @@
 #include "gui/present/readingmenu.h"
 #include "gui/viewer/navigation.h"
 #include "gui/viewer/pagedisplay.h"
+#include "gui/viewer/pagejump.h"
 #include "gui/viewer/pageview.h"
 #include "gui/viewer/readingview.h"
 #include "gui/viewer/spacereading.h"
@@ -106,6 +107,7 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
         &book, &adjust, m_readingView.get(), this, m_prompter, imgPage, ScrollBox1, lblPage,
         TrackBar1});
     m_navigation = std::make_unique<Navigation>(book, *m_display, *m_readingView, ScrollBox1);
+    m_pageJump = std::make_unique<PageJump>(book, *m_navigation, *m_prompter, this);
     m_bookSink = std::make_unique<WindowBookSink>(this, *m_prompter, pbar, sb);
     m_session = std::make_unique<BookSession>(
         book, *m_bookSink, &m_workspace,
@@ -298,6 +300,18 @@ void TfrmReader::buildMenus()
     popSystem->addSeparator();
     Next1 = popSystem->addAction(QStringLiteral("&Next"));
     Last1 = popSystem->addAction(QStringLiteral("&Last"));
+    GoToPage1 = popSystem->addAction(QStringLiteral("&Go to Page..."));
+    GoToPage1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    popSystem->addSeparator();
+    Rotate1 = popSystem->addAction(QStringLiteral("&Rotate"));
+    Rotate1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    RotateLeft1 = popSystem->addAction(QStringLiteral("Rotate L&eft"));
+    RotateLeft1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    RotateHalf1 = popSystem->addAction(QStringLiteral("Rotate Half a &Turn"));
+    for (QAction *command : {GoToPage1, Rotate1, RotateLeft1, RotateHalf1}) {
+        command->setEnabled(false);   // as the Rotate button, until a book is open
+        addAction(command);           // the keys work with the menu closed
+    }
     popSystem->addSeparator();
     HideControls1 = popSystem->addAction(QStringLiteral("&Hide Controls"));
     HideControls1->setCheckable(true);
@@ -318,6 +332,13 @@ void TfrmReader::wireEvents()
     connect(ToolButton21, &QToolButton::clicked, this, [&nav] { nav.ToolButton21Click(); });
     connect(ToolButton22, &QToolButton::clicked, this, [&nav] { nav.ToolButton22Click(); });
     connect(ToolButton4, &QToolButton::clicked, this, [this] { m_display->ToolButton4Click(); });
+    connect(Rotate1, &QAction::triggered, this, [this] { m_display->Turn(1); });
+    connect(RotateLeft1, &QAction::triggered, this, [this] { m_display->Turn(3); });
+    connect(RotateHalf1, &QAction::triggered, this, [this] { m_display->Turn(2); });
+    connect(GoToPage1, &QAction::triggered, this, [this] { m_pageJump->GoToPage1Click(); });
+    // The open commands enable and disable the button; the turns and the
+    // page jump follow it.
+    ToolButton4->installEventFilter(this);
     connect(ToolButton7, &QToolButton::clicked, this, [this] { m_effects->ToolButton7Click(); });
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { m_display->TrackBar1Change(); });
 
@@ -521,6 +542,9 @@ bool TfrmReader::eventFilter(QObject *watched, QEvent *event)
         focusedWheel(static_cast<QWheelEvent *>(event));
         return true;
     }
+    if (watched == ToolButton4 && event->type() == QEvent::EnabledChange)
+        for (QAction *command : {GoToPage1, Rotate1, RotateLeft1, RotateHalf1})
+            command->setEnabled(ToolButton4->isEnabled());
     if (watched == sb && event->type() == QEvent::HideToParent)
         sb->clearMessage();
     if (watched == ScrollBox1->viewport()) {

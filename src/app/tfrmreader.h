@@ -26,6 +26,7 @@ class BookSink;
 class OpenCommands;
 class PageView;
 class PageDisplay;
+class PageJump;
 class Navigation;
 class Prompter;
 class HookedPrompter;
@@ -83,6 +84,10 @@ public:
     QMenu *popSystem = nullptr;
     QAction *First1 = nullptr, *Back1 = nullptr, *Next1 = nullptr, *Last1 = nullptr;
     QAction *HideControls1 = nullptr;
+    // Beside the Rotate button: a quarter right (as the button), a quarter
+    // left, half a turn; usable while the button is.
+    QAction *Rotate1 = nullptr, *RotateLeft1 = nullptr, *RotateHalf1 = nullptr;
+    QAction *GoToPage1 = nullptr;   // asks for a page by number or name (Ctrl+G)
     QMenu *popFile = nullptr;
     QAction *File1 = nullptr, *Directory1 = nullptr;
 
@@ -144,6 +149,7 @@ private:
     std::unique_ptr<OpenCommands> m_openCommands;
     std::unique_ptr<PageDisplay> m_display;
     std::unique_ptr<Navigation> m_navigation;
+    std::unique_ptr<PageJump> m_pageJump;
     std::unique_ptr<ThumbnailBrowser> m_thumbs;
     std::unique_ptr<BookmarkMenu> m_bookmarks;
     std::unique_ptr<Effects> m_effects;

@@ -35,3 +35,24 @@ QString RecordingPrompter::chooseFolder(QWidget *, const QString &lastOpened)
     dialogStarts << lastOpened;
     return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
 }
+
+bool RecordingPrompter::askText(QWidget *, const QString &label, QString *text)
+{
+    textQuestions << label;
+    textStarts << *text;
+    if (textAnswers.isEmpty())
+        return false;
+    *text = textAnswers.takeFirst();
+    return true;
+}
+
+bool RecordingPrompter::askNumber(QWidget *, const QString &label, int min, int max, int *value)
+{
+    numberQuestions << label;
+    numberStarts << *value;
+    numberRanges << qMakePair(min, max);
+    if (numberAnswers.isEmpty())
+        return false;
+    *value = numberAnswers.takeFirst();
+    return true;
+}

@@ -2,6 +2,8 @@
 
 #include "gui/base/prompter.h"
 
+#include <QList>
+#include <QPair>
 #include <QStringList>
 #include <functional>
 
@@ -16,6 +18,13 @@ public:
     QStringList lastFilterDescriptions;
     QStringList lastFilterPatterns;
     QStringList dialogStarts;      // what each open or folder dialog was to start at, in order
+    QStringList textQuestions;     // askText labels, in order
+    QStringList textStarts;        // what each text question started as
+    QStringList textAnswers;       // answers for askText, taken in order (none left = cancel)
+    QStringList numberQuestions;   // askNumber labels, in order
+    QList<int> numberStarts;       // what each number question started at
+    QList<QPair<int, int>> numberRanges;   // each number question's min and max
+    QList<int> numberAnswers;      // answers for askNumber, taken in order (none left = cancel)
     std::function<bool(const QString &)> answerOkCancel = [](const QString &) { return true; };
     // Runs inside showMessage, like a modal box's own event loop would.
     std::function<void(const QString &)> onMessage;
@@ -28,4 +37,6 @@ public:
     QString chooseOpenFile(QWidget *, const QString &lastOpened, const QStringList &descriptions,
                            const QStringList &patterns) override;
     QString chooseFolder(QWidget *, const QString &lastOpened) override;
+    bool askText(QWidget *, const QString &label, QString *text) override;
+    bool askNumber(QWidget *, const QString &label, int min, int max, int *value) override;
 };

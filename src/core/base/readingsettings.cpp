@@ -7,6 +7,7 @@
 namespace {
 
 const QString kReading = QStringLiteral("Reading");
+const QString kSlideshowSeconds = QStringLiteral("SlideshowSeconds");
 
 // One row per option of ReadingOption, each added with the behaviour it switches.
 constexpr std::array kOptions {
@@ -46,5 +47,21 @@ bool WriteReadingSettings(const QString &programFile, const ReadingSettings &set
         if (settings.on(row.option) || store.Contains(kReading, key))
             store.WriteBool(kReading, key, settings.on(row.option));
     }
+    return store.close();
+}
+
+int ReadSlideshowSeconds(const QString &programFile)
+{
+    SettingsStore store(SettingsStore::settingsPathFor(programFile));
+    const int seconds = store.ReadInteger(kReading, kSlideshowSeconds, kSlideshowSecondsDefault);
+    store.close();
+    return qBound(kSlideshowSecondsMin, seconds, kSlideshowSecondsMax);
+}
+
+bool WriteSlideshowSeconds(const QString &programFile, int seconds)
+{
+    SettingsStore store(SettingsStore::settingsPathFor(programFile));
+    if (seconds != kSlideshowSecondsDefault || store.Contains(kReading, kSlideshowSeconds))
+        store.WriteInteger(kReading, kSlideshowSeconds, seconds);
     return store.close();
 }

@@ -46,3 +46,14 @@ ReadingSettings ReadReadingSettings(const QString &programFile);
 // Writes each option that is on or already stored, so a settings file never
 // gains the section while every option stays off.
 bool WriteReadingSettings(const QString &programFile, const ReadingSettings &settings);
+
+// The slideshow's pace, in whole seconds, kept as "SlideshowSeconds" in the
+// same "Reading" section.
+constexpr int kSlideshowSecondsDefault = 10;
+constexpr int kSlideshowSecondsMin = 1;
+constexpr int kSlideshowSecondsMax = 120;
+// The stored pace brought into 1..120; the default when none is stored.
+int ReadSlideshowSeconds(const QString &programFile);
+// Writes the pace unless it is the default and none is stored yet, so the
+// settings file says nothing of the slideshow until the user sets a pace.
+bool WriteSlideshowSeconds(const QString &programFile, int seconds);

@@ -9,6 +9,8 @@
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSplitter>
@@ -170,4 +172,46 @@ QString HookedPrompter::chooseFolder(QWidget *parent, const QString &lastOpened)
 {
     runBefore();
     return m_inner.chooseFolder(parent, lastOpened);
+}
+
+bool HookedPrompter::askText(QWidget *parent, const QString &label, QString *text)
+{
+    runBefore();
+    return m_inner.askText(parent, label, text);
+}
+
+bool HookedPrompter::askNumber(QWidget *parent, const QString &label, int min, int max, int *value)
+{
+    runBefore();
+    return m_inner.askNumber(parent, label, min, max, value);
+}
+
+bool Prompter::askText(QWidget *, const QString &, QString *)
+{
+    return false;
+}
+
+bool Prompter::askNumber(QWidget *, const QString &, int, int, int *)
+{
+    return false;
+}
+
+bool WidgetPrompter::askText(QWidget *parent, const QString &label, QString *text)
+{
+    bool ok = false;
+    const QString answer =
+        QInputDialog::getText(parent, MessageBoxTitle(), label, QLineEdit::Normal, *text, &ok);
+    if (ok)
+        *text = answer;
+    return ok;
+}
+
+bool WidgetPrompter::askNumber(QWidget *parent, const QString &label, int min, int max, int *value)
+{
+    bool ok = false;
+    const int answer = QInputDialog::getInt(parent, MessageBoxTitle(), label,
+                                            qBound(min, *value, max), min, max, 1, &ok);
+    if (ok)
+        *value = answer;
+    return ok;
 }

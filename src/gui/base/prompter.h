@@ -26,6 +26,12 @@ public:
                                    const QStringList &patterns) = 0;
     // The folder dialog; "" when cancelled.
     virtual QString chooseFolder(QWidget *parent, const QString &lastOpened) = 0;
+    // A line of text asked for under `label`, starting as `*text`; false
+    // when cancelled. A prompter that cannot ask answers as if cancelled.
+    virtual bool askText(QWidget *parent, const QString &label, QString *text);
+    // A whole number within min..max asked for under `label`, starting as
+    // `*value`; false when cancelled.
+    virtual bool askNumber(QWidget *parent, const QString &label, int min, int max, int *value);
 };
 
 // The real dialogs.
@@ -39,6 +45,8 @@ public:
     QString chooseOpenFile(QWidget *parent, const QString &lastOpened,
                            const QStringList &descriptions, const QStringList &patterns) override;
     QString chooseFolder(QWidget *parent, const QString &lastOpened) override;
+    bool askText(QWidget *parent, const QString &label, QString *text) override;
+    bool askNumber(QWidget *parent, const QString &label, int min, int max, int *value) override;
 };
 
 // Hands every box and dialog on to `inner`, running `before` (when set)
@@ -55,6 +63,8 @@ public:
     QString chooseOpenFile(QWidget *parent, const QString &lastOpened,
                            const QStringList &descriptions, const QStringList &patterns) override;
     QString chooseFolder(QWidget *parent, const QString &lastOpened) override;
+    bool askText(QWidget *parent, const QString &label, QString *text) override;
+    bool askNumber(QWidget *parent, const QString &label, int min, int max, int *value) override;
 
 private:
     void runBefore() const;

@@ -1,5 +1,6 @@
 #include "gui/present/presentation.h"
 
+#include "core/base/readingsettings.h"
 #include "core/base/settingsstore.h"
 #include "gui/base/menubelow.h"
 #include "gui/present/backgrounds.h"
@@ -20,7 +21,7 @@ Presentation::Presentation(const Parts &parts)
     QMainWindow *window = parts.window;
     m_viewModes = new ViewModes(window, parts.viewingArea, *parts.display);
     m_backgrounds = new Backgrounds(window, parts.viewingArea, parts.stripPanel);
-    m_slideShow = new SlideShow(window, *parts.navigation);
+    m_slideShow = new SlideShow(window, *parts.navigation, *parts.prompter);
     m_zoom = new ZoomControl(window, this);
     m_help = new HelpMenu(window, *parts.prompter, parts.helpButton, parts.programFile);
     m_reading = new ReadingMenu(window);
@@ -31,6 +32,7 @@ Presentation::Presentation(const Parts &parts)
     popOptions->addSeparator();
     m_viewModes->addEntries(popOptions);
     popOptions->addAction(m_slideShow->Slideshow1);
+    popOptions->addAction(m_slideShow->SlideshowInterval1);
     popOptions->addAction(m_zoom->Zoom1);
     // After the menu's own entries, once there is an option to offer.
     if (!ReadingOptionTable().empty())
@@ -59,6 +61,7 @@ void Presentation::readSettings()
     m_zoom->FZoomTop = s.FZoomTop;
     m_zoom->FZoomLeft = s.FZoomLeft;
     m_reading->setSettings(ReadReadingSettings(m_programFile));
+    m_slideShow->setSeconds(ReadSlideshowSeconds(m_programFile));
 }
 
 void Presentation::ApplyViewSettings()
@@ -83,6 +86,7 @@ void Presentation::writeSettings()
     // Nothing to tell the user when the file cannot be written.
     WriteReaderSettings(m_programFile, s);
     WriteReadingSettings(m_programFile, m_reading->settings());
+    WriteSlideshowSeconds(m_programFile, m_slideShow->seconds());
 }
 
 void Presentation::writeBackground()

@@ -63,6 +63,38 @@ QImage PageDisplay::RotateClockwise(const QImage &picture)
     return turned;
 }
 
+QImage PageDisplay::Turned(const QImage &picture, int quarterTurns)
+{
+    quarterTurns = ((quarterTurns % 4) + 4) % 4;
+    if (quarterTurns == 1)
+        return RotateClockwise(picture);
+    if (quarterTurns == 0 || picture.isNull())
+        return picture;
+    const int w = picture.width(), h = picture.height();
+    const bool half = quarterTurns == 2;
+    QImage turned = half ? QImage(w, h, QImage::Format_RGB32) : QImage(h, w, QImage::Format_RGB32);
+    if (turned.isNull())
+        return picture;
+    // One pass over the old picture's rows, whatever the turn: a single
+    // move per pixel, where three quarter turns would make three.
+    const qsizetype stride = turned.bytesPerLine() / 4;
+    auto *dst = reinterpret_cast<QRgb *>(turned.bits());
+    for (int y = 0; y < h; ++y) {
+        const auto *src = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        if (half) {
+            QRgb *row = dst + (h - 1 - y) * stride + (w - 1);
+            for (int x = 0; x < w; ++x)
+                row[-x] = src[x];
+        } else {
+            // A quarter to the left: (x, y) moves to column y, row w-1-x.
+            QRgb *col = dst + (w - 1) * stride + y;
+            for (int x = 0; x < w; ++x)
+                col[-x * stride] = src[x];
+        }
+    }
+    return turned;
+}
+
 void PageDisplay::ShowPage()
 {
     showPage(0);
@@ -112,8 +144,7 @@ void PageDisplay::showPage(int quarterTurns)
                 reading.load(book.FPages, book.FPageIndex, *m_parts.adjust, quarterTurns);
             // Turned before it is placed: a fit is the turned picture's.
             if (!page.picture.isNull()) {
-                for (int i = 0; i < quarterTurns; ++i)
-                    page.picture = RotateClockwise(page.picture);
+                page.picture = Turned(page.picture, quarterTurns);
                 m_turns = quarterTurns;
             }
             if (page.picture.isNull()) {
@@ -242,8 +273,13 @@ void PageDisplay::CentrePageView()
 
 void PageDisplay::ToolButton4Click()
 {
+    Turn(1);
+}
+
+void PageDisplay::Turn(int quarterTurns)
+{
     PageView *view = m_parts.view;
-    view->setPicture(RotateClockwise(view->picture()));
-    m_turns = (m_turns + 1) % 4;
+    view->setPicture(Turned(view->picture(), quarterTurns));
+    m_turns = (m_turns + quarterTurns) % 4;
     CentrePageView();
 }

@@ -57,6 +57,9 @@ public:
     void TrackBar1Change();
     void CentrePageView();
     void ToolButton4Click();
+    // Turns the picture on screen `quarterTurns` quarters clockwise (3 is a
+    // quarter to the left, 2 half a turn), one-shot as Rotate is.
+    void Turn(int quarterTurns);
 
     // The scale factor of each track bar position, as 32-bit floats.
     static float ScaleForPosition(int position, float current);
@@ -67,6 +70,9 @@ public:
     static int CentredLeft(int windowWidth, int viewWidth);
     // The picture turned 90 degrees clockwise: (x, y) moves to (H-1-y, x).
     static QImage RotateClockwise(const QImage &picture);
+    // The picture turned `quarterTurns` (0..3) quarters clockwise, each pixel
+    // moved unchanged: 2 sends (x, y) to (W-1-x, H-1-y), 3 to (y, W-1-x).
+    static QImage Turned(const QImage &picture, int quarterTurns);
 
 signals:
     // A page was put on screen (or could not be): the one at `index`.

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -152,6 +153,46 @@ private slots:
         bool answer = true;
         answerBox([&] { answer = prompter.askOkCancel(nullptr, "Go on?"); }, QMessageBox::Cancel);
         QVERIFY(!answer);
+    }
+
+    // The text and number questions: the real input dialog, titled like the
+    // boxes, starting at the value given (a number brought into its range),
+    // its answer taken on OK and the value kept on Cancel.
+    void textAndNumberQuestions()
+    {
+        SetApplicationTitle("basic.cbz");
+        WidgetPrompter prompter;
+        QString title, startText;
+        int startNumber = 0, lowest = 0, highest = 0;
+        AnswerModal<QInputDialog>([&](QInputDialog *d) {
+            title = d->windowTitle();
+            startText = d->textValue();
+            d->setTextValue("p12");
+            d->accept();
+        });
+        QString text = "3";
+        QVERIFY(prompter.askText(nullptr, "Page (1 to 20) or its name:", &text));
+        QCOMPARE(title, QString("basic.cbz"));
+        QCOMPARE(startText, QString("3"));
+        QCOMPARE(text, QString("p12"));
+
+        AnswerModal<QInputDialog>([&](QInputDialog *d) {
+            startNumber = d->intValue();
+            lowest = d->intMinimum();
+            highest = d->intMaximum();
+            d->setIntValue(45);
+            d->accept();
+        });
+        int number = 500;
+        QVERIFY(prompter.askNumber(nullptr, "Seconds:", 1, 120, &number));
+        QCOMPARE(startNumber, 120);
+        QCOMPARE(lowest, 1);
+        QCOMPARE(highest, 120);
+        QCOMPARE(number, 45);
+
+        AnswerModal<QInputDialog>([](QInputDialog *d) { d->reject(); });
+        QVERIFY(!prompter.askNumber(nullptr, "Seconds:", 1, 120, &number));
+        QCOMPARE(number, 45);
     }
 };
 

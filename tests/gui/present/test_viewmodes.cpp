@@ -115,7 +115,8 @@ private slots:
         for (QAction *a : menu->actions())
             shown << (a->isSeparator() ? "-" : a->text()) + (a->isVisible() ? "" : " (hidden)");
         QCOMPARE(shown, QStringList({"Background", "-", "Fullscreen", "- (hidden)",
-                                     "Scrollbars (hidden)", "&Slideshow", "&Zoom", "&Reading"}));
+                                     "Scrollbars (hidden)", "&Slideshow", "Slideshow &Interval...",
+                                     "&Zoom", "&Reading"}));
         QStringList sub;
         for (QAction *a : r.presentation().backgrounds().menu()->actions())
             sub << (a->isSeparator() ? "-" : a->text() + "/" + a->data().toString());
@@ -295,6 +296,76 @@ private slots:
             seen << r.lblPage->text();
         }
         QCOMPARE(seen, QStringList({"Page 2/3", "Page 3/3", "Page 3/3"}));
+    }
+
+    // "Slideshow Interval..." asks for 1 to 120 seconds, starting at the
+    // pace in force; the timer turns pages at the new pace, and the pace is
+    // kept as SlideshowSeconds in the Reading section across a restart,
+    // while the slideshow itself starts off again. Cancel keeps the pace.
+    void slideshowIntervalSetAndKept()
+    {
+        ReaderFixture f;
+        TfrmReader *r = &f.start({pics.path() + "/book"});
+        QAction *entry = nullptr;
+        for (QAction *a : r->presentation().popOptions->actions())
+            if (a->text() == "Slideshow &Interval...")
+                entry = a;
+        QVERIFY(entry);
+        SlideShow *s = &r->presentation().slideShow();
+        QCOMPARE(s->seconds(), 10);
+
+        f.prompter.numberAnswers = {1};
+        entry->trigger();
+        QCOMPARE(f.prompter.numberQuestions, QStringList{"Seconds between pages (1 to 120):"});
+        QCOMPARE(f.prompter.numberStarts, QList<int>{10});
+        QCOMPARE(f.prompter.numberRanges, (QList<QPair<int, int>>{{1, 120}}));
+        QCOMPARE(s->tmrSlideShow->interval(), 1000);
+        s->Slideshow1Click();
+        QCOMPARE(r->lblPage->text(), QString("Page 1/3"));
+        QTRY_COMPARE(r->lblPage->text(), QString("Page 2/3"));
+        entry->trigger(); // no answer: Cancel
+        QCOMPARE(f.prompter.numberStarts.last(), 1);
+        QCOMPARE(s->seconds(), 1);
+
+        r = &restart(f);
+        QVERIFY(contents(iniOf(f)).contains("[Reading]\r\nSlideshowSeconds=1\r\n"));
+        s = &r->presentation().slideShow();
+        QCOMPARE(s->seconds(), 1);
+        QCOMPARE(s->tmrSlideShow->interval(), 1000);
+        QVERIFY(!s->Slideshow1->isChecked());
+        QVERIFY(!s->tmrSlideShow->isActive());
+
+        // Back to the default: kept as such, since the file holds a pace.
+        f.prompter.numberAnswers = {10};
+        s->SlideshowInterval1Click();
+        r = &restart(f);
+        QVERIFY(contents(iniOf(f)).contains("SlideshowSeconds=10\r\n"));
+        QCOMPARE(r->presentation().slideShow().seconds(), 10);
+    }
+
+    // A pace written by hand is brought into 1..120; anything but a number
+    // is the default.
+    void storedSlideshowSeconds_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("one") << QByteArray("1") << 1;
+        QTest::newRow("two minutes") << QByteArray("120") << 120;
+        QTest::newRow("quoted") << QByteArray("\"45\"") << 45;
+        QTest::newRow("zero") << QByteArray("0") << 1;
+        QTest::newRow("negative") << QByteArray("-5") << 1;
+        QTest::newRow("too long") << QByteArray("500") << 120;
+        QTest::newRow("not a number") << QByteArray("soon") << 10;
+    }
+    void storedSlideshowSeconds()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, seconds);
+        ReaderFixture f;
+        QVERIFY(WriteBytes(iniOf(f), "[Reading]\r\nSlideshowSeconds=" + stored + "\r\n"));
+        TfrmReader &r = f.start();
+        QCOMPARE(r.presentation().slideShow().seconds(), seconds);
+        QCOMPARE(r.presentation().slideShow().tmrSlideShow->interval(), seconds * 1000);
     }
 
     void backgroundChoiceTickAndRestart()

@@ -163,6 +163,67 @@ private slots:
             r.ToolButton4->click();
         check(false, "four turns");
     }
+
+    // A quarter to the left and half a turn hold under every fit and
+    // smoothing too, also when the window grows afterwards.
+    void leftAndHalfTurnWithEveryFitAndSmooth_data()
+    {
+        QTest::addColumn<int>("fit");
+        QTest::addColumn<bool>("smooth");
+        QTest::addColumn<bool>("half");
+        for (const bool half : {false, true})
+            for (const bool smooth : {false, true})
+                for (const int fit : {int(FitMode::None), int(FitMode::Page), int(FitMode::Width)})
+                    QTest::newRow(qPrintable(QString("%1, fit %2%3")
+                                                 .arg(half ? "half" : "left")
+                                                 .arg(fit)
+                                                 .arg(smooth ? ", smooth" : "")))
+                        << fit << smooth << half;
+    }
+    void leftAndHalfTurnWithEveryFitAndSmooth()
+    {
+        QFETCH(int, fit);
+        QFETCH(bool, smooth);
+        QFETCH(bool, half);
+        // A tall JPEG, white with a red top-left corner.
+        QTemporaryDir dir;
+        QImage tallPage(2000, 3000, QImage::Format_RGB32);
+        tallPage.fill(Qt::white);
+        for (int y = 0; y < 500; ++y)
+            for (int x = 0; x < 500; ++x)
+                tallPage.setPixel(x, y, qRgb(255, 0, 0));
+        QVERIFY(WriteJpeg(dir.path() + "/tall.jpg", tallPage));
+        ReaderFixture f;
+        TfrmReader &r = shown(f, dir.path());
+        if (FitMode(fit) == FitMode::Page)
+            turnOn(r, ReadingOption::FitPage);
+        if (FitMode(fit) == FitMode::Width)
+            turnOn(r, ReadingOption::FitWidth);
+        if (smooth)
+            turnOn(r, ReadingOption::SmoothPages);
+        r.display().ShowPage();
+        const auto red = [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; };
+        // Where the red corner went: left, it is bottom-left of a wide
+        // picture; half a turn, bottom-right of a tall one.
+        const auto check = [&](const char *when) {
+            SettleEvents(); // a reload the turn asked for has run
+            const QImage &p = r.imgPage->picture();
+            const QSize view = r.imgPage->size();
+            QVERIFY2(half == (p.height() > p.width()) && half == (view.height() > view.width()),
+                     when);
+            const int c = qMin(p.width(), p.height()) / 20;
+            const int right = p.width() - 1 - c, bottom = p.height() - 1 - c;
+            QVERIFY2(red(p.pixel(half ? right : c, bottom)), when);
+            QVERIFY2(!red(p.pixel(c, c)), when);
+            QVERIFY2(!red(p.pixel(right, c)), when);
+            if (FitMode(fit) == FitMode::Page)
+                checkFitsWhole(r);
+        };
+        (half ? r.RotateHalf1 : r.RotateLeft1)->trigger();
+        check("turned");
+        r.resize(1600, 1000); // more room than a reduced decode covers
+        check("window grown");
+    }
 };
 
 QTEST_MAIN(TestFitScale)

@@ -3,10 +3,13 @@
 #include "gui/viewer/navigation.h"
 #include "gui/viewer/pagedisplay.h"
 #include "gui/viewer/pageview.h"
+#include "gui/window/opencommands.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollArea>
 #include <QSlider>
 #include <QToolButton>
@@ -134,6 +137,62 @@ private slots:
         QCOMPARE(shown(r), before);
         // Showing the page again removes the turn.
         r.display().ToolButton4Click();
+        r.display().ShowPage();
+        QCOMPARE(shown(r), before);
+    }
+
+    // The turns beside Rotate, from their menu entries and their keys: each
+    // pixel lands where a turn by that angle sends it, the turns add up, and
+    // showing the page again undoes them. Without a book they are disabled.
+    void turnsBesideRotate_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("degrees");
+        QTest::newRow("rotate, menu") << "&Rotate" << 0 << 90;
+        QTest::newRow("rotate, Ctrl+R") << "&Rotate" << int(Qt::Key_R) << 90;
+        QTest::newRow("left, menu") << "Rotate L&eft" << 0 << 270;
+        QTest::newRow("left, Ctrl+L") << "Rotate L&eft" << int(Qt::Key_L) << 270;
+        QTest::newRow("half, menu") << "Rotate Half a &Turn" << 0 << 180;
+    }
+    void turnsBesideRotate()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, key);
+        QFETCH(int, degrees);
+        ReaderFixture f;
+        TfrmReader &r = f.create();
+        QAction *action = nullptr;
+        for (QAction *a : r.popSystem->actions())
+            if (a->text() == entry)
+                action = a;
+        QVERIFY(action);
+        QVERIFY(!action->isEnabled());   // no book yet, as the Rotate button
+        r.openCommands().OpenFromCommandLine(pics.path() + "/book");
+        QVERIFY(r.ToolButton4->isEnabled());
+        QVERIFY(action->isEnabled());
+        r.navigation().ToolButton22Click();   // p3.png, 600 x 900
+        const QImage before = shown(r);
+        const auto turn = [&] {
+            if (key) {
+                r.show();
+                QVERIFY(QTest::qWaitForWindowActive(&r));
+                QTest::keyClick(&r, Qt::Key(key), Qt::ControlModifier);
+            } else {
+                action->trigger();
+            }
+        };
+        turn();
+        const QImage expected =
+            before.transformed(QTransform().rotate(degrees)).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown(r).convertToFormat(QImage::Format_RGB32), expected);
+        QCOMPARE(r.imgPage->size(), expected.size());
+        // The turns add up: with the button's quarter, a whole number of
+        // turns gives the page as it was.
+        for (int d = degrees; d % 360 != 0; d += 90)
+            r.ToolButton4->click();
+        QCOMPARE(shown(r), before);
+        turn();
         r.display().ShowPage();
         QCOMPARE(shown(r), before);
     }

@@ -217,7 +217,9 @@ private slots:
         QStringList captions;
         for (QAction *a : r.popSystem->actions())
             captions << (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(captions, (QStringList{"&First", "&Back", "-", "&Next", "&Last", "-", "&Hide Controls"}));
+        QCOMPARE(captions, (QStringList{"&First", "&Back", "-", "&Next", "&Last",
+                                        "&Go to Page...", "-", "&Rotate", "Rotate L&eft",
+                                        "Rotate Half a &Turn", "-", "&Hide Controls"}));
         r.HideControls1->trigger();
         QVERIFY(r.ToolBar1->isHidden());
         r.HideControls1->trigger();
