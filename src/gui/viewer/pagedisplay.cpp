@@ -47,27 +47,12 @@ int PageDisplay::CentredLeft(int windowWidth, int viewWidth)
 
 QImage PageDisplay::RotateClockwise(const QImage &picture)
 {
-    const int w = picture.width(), h = picture.height();
-    QImage turned(h, w, QImage::Format_RGB32);
-    if (turned.isNull())
-        return picture;
-    // Row by row of the old picture, each pixel to column h-1-y of row x.
-    const qsizetype stride = turned.bytesPerLine() / 4;
-    auto *dst = reinterpret_cast<QRgb *>(turned.bits());
-    for (int y = 0; y < h; ++y) {
-        const auto *src = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
-        QRgb *col = dst + (h - 1 - y);
-        for (int x = 0; x < w; ++x)
-            col[x * stride] = src[x];
-    }
-    return turned;
+    return Turned(picture, 1);
 }
 
 QImage PageDisplay::Turned(const QImage &picture, int quarterTurns)
 {
     quarterTurns = ((quarterTurns % 4) + 4) % 4;
-    if (quarterTurns == 1)
-        return RotateClockwise(picture);
     if (quarterTurns == 0 || picture.isNull())
         return picture;
     const int w = picture.width(), h = picture.height();
@@ -76,21 +61,27 @@ QImage PageDisplay::Turned(const QImage &picture, int quarterTurns)
     if (turned.isNull())
         return picture;
     // One pass over the old picture's rows, whatever the turn: a single
-    // move per pixel, where three quarter turns would make three.
+    // move per pixel, where three quarter turns would make three. Row y of
+    // the old picture lands on a line of the new one that starts at `first`
+    // and goes on by `step` pixels.
     const qsizetype stride = turned.bytesPerLine() / 4;
     auto *dst = reinterpret_cast<QRgb *>(turned.bits());
     for (int y = 0; y < h; ++y) {
         const auto *src = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
-        if (half) {
-            QRgb *row = dst + (h - 1 - y) * stride + (w - 1);
-            for (int x = 0; x < w; ++x)
-                row[-x] = src[x];
-        } else {
-            // A quarter to the left: (x, y) moves to column y, row w-1-x.
-            QRgb *col = dst + (w - 1) * stride + y;
-            for (int x = 0; x < w; ++x)
-                col[-x * stride] = src[x];
+        QRgb *first = nullptr;
+        qsizetype step = 0;
+        if (quarterTurns == 1) {        // to the right: column h-1-y, downwards
+            first = dst + (h - 1 - y);
+            step = stride;
+        } else if (half) {              // row h-1-y, from its right end leftwards
+            first = dst + (h - 1 - y) * stride + (w - 1);
+            step = -1;
+        } else {                        // to the left: column y, upwards
+            first = dst + (w - 1) * stride + y;
+            step = -stride;
         }
+        for (int x = 0; x < w; ++x)
+            first[x * step] = src[x];
     }
     return turned;
 }
