@@ -30,6 +30,28 @@ private:
     }
     static void checkFitsWhole(TfrmReader &r) { CheckFitsWhole(r); }
 
+    // A tall JPEG, white with a red top-left corner, as dir/tall.jpg.
+    static bool writeTallPage(const QString &dir)
+    {
+        QImage tallPage(2000, 3000, QImage::Format_RGB32);
+        tallPage.fill(Qt::white);
+        for (int y = 0; y < 500; ++y)
+            for (int x = 0; x < 500; ++x)
+                tallPage.setPixel(x, y, qRgb(255, 0, 0));
+        return WriteJpeg(dir + "/tall.jpg", tallPage);
+    }
+    // The page shown again under `fit`, with Smooth Pages when `smooth`.
+    static void showWith(TfrmReader &r, FitMode fit, bool smooth)
+    {
+        if (fit == FitMode::Page)
+            turnOn(r, ReadingOption::FitPage);
+        if (fit == FitMode::Width)
+            turnOn(r, ReadingOption::FitWidth);
+        if (smooth)
+            turnOn(r, ReadingOption::SmoothPages);
+        r.display().ShowPage();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -119,23 +141,11 @@ private slots:
     {
         QFETCH(int, fit);
         QFETCH(bool, smooth);
-        // A tall JPEG, white with a red top-left corner.
         QTemporaryDir dir;
-        QImage tallPage(2000, 3000, QImage::Format_RGB32);
-        tallPage.fill(Qt::white);
-        for (int y = 0; y < 500; ++y)
-            for (int x = 0; x < 500; ++x)
-                tallPage.setPixel(x, y, qRgb(255, 0, 0));
-        QVERIFY(WriteJpeg(dir.path() + "/tall.jpg", tallPage));
+        QVERIFY(writeTallPage(dir.path()));
         ReaderFixture f;
         TfrmReader &r = shown(f, dir.path());
-        if (FitMode(fit) == FitMode::Page)
-            turnOn(r, ReadingOption::FitPage);
-        if (FitMode(fit) == FitMode::Width)
-            turnOn(r, ReadingOption::FitWidth);
-        if (smooth)
-            turnOn(r, ReadingOption::SmoothPages);
-        r.display().ShowPage();
+        showWith(r, FitMode(fit), smooth);
         const auto red = [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; };
         const auto check = [&](bool turned, const char *when) {
             SettleEvents(); // a reload the turn asked for has run
@@ -185,23 +195,11 @@ private slots:
         QFETCH(int, fit);
         QFETCH(bool, smooth);
         QFETCH(bool, half);
-        // A tall JPEG, white with a red top-left corner.
         QTemporaryDir dir;
-        QImage tallPage(2000, 3000, QImage::Format_RGB32);
-        tallPage.fill(Qt::white);
-        for (int y = 0; y < 500; ++y)
-            for (int x = 0; x < 500; ++x)
-                tallPage.setPixel(x, y, qRgb(255, 0, 0));
-        QVERIFY(WriteJpeg(dir.path() + "/tall.jpg", tallPage));
+        QVERIFY(writeTallPage(dir.path()));
         ReaderFixture f;
         TfrmReader &r = shown(f, dir.path());
-        if (FitMode(fit) == FitMode::Page)
-            turnOn(r, ReadingOption::FitPage);
-        if (FitMode(fit) == FitMode::Width)
-            turnOn(r, ReadingOption::FitWidth);
-        if (smooth)
-            turnOn(r, ReadingOption::SmoothPages);
-        r.display().ShowPage();
+        showWith(r, FitMode(fit), smooth);
         const auto red = [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; };
         // Where the red corner went: left, it is bottom-left of a wide
         // picture; half a turn, bottom-right of a tall one.
