@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-svg-dev libgl1-mesa-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl1-mesa-dev
   qt6-qpa-plugins
   libarchive-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
   libwebp-dev libgif-dev libtiff-dev libavif-dev   # All Picture Kinds
