@@ -45,7 +45,11 @@ TARGETS=()
 for arg in "$@"; do
   case "$arg" in
     --sanitize) BUILD_DIR=build-sanitize
-                EXTRA=(-DVUMO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
+                # -O1 and line tables only: the sanitizers' reports keep their
+                # file:line stacks, and the build is much lighter than -O2 -g.
+                EXTRA=(-DVUMO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+                       "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1"
+                       "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1") ;;
     --programs) TARGETS=(--target vumo-reader vumo-extract) ;;
     --package)  BUILD_DIR=build-package
                 # The flags Debian builds its own packages with (hardening
