@@ -375,13 +375,13 @@ void TfrmReader::wireEvents()
     shortcut(QKeySequence(Qt::SHIFT | Qt::Key_Space), [this] { m_spaceReading->backward(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { m_openCommands->File1Click(); });
     shortcut(QKeySequence(Qt::Key_F1), [this] { m_presentation->help().Contents1Click(); });
-    // As a step of the track bar itself, so it reads as the user moving it.
-    const auto scaleStep = [this](QAbstractSlider::SliderAction step) {
-        if (TrackBar1->isEnabled())
-            TrackBar1->triggerAction(step);
-    };
-    shortcut(QKeySequence(Qt::Key_Plus), [scaleStep] { scaleStep(QSlider::SliderSingleStepAdd); });
-    shortcut(QKeySequence(Qt::Key_Minus), [scaleStep] { scaleStep(QSlider::SliderSingleStepSub); });
+    // A step of the scale bar: "+" and "-", with Ctrl too (Ctrl+= is Ctrl+plus
+    // on keyboards whose plus needs Shift).
+    for (QKeyCombination key :
+         {QKeyCombination(Qt::Key_Plus), Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal})
+        shortcut(QKeySequence(key), [this] { m_readingView->stepScale(1); });
+    for (QKeyCombination key : {QKeyCombination(Qt::Key_Minus), Qt::CTRL | Qt::Key_Minus})
+        shortcut(QKeySequence(key), [this] { m_readingView->stepScale(-1); });
 
     // Resume Books acts from the next open or close on; an option that
     // changes which pages a book has, or their order, opens the book on

@@ -107,6 +107,11 @@ void Navigation::wheel(QWheelEvent *event, int handlers)
     while (m_wheelRemainder >= 120 || m_wheelRemainder <= -120) {
         const bool up = m_wheelRemainder > 0;
         m_wheelRemainder += up ? -120 : 120;
+        // With Ctrl a notch is a step of the scale, once whoever hears it.
+        if (event->modifiers().testFlag(Qt::ControlModifier)) {
+            m_reading.stepScale(up ? 1 : -1);
+            continue;
+        }
         for (int i = 0; i < handlers; ++i) {
             if (up)
                 ScrollBox1MouseWheelUp();

@@ -27,7 +27,8 @@ public:
     void ScrollBox1MouseWheelUp();
 
     // One wheel event: each whole notch moves the viewing area once for each
-    // of `handlers` (the viewing area and the window that the notch reaches).
+    // of `handlers` (the viewing area and the window that the notch reaches);
+    // with Ctrl held, each notch steps the scale once instead (up: larger).
     void wheel(QWheelEvent *event, int handlers);
 
 private:

@@ -4,6 +4,7 @@
 #include "core/present/backgroundart.h"
 #include "gui/present/backgrounds.h"
 #include "gui/present/presentation.h"
+#include "gui/present/readingmenu.h"
 #include "gui/present/slideshow.h"
 #include "gui/present/viewmodes.h"
 #include "support/fixtures.h"
@@ -123,6 +124,12 @@ private slots:
         QCOMPARE(sub, QStringList({"None/0", "-", "Fire/1", "Fire Water/2", "Line Effect/3",
                                    "Sine Wave/4", "Waves and Stuff/5", "Whirl/6", "Metal/7",
                                    "Brushed Metal/8"}));
+        QStringList reading;
+        for (QAction *a : r.presentation().reading().menu()->actions())
+            reading << a->text();
+        QCOMPARE(reading, QStringList({"Fit &Page", "Fit &Width", "&Smooth Pages", "&Two Pages",
+                                       "&Right to Left", "R&esume Books", "Keep Book &Folders",
+                                       "All &Picture Kinds", "&Number Order", "&Larger Scales"}));
 
         r.show();
         QTest::mouseClick(r.btnOptions, Qt::LeftButton);
