@@ -24,6 +24,7 @@
 #include "gui/viewer/spacereading.h"
 #include "gui/window/bookopenview.h"
 #include "gui/window/bookreopen.h"
+#include "gui/window/nextbook.h"
 #include "gui/window/opencommands.h"
 #include "gui/window/recentmenu.h"
 #include "gui/window/windowbooksink.h"
@@ -146,6 +147,13 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_spaceReading = std::make_unique<SpaceReading>(
         ScrollBox1, book, [this] { m_navigation->ToolButton21Click(); },
         [this] { m_navigation->ToolButton20Click(); });
+    // Past a book's ends every page command asks whether to read on.
+    m_nextBook = std::make_unique<NextBook>(*m_session, *m_openCommands, sb);
+    m_nextBook->setOn(startReading.on(ReadingOption::NextBook));
+    const auto pastEnd = [this](int direction) { return m_nextBook->pastEnd(direction); };
+    m_navigation->setPastEnd(pastEnd);
+    m_spaceReading->setPastEnd(pastEnd);
+    connect(m_display.get(), &PageDisplay::pageShown, m_nextBook.get(), &NextBook::pageShown);
     wireEvents();
 
     FormCreate();
@@ -390,6 +398,8 @@ void TfrmReader::wireEvents()
             [this](ReadingOption option, bool on) {
                 if (option == ReadingOption::ResumeBooks)
                     m_history->setResume(on);
+                if (option == ReadingOption::NextBook)
+                    m_nextBook->setOn(on);
                 m_session->setOptions(BookOptions::from(m_presentation->reading().settings()));
                 if (option == ReadingOption::KeepFolders)
                     m_reopen->reopen(false);

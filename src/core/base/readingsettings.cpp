@@ -21,6 +21,7 @@ constexpr std::array kOptions {
     ReadingOptionInfo {ReadingOption::AllPictureKinds, "AllPictureKinds", "All &Picture Kinds"},
     ReadingOptionInfo {ReadingOption::NumberOrder, "NumberOrder", "&Number Order"},
     ReadingOptionInfo {ReadingOption::LargerScales, "LargerScales", "&Larger Scales"},
+    ReadingOptionInfo {ReadingOption::NextBook, "NextBook", "Next &Book at the End"},
 };
 
 } // namespace

@@ -129,7 +129,8 @@ private slots:
             reading << a->text();
         QCOMPARE(reading, QStringList({"Fit &Page", "Fit &Width", "&Smooth Pages", "&Two Pages",
                                        "&Right to Left", "R&esume Books", "Keep Book &Folders",
-                                       "All &Picture Kinds", "&Number Order", "&Larger Scales"}));
+                                       "All &Picture Kinds", "&Number Order", "&Larger Scales",
+                                       "Next &Book at the End"}));
 
         r.show();
         QTest::mouseClick(r.btnOptions, Qt::LeftButton);
