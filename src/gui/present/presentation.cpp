@@ -20,7 +20,7 @@ Presentation::Presentation(const Parts &parts)
 {
     QMainWindow *window = parts.window;
     m_viewModes = new ViewModes(window, parts.viewingArea, *parts.display);
-    m_backgrounds = new Backgrounds(window, parts.viewingArea, parts.stripPanel);
+    m_backgrounds = new Backgrounds(window, parts.viewingArea, parts.stripPanel, *parts.prompter);
     m_slideShow = new SlideShow(window, *parts.navigation, *parts.prompter);
     m_zoom = new ZoomControl(window, this);
     m_help = new HelpMenu(window, *parts.prompter, parts.helpButton, parts.programFile);
@@ -52,6 +52,7 @@ void Presentation::readSettings()
 {
     const ReaderSettings s = ReadReaderSettings(m_programFile);
     m_backgrounds->FBackground = s.FBackground;
+    m_backgrounds->FColour = ReadBackgroundColour(m_programFile);
     m_viewModes->Scrollbars1->setChecked(s.Scrollbars);
     m_viewModes->Fullscreen1->setChecked(s.Fullscreen);
     m_viewModes->FSavedTop = s.FSavedTop;
@@ -85,6 +86,7 @@ void Presentation::writeSettings()
     s.FZoomLeft = m_zoom->FZoomLeft;
     // Nothing to tell the user when the file cannot be written.
     WriteReaderSettings(m_programFile, s);
+    WriteBackgroundColour(m_programFile, m_backgrounds->FColour);
     WriteReadingSettings(m_programFile, m_reading->settings());
     WriteSlideshowSeconds(m_programFile, m_slideShow->seconds());
 }
@@ -92,4 +94,5 @@ void Presentation::writeSettings()
 void Presentation::writeBackground()
 {
     WriteBackgroundSetting(m_programFile, m_backgrounds->FBackground);
+    WriteBackgroundColour(m_programFile, m_backgrounds->FColour);
 }

@@ -123,7 +123,7 @@ private slots:
             sub << (a->isSeparator() ? "-" : a->text() + "/" + a->data().toString());
         QCOMPARE(sub, QStringList({"None/0", "-", "Fire/1", "Fire Water/2", "Line Effect/3",
                                    "Sine Wave/4", "Waves and Stuff/5", "Whirl/6", "Metal/7",
-                                   "Brushed Metal/8"}));
+                                   "Brushed Metal/8", "-", "Plain &Colour.../9"}));
         QStringList reading;
         for (QAction *a : r.presentation().reading().menu()->actions())
             reading << a->text();
