@@ -139,7 +139,10 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
                        [display = m_display.get()] { display->ShowPage(); }});
     m_presentation = std::make_unique<Presentation>(Presentation::Parts{
         this, m_env.programFile, m_prompter, btnOptions, ToolButton5, ScrollBox1, pnlBrowser,
-        m_navigation.get(), m_display.get()});
+        m_navigation.get(), m_display.get(), [this](bool on) {
+            if (pnlBrowser->isVisibleTo(this) != on)
+                m_thumbs->btnBrowserClick();
+        }});
     // An entry opens as the File or Directory command would.
     m_recentMenu = std::make_unique<RecentMenu>(
         popFile, m_history->recent(),

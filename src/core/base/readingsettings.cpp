@@ -22,6 +22,7 @@ constexpr std::array kOptions {
     ReadingOptionInfo {ReadingOption::NumberOrder, "NumberOrder", "&Number Order"},
     ReadingOptionInfo {ReadingOption::LargerScales, "LargerScales", "&Larger Scales"},
     ReadingOptionInfo {ReadingOption::NextBook, "NextBook", "Next &Book at the End"},
+    ReadingOptionInfo {ReadingOption::RememberWindow, "RememberWindow", "&Remember Window"},
 };
 
 } // namespace

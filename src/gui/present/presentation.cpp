@@ -8,6 +8,7 @@
 #include "gui/present/readingmenu.h"
 #include "gui/present/slideshow.h"
 #include "gui/present/viewmodes.h"
+#include "gui/present/windowmemory.h"
 #include "gui/present/zoomcontrol.h"
 
 #include <QMainWindow>
@@ -25,6 +26,8 @@ Presentation::Presentation(const Parts &parts)
     m_zoom = new ZoomControl(window, this);
     m_help = new HelpMenu(window, *parts.prompter, parts.helpButton, parts.programFile);
     m_reading = new ReadingMenu(window);
+    m_windowMemory =
+        std::make_unique<WindowMemory>(window, parts.stripPanel, parts.showStrip, parts.programFile);
 
     popOptions = new QMenu(window);
     popOptions->setObjectName(QStringLiteral("popOptions"));
@@ -63,6 +66,8 @@ void Presentation::readSettings()
     m_zoom->FZoomLeft = s.FZoomLeft;
     m_reading->setSettings(ReadReadingSettings(m_programFile));
     m_slideShow->setSeconds(ReadSlideshowSeconds(m_programFile));
+    if (m_reading->settings().on(ReadingOption::RememberWindow))
+        m_windowMemory->restore();
 }
 
 void Presentation::ApplyViewSettings()
@@ -89,6 +94,9 @@ void Presentation::writeSettings()
     WriteBackgroundColour(m_programFile, m_backgrounds->FColour);
     WriteReadingSettings(m_programFile, m_reading->settings());
     WriteSlideshowSeconds(m_programFile, m_slideShow->seconds());
+    if (m_reading->settings().on(ReadingOption::RememberWindow))
+        m_windowMemory->store(QRect(m_viewModes->FSavedLeft, m_viewModes->FSavedTop,
+                                    m_viewModes->FSavedWidth, m_viewModes->FSavedHeight));
 }
 
 void Presentation::writeBackground()

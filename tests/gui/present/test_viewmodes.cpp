@@ -130,7 +130,8 @@ private slots:
         QCOMPARE(reading, QStringList({"Fit &Page", "Fit &Width", "&Smooth Pages", "&Two Pages",
                                        "&Right to Left", "R&esume Books", "Keep Book &Folders",
                                        "All &Picture Kinds", "&Number Order", "&Larger Scales",
-                                       "Next &Book at the End"}));
+                                       "Next &Book at the End",
+                                       "&Remember Window"}));
 
         r.show();
         QTest::mouseClick(r.btnOptions, Qt::LeftButton);
