@@ -24,6 +24,7 @@
 #include "gui/viewer/spacereading.h"
 #include "gui/window/bookopenview.h"
 #include "gui/window/bookreopen.h"
+#include "gui/window/nextbook.h"
 #include "gui/window/opencommands.h"
 #include "gui/window/recentmenu.h"
 #include "gui/window/windowbooksink.h"
@@ -138,7 +139,10 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
                        [display = m_display.get()] { display->ShowPage(); }});
     m_presentation = std::make_unique<Presentation>(Presentation::Parts{
         this, m_env.programFile, m_prompter, btnOptions, ToolButton5, ScrollBox1, pnlBrowser,
-        m_navigation.get(), m_display.get()});
+        m_navigation.get(), m_display.get(), [this](bool on) {
+            if (pnlBrowser->isVisibleTo(this) != on)
+                m_thumbs->btnBrowserClick();
+        }});
     // An entry opens as the File or Directory command would.
     m_recentMenu = std::make_unique<RecentMenu>(
         popFile, m_history->recent(),
@@ -146,6 +150,13 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_spaceReading = std::make_unique<SpaceReading>(
         ScrollBox1, book, [this] { m_navigation->ToolButton21Click(); },
         [this] { m_navigation->ToolButton20Click(); });
+    // Past a book's ends every page command asks whether to read on.
+    m_nextBook = std::make_unique<NextBook>(*m_session, *m_openCommands, sb);
+    m_nextBook->setOn(startReading.on(ReadingOption::NextBook));
+    const auto pastEnd = [this](int direction) { return m_nextBook->pastEnd(direction); };
+    m_navigation->setPastEnd(pastEnd);
+    m_spaceReading->setPastEnd(pastEnd);
+    connect(m_display.get(), &PageDisplay::pageShown, m_nextBook.get(), &NextBook::pageShown);
     wireEvents();
 
     FormCreate();
@@ -375,13 +386,13 @@ void TfrmReader::wireEvents()
     shortcut(QKeySequence(Qt::SHIFT | Qt::Key_Space), [this] { m_spaceReading->backward(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { m_openCommands->File1Click(); });
     shortcut(QKeySequence(Qt::Key_F1), [this] { m_presentation->help().Contents1Click(); });
-    // As a step of the track bar itself, so it reads as the user moving it.
-    const auto scaleStep = [this](QAbstractSlider::SliderAction step) {
-        if (TrackBar1->isEnabled())
-            TrackBar1->triggerAction(step);
-    };
-    shortcut(QKeySequence(Qt::Key_Plus), [scaleStep] { scaleStep(QSlider::SliderSingleStepAdd); });
-    shortcut(QKeySequence(Qt::Key_Minus), [scaleStep] { scaleStep(QSlider::SliderSingleStepSub); });
+    // A step of the scale bar: "+" and "-", with Ctrl too (Ctrl+= is Ctrl+plus
+    // on keyboards whose plus needs Shift).
+    for (QKeyCombination key :
+         {QKeyCombination(Qt::Key_Plus), Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal})
+        shortcut(QKeySequence(key), [this] { m_readingView->stepScale(1); });
+    for (QKeyCombination key : {QKeyCombination(Qt::Key_Minus), Qt::CTRL | Qt::Key_Minus})
+        shortcut(QKeySequence(key), [this] { m_readingView->stepScale(-1); });
 
     // Resume Books acts from the next open or close on; an option that
     // changes which pages a book has, or their order, opens the book on
@@ -390,6 +401,8 @@ void TfrmReader::wireEvents()
             [this](ReadingOption option, bool on) {
                 if (option == ReadingOption::ResumeBooks)
                     m_history->setResume(on);
+                if (option == ReadingOption::NextBook)
+                    m_nextBook->setOn(on);
                 m_session->setOptions(BookOptions::from(m_presentation->reading().settings()));
                 if (option == ReadingOption::KeepFolders)
                     m_reopen->reopen(false);

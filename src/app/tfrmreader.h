@@ -28,6 +28,7 @@ class PageView;
 class PageDisplay;
 class PageJump;
 class Navigation;
+class NextBook;
 class Prompter;
 class HookedPrompter;
 class ThumbnailBrowser;
@@ -160,6 +161,7 @@ private:
     std::unique_ptr<SpaceReading> m_spaceReading;
     std::unique_ptr<BookOpenView> m_openView;   // listens to m_session
     std::unique_ptr<BookReopen> m_reopen;
+    std::unique_ptr<NextBook> m_nextBook;
     bool m_closed = false;
     QString m_startBook;   // the command line's book, until OpenStartBook
 };

@@ -56,3 +56,13 @@ bool RecordingPrompter::askNumber(QWidget *, const QString &label, int min, int 
     *value = numberAnswers.takeFirst();
     return true;
 }
+
+bool RecordingPrompter::askColour(QWidget *, const QString &title, QColor *colour)
+{
+    colourQuestions << title;
+    colourStarts << *colour;
+    if (colourAnswers.isEmpty())
+        return false;
+    *colour = colourAnswers.takeFirst();
+    return true;
+}

@@ -25,6 +25,9 @@ public:
     QList<int> numberStarts;       // what each number question started at
     QList<QPair<int, int>> numberRanges;   // each number question's min and max
     QList<int> numberAnswers;      // answers for askNumber, taken in order (none left = cancel)
+    QStringList colourQuestions;   // askColour titles, in order
+    QList<QColor> colourStarts;    // the colour each colour dialog started at
+    QList<QColor> colourAnswers;   // answers for askColour, taken in order (none left = cancel)
     std::function<bool(const QString &)> answerOkCancel = [](const QString &) { return true; };
     // Runs inside showMessage, like a modal box's own event loop would.
     std::function<void(const QString &)> onMessage;
@@ -39,4 +42,5 @@ public:
     QString chooseFolder(QWidget *, const QString &lastOpened) override;
     bool askText(QWidget *, const QString &label, QString *text) override;
     bool askNumber(QWidget *, const QString &label, int min, int max, int *value) override;
+    bool askColour(QWidget *, const QString &title, QColor *colour) override;
 };

@@ -20,6 +20,9 @@ constexpr std::array kOptions {
     ReadingOptionInfo {ReadingOption::KeepFolders, "KeepFolders", "Keep Book &Folders"},
     ReadingOptionInfo {ReadingOption::AllPictureKinds, "AllPictureKinds", "All &Picture Kinds"},
     ReadingOptionInfo {ReadingOption::NumberOrder, "NumberOrder", "&Number Order"},
+    ReadingOptionInfo {ReadingOption::LargerScales, "LargerScales", "&Larger Scales"},
+    ReadingOptionInfo {ReadingOption::NextBook, "NextBook", "Next &Book at the End"},
+    ReadingOptionInfo {ReadingOption::RememberWindow, "RememberWindow", "&Remember Window"},
 };
 
 } // namespace

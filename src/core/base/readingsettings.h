@@ -19,6 +19,9 @@ enum class ReadingOption {
     KeepFolders,      // archive books keep their folders, so same-named pages all show
     AllPictureKinds,  // JPEG, WebP, GIF, BMP, TIFF and AVIF files are pages too
     NumberOrder,      // digit runs in page names compare by value (p2 before p10)
+    LargerScales,     // the scale bar goes on past 1.0 to 1.5, 2, 3 and 4
+    NextBook,         // next on the last page offers, then opens, the folder's next book
+    RememberWindow,   // the window's bounds, maximised state and strip kept between runs
     Count_   // keep last: the number of options
 };
 

@@ -8,6 +8,7 @@
 namespace {
 
 const QString kBG = QStringLiteral("BG");
+const QString kColour = QStringLiteral("Colour");
 const QString kOptions = QStringLiteral("Options");
 const QString kState = QStringLiteral("State");
 
@@ -152,5 +153,22 @@ bool WriteBackgroundSetting(const QString &programFile, int background)
 {
     SettingsStore store(SettingsStore::settingsPathFor(programFile));
     store.WriteInteger(kBG, QStringLiteral("Type"), background);
+    return store.close();
+}
+
+int ReadBackgroundColour(const QString &programFile)
+{
+    SettingsStore store(SettingsStore::settingsPathFor(programFile));
+    const int rgb = store.ReadInteger(kBG, kColour, -1);
+    store.close();
+    return rgb >= 0 && rgb <= 0xFFFFFF ? rgb : -1;
+}
+
+bool WriteBackgroundColour(const QString &programFile, int rgb)
+{
+    if (rgb < 0)
+        return true;
+    SettingsStore store(SettingsStore::settingsPathFor(programFile));
+    store.WriteInteger(kBG, kColour, rgb);
     return store.close();
 }

@@ -75,3 +75,9 @@ ReaderSettings ReadReaderSettings(const QString &programFile);
 bool WriteReaderSettings(const QString &programFile, const ReaderSettings &settings);
 // The Close button's early write of the background alone.
 bool WriteBackgroundSetting(const QString &programFile, int background);
+
+// The plain background colour, beside the background type: "BG"/"Colour",
+// 0xRRGGBB as an integer. -1 when none was ever chosen (or the stored value
+// is no colour); writing -1 leaves the file as it is.
+int ReadBackgroundColour(const QString &programFile);
+bool WriteBackgroundColour(const QString &programFile, int rgb);

@@ -117,11 +117,13 @@ bool ThumbnailBrowser::eventFilter(QObject *watched, QEvent *event)
 
 void ThumbnailBrowser::btnBrowserClick()
 {
-    m_panel->setVisible(!m_panel->isVisible());
-    m_button->setChecked(m_panel->isVisible());
+    // Whether the panel itself is hidden, not whether it is on screen: the
+    // strip can be shown before the window is (a restored window).
+    m_panel->setVisible(m_panel->isHidden());
+    m_button->setChecked(!m_panel->isHidden());
     // A hidden strip has no height to scroll in: the shown page's thumbnail
     // comes into view now.
-    if (m_panel->isVisible())
+    if (!m_panel->isHidden())
         placeMark();
 }
 

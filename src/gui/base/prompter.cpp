@@ -3,6 +3,7 @@
 #include "core/base/apptitle.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -186,6 +187,12 @@ bool HookedPrompter::askNumber(QWidget *parent, const QString &label, int min, i
     return m_inner.askNumber(parent, label, min, max, value);
 }
 
+bool HookedPrompter::askColour(QWidget *parent, const QString &title, QColor *colour)
+{
+    runBefore();
+    return m_inner.askColour(parent, title, colour);
+}
+
 bool Prompter::askText(QWidget *, const QString &, QString *)
 {
     return false;
@@ -194,6 +201,21 @@ bool Prompter::askText(QWidget *, const QString &, QString *)
 bool Prompter::askNumber(QWidget *, const QString &, int, int, int *)
 {
     return false;
+}
+
+bool Prompter::askColour(QWidget *, const QString &, QColor *)
+{
+    return false;
+}
+
+bool WidgetPrompter::askColour(QWidget *parent, const QString &title, QColor *colour)
+{
+    const QColor answer = QColorDialog::getColor(*colour, parent, title);
+    // An invalid colour is the dialog's cancel.
+    if (!answer.isValid())
+        return false;
+    *colour = answer;
+    return true;
 }
 
 bool WidgetPrompter::askText(QWidget *parent, const QString &label, QString *text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -32,6 +33,9 @@ public:
     // A whole number within min..max asked for under `label`, starting as
     // `*value`; false when cancelled.
     virtual bool askNumber(QWidget *parent, const QString &label, int min, int max, int *value);
+    // The colour dialog titled `title`, starting at `*colour`; false when
+    // cancelled.
+    virtual bool askColour(QWidget *parent, const QString &title, QColor *colour);
 };
 
 // The real dialogs.
@@ -47,6 +51,7 @@ public:
     QString chooseFolder(QWidget *parent, const QString &lastOpened) override;
     bool askText(QWidget *parent, const QString &label, QString *text) override;
     bool askNumber(QWidget *parent, const QString &label, int min, int max, int *value) override;
+    bool askColour(QWidget *parent, const QString &title, QColor *colour) override;
 };
 
 // Hands every box and dialog on to `inner`, running `before` (when set)
@@ -65,6 +70,7 @@ public:
     QString chooseFolder(QWidget *parent, const QString &lastOpened) override;
     bool askText(QWidget *parent, const QString &label, QString *text) override;
     bool askNumber(QWidget *parent, const QString &label, int min, int max, int *value) override;
+    bool askColour(QWidget *parent, const QString &title, QColor *colour) override;
 
 private:
     void runBefore() const;

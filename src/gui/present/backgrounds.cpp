@@ -1,6 +1,7 @@
 #include "gui/present/backgrounds.h"
 
 #include "core/present/backgroundart.h"
+#include "gui/base/prompter.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -44,8 +45,10 @@ bool BackgroundPainter::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-Backgrounds::Backgrounds(QWidget *window, QAbstractScrollArea *viewingArea, QWidget *stripPanel)
-    : QObject(window), m_window(window), m_viewingArea(viewingArea), m_stripPanel(stripPanel)
+Backgrounds::Backgrounds(QWidget *window, QAbstractScrollArea *viewingArea, QWidget *stripPanel,
+                         Prompter &prompter)
+    : QObject(window), m_window(window), m_prompter(prompter), m_viewingArea(viewingArea),
+      m_stripPanel(stripPanel)
 {
     m_menu = new QMenu(QStringLiteral("Background"), window);
     m_menu->setObjectName(QStringLiteral("Background1"));
@@ -71,6 +74,37 @@ Backgrounds::Backgrounds(QWidget *window, QAbstractScrollArea *viewingArea, QWid
         if (e.tag == 0)
             m_menu->addSeparator()->setObjectName(QStringLiteral("N3"));
     }
+    m_menu->addSeparator();
+    PlainColour1 = m_menu->addAction(QStringLiteral("Plain &Colour..."));
+    PlainColour1->setObjectName(QStringLiteral("PlainColour1"));
+    PlainColour1->setCheckable(true);
+    PlainColour1->setData(PlainColourValue);
+    connect(PlainColour1, &QAction::triggered, this, &Backgrounds::PlainColour1Click);
+}
+
+void Backgrounds::PlainColour1Click()
+{
+    // The viewing area's own grey until a colour was chosen.
+    QColor colour = FColour >= 0 ? QColor::fromRgb(QRgb(FColour)) : QColor(0x80, 0x80, 0x80);
+    if (!m_prompter.askColour(m_window, QStringLiteral("Plain Colour"), &colour)) {
+        // The entry ticked itself when chosen; the ticks go back as they were.
+        ApplyBackground();
+        return;
+    }
+    FColour = int(colour.rgb() & 0xFFFFFF);
+    FBackground = PlainColourValue;
+    showColour();
+}
+
+void Backgrounds::showColour()
+{
+    QPixmap plain(64, 64);
+    plain.fill(QColor::fromRgb(QRgb(FColour)));
+    for (QAction *a : std::as_const(m_entries))
+        a->setChecked(false);
+    PlainColour1->setChecked(true);
+    setClients();
+    m_painter.setPicture(plain);
 }
 
 int Backgrounds::pictureFor(int background)
@@ -96,6 +130,10 @@ void Backgrounds::Fire1Click(QAction *sender)
 
 void Backgrounds::ApplyBackground()
 {
+    if (FBackground == PlainColourValue && FColour >= 0) {
+        showColour();
+        return;
+    }
     const int picture = pictureFor(FBackground);
     QAction *tick = nullptr;
     if (FBackground <= 0)
@@ -109,10 +147,16 @@ void Backgrounds::show(int picture, QAction *tick)
 {
     for (QAction *a : std::as_const(m_entries))
         a->setChecked(a == tick);
+    PlainColour1->setChecked(false);
+    setClients();
+    m_painter.setPicture(picture >= 0 ? QPixmap::fromImage(BackgroundPicture(picture))
+                                      : QPixmap());
+}
+
+void Backgrounds::setClients()
+{
     // The strip is built by its own part; find its scroll box by name.
     auto *strip = m_stripPanel->findChild<QAbstractScrollArea *>(QStringLiteral("scThumbs"));
     m_painter.setClients({m_window, m_viewingArea->viewport(), m_stripPanel,
                           strip ? strip->viewport() : nullptr});
-    m_painter.setPicture(picture >= 0 ? QPixmap::fromImage(BackgroundPicture(picture))
-                                      : QPixmap());
 }

@@ -9,6 +9,7 @@ class QAction;
 class QMenu;
 class QAbstractScrollArea;
 class QWidget;
+class Prompter;
 
 // Paints one picture tiled over the background of its clients (the window,
 // the viewing area, the thumbnail strip) while it is on; off, every client
@@ -34,17 +35,29 @@ private:
 // the painter that shows it.
 //
 // Stored numbers: 0 none, 1..7 the pictures 1..7 ("Fire Water" .. "Brushed
-// Metal"), and 8 picture 0 ("Fire"): "Fire" needs a number of its own to be
-// told from "None" after a restart. Any other number shows no picture and
-// ticks no entry, and is written back unchanged.
+// Metal"), 8 picture 0 ("Fire"): "Fire" needs a number of its own to be
+// told from "None" after a restart; 9 the plain colour kept beside it
+// (FColour). Any other number, and 9 with no colour kept, shows no picture
+// and ticks no entry, and is written back unchanged.
 class Backgrounds : public QObject {
     Q_OBJECT
 public:
     static constexpr int FireValue = 8;
+    static constexpr int PlainColourValue = 9;
 
     // The picture goes behind `window`, the viewing area and the strip's
-    // panel with the strip's scroll box in it.
-    Backgrounds(QWidget *window, QAbstractScrollArea *viewingArea, QWidget *stripPanel);
+    // panel with the strip's scroll box in it; the colour dialog is asked
+    // through `prompter`.
+    Backgrounds(QWidget *window, QAbstractScrollArea *viewingArea, QWidget *stripPanel,
+                Prompter &prompter);
+
+    // "Plain &Colour...", after the pictures: asks for a colour (starting at
+    // the one last chosen) and shows it behind everything; cancelled, the
+    // background stays as it was.
+    QAction *PlainColour1 = nullptr;
+    void PlainColour1Click();
+    // The plain colour last chosen, 0xRRGGBB; -1 while none ever was.
+    int FColour = -1;
 
     QMenu *menu() const { return m_menu; }
     // The nine entries in menu order: None1, Fire1 .. BrushedMetal1 (the
@@ -64,8 +77,11 @@ public:
 
 private:
     void show(int picture, QAction *tick);
+    void showColour();
+    void setClients();
 
     QWidget *m_window;
+    Prompter &m_prompter;
     QAbstractScrollArea *m_viewingArea;
     QWidget *m_stripPanel;
     QMenu *m_menu = nullptr;

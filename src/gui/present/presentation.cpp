@@ -8,6 +8,7 @@
 #include "gui/present/readingmenu.h"
 #include "gui/present/slideshow.h"
 #include "gui/present/viewmodes.h"
+#include "gui/present/windowmemory.h"
 #include "gui/present/zoomcontrol.h"
 
 #include <QMainWindow>
@@ -20,11 +21,13 @@ Presentation::Presentation(const Parts &parts)
 {
     QMainWindow *window = parts.window;
     m_viewModes = new ViewModes(window, parts.viewingArea, *parts.display);
-    m_backgrounds = new Backgrounds(window, parts.viewingArea, parts.stripPanel);
+    m_backgrounds = new Backgrounds(window, parts.viewingArea, parts.stripPanel, *parts.prompter);
     m_slideShow = new SlideShow(window, *parts.navigation, *parts.prompter);
     m_zoom = new ZoomControl(window, this);
     m_help = new HelpMenu(window, *parts.prompter, parts.helpButton, parts.programFile);
     m_reading = new ReadingMenu(window);
+    m_windowMemory =
+        std::make_unique<WindowMemory>(window, parts.stripPanel, parts.showStrip, parts.programFile);
 
     popOptions = new QMenu(window);
     popOptions->setObjectName(QStringLiteral("popOptions"));
@@ -52,6 +55,7 @@ void Presentation::readSettings()
 {
     const ReaderSettings s = ReadReaderSettings(m_programFile);
     m_backgrounds->FBackground = s.FBackground;
+    m_backgrounds->FColour = ReadBackgroundColour(m_programFile);
     m_viewModes->Scrollbars1->setChecked(s.Scrollbars);
     m_viewModes->Fullscreen1->setChecked(s.Fullscreen);
     m_viewModes->FSavedTop = s.FSavedTop;
@@ -62,6 +66,8 @@ void Presentation::readSettings()
     m_zoom->FZoomLeft = s.FZoomLeft;
     m_reading->setSettings(ReadReadingSettings(m_programFile));
     m_slideShow->setSeconds(ReadSlideshowSeconds(m_programFile));
+    if (m_reading->settings().on(ReadingOption::RememberWindow))
+        m_windowMemory->restore();
 }
 
 void Presentation::ApplyViewSettings()
@@ -85,11 +91,16 @@ void Presentation::writeSettings()
     s.FZoomLeft = m_zoom->FZoomLeft;
     // Nothing to tell the user when the file cannot be written.
     WriteReaderSettings(m_programFile, s);
+    WriteBackgroundColour(m_programFile, m_backgrounds->FColour);
     WriteReadingSettings(m_programFile, m_reading->settings());
     WriteSlideshowSeconds(m_programFile, m_slideShow->seconds());
+    if (m_reading->settings().on(ReadingOption::RememberWindow))
+        m_windowMemory->store(QRect(m_viewModes->FSavedLeft, m_viewModes->FSavedTop,
+                                    m_viewModes->FSavedWidth, m_viewModes->FSavedHeight));
 }
 
 void Presentation::writeBackground()
 {
     WriteBackgroundSetting(m_programFile, m_backgrounds->FBackground);
+    WriteBackgroundColour(m_programFile, m_backgrounds->FColour);
 }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <memory>
 
 class QMainWindow;
 class QMenu;
@@ -17,6 +19,7 @@ class SlideShow;
 class ZoomControl;
 class HelpMenu;
 class ReadingMenu;
+class WindowMemory;
 
 // The presentation parts of the main window: the options menu with view
 // modes, backgrounds, slideshow and zoom window, the help menu, and the
@@ -34,6 +37,7 @@ public:
         QWidget *stripPanel;          // the thumbnail strip's panel
         Navigation *navigation;       // the slideshow turns pages with it
         PageDisplay *display;           // places the page after fullscreen
+        std::function<void(bool)> showStrip;   // shows or hides the strip as its button does
     };
     explicit Presentation(const Parts &parts);
     ~Presentation() override;
@@ -49,11 +53,12 @@ public:
     void btnOptionsClick();
 
     // Start-up: read the nine settings into the fields and ticks (and the
-    // reading options), then apply background, fullscreen and scroll bars.
+    // reading options, and with Remember Window the window as it was left),
+    // then apply background, fullscreen and scroll bars.
     void readSettings();
     void ApplyViewSettings();
     // Close: the zoom window's placement, then all nine settings, then the
-    // reading options.
+    // reading options (and with Remember Window the window as it is).
     void writeSettings();
     // The Close button writes the background on its own before closing.
     void writeBackground();
@@ -67,4 +72,5 @@ private:
     ZoomControl *m_zoom = nullptr;
     HelpMenu *m_help = nullptr;
     ReadingMenu *m_reading = nullptr;
+    std::unique_ptr<WindowMemory> m_windowMemory;
 };

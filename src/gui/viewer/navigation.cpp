@@ -27,6 +27,8 @@ void Navigation::ToolButton20Click()
     BookState &book = m_book;
     if (book.FPages.isEmpty())
         return;
+    if (m_reading.spreadStart(book.FPages, book.FPageIndex) <= 0 && m_pastEnd && m_pastEnd(-1))
+        return;
     book.FPageIndex -= m_reading.stepBack(book.FPages, book.FPageIndex);
     if (book.FPageIndex <= 0)
         book.FPageIndex = 0;
@@ -38,7 +40,10 @@ void Navigation::ToolButton21Click()
     BookState &book = m_book;
     if (book.FPages.isEmpty())
         return;
-    book.FPageIndex += m_reading.stepForward(book.FPages, book.FPageIndex);
+    const int step = m_reading.stepForward(book.FPages, book.FPageIndex);
+    if (book.FPageIndex + step > book.FLastIndex && m_pastEnd && m_pastEnd(1))
+        return;
+    book.FPageIndex += step;
     if (book.FLastIndex < book.FPageIndex)
         book.FPageIndex = book.FLastIndex;
     m_display.ShowPage();
@@ -107,6 +112,11 @@ void Navigation::wheel(QWheelEvent *event, int handlers)
     while (m_wheelRemainder >= 120 || m_wheelRemainder <= -120) {
         const bool up = m_wheelRemainder > 0;
         m_wheelRemainder += up ? -120 : 120;
+        // With Ctrl a notch is a step of the scale, once whoever hears it.
+        if (event->modifiers().testFlag(Qt::ControlModifier)) {
+            m_reading.stepScale(up ? 1 : -1);
+            continue;
+        }
         for (int i = 0; i < handlers; ++i) {
             if (up)
                 ScrollBox1MouseWheelUp();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class PageDisplay;
 class QScrollArea;
 class QWheelEvent;
@@ -27,10 +29,18 @@ public:
     void ScrollBox1MouseWheelUp();
 
     // One wheel event: each whole notch moves the viewing area once for each
-    // of `handlers` (the viewing area and the window that the notch reaches).
+    // of `handlers` (the viewing area and the window that the notch reaches);
+    // with Ctrl held, each notch steps the scale once instead (up: larger).
     void wheel(QWheelEvent *event, int handlers);
 
+    // Asked when next is given on the last page (1) or back on the first
+    // (-1); when it returns true the command is taken, and the page is not
+    // shown again.
+    using PastEnd = std::function<bool(int direction)>;
+    void setPastEnd(PastEnd pastEnd) { m_pastEnd = std::move(pastEnd); }
+
 private:
+    PastEnd m_pastEnd;
     BookState &m_book;
     PageDisplay &m_display;
     ReadingView &m_reading;

@@ -22,16 +22,18 @@ PageDisplay::PageDisplay(const Parts &parts) : m_parts(parts) {}
 
 float PageDisplay::ScaleForPosition(int position, float current)
 {
-    static constexpr float kScales[] = {0.1f, 0.3f, 0.5f, 0.7f, 0.9f, 1.0f};
-    if (position < 0 || position > 5)
+    // The six scales of the bar, then the four that Larger Scales adds.
+    static constexpr float kScales[] = {0.1f, 0.3f, 0.5f, 0.7f, 0.9f, 1.0f,
+                                        1.5f, 2.0f, 3.0f, 4.0f};
+    if (position < 0 || position > kLargestPosition)
         return current;
     return kScales[position];
 }
 
-int PageDisplay::PositionNearest(float scale)
+int PageDisplay::PositionNearest(float scale, int lastPosition)
 {
     int nearest = 0;
-    for (int position = 1; position <= 5; ++position)
+    for (int position = 1; position <= lastPosition; ++position)
         if (std::abs(ScaleForPosition(position, 0.0f) - scale) <
             std::abs(ScaleForPosition(nearest, 0.0f) - scale))
             nearest = position;
@@ -251,6 +253,7 @@ void PageDisplay::TrackBar1Change()
     PageView *view = m_parts.view;
     view->setScale(ScaleForPosition(m_parts.scale->value(), view->scale()));
     CentrePageView();
+    m_parts.reading->scaleApplied(view->scale());
     view->update();
 }
 

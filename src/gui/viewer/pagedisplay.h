@@ -61,11 +61,15 @@ public:
     // quarter to the left, 2 half a turn), one-shot as Rotate is.
     void Turn(int quarterTurns);
 
-    // The scale factor of each track bar position, as 32-bit floats.
+    // The bar's last position: 5 (1.0), or 9 (4.0) with Larger Scales.
+    static constexpr int kLastPosition = 5;
+    static constexpr int kLargestPosition = 9;
+    // The scale factor of each track bar position, as 32-bit floats: 0.1,
+    // 0.3, 0.5, 0.7, 0.9, 1.0, then 1.5, 2, 3, 4; `current` outside them.
     static float ScaleForPosition(int position, float current);
-    // The track bar position whose scale is nearest `scale` (the lower one
-    // of two as near).
-    static int PositionNearest(float scale);
+    // The track bar position up to `lastPosition` whose scale is nearest
+    // `scale` (the lower one of two as near).
+    static int PositionNearest(float scale, int lastPosition = kLastPosition);
     // Left edge of a view w wide in a window W wide.
     static int CentredLeft(int windowWidth, int viewWidth);
     // The picture turned 90 degrees clockwise: (x, y) moves to (H-1-y, x).

@@ -77,8 +77,19 @@ void PageView::paintPicture(QPainter &p, const QRect &r)
         p.drawImage(r.topLeft(), m_picture, r);
         return;
     }
+    if (m_smooth && width() > m_picture.width()) {
+        // Enlarged (up to four times its size): a filtered copy of the whole
+        // page would be up to sixteen times the page's memory, so only the
+        // exposed part is filtered, from the page itself, as it is painted.
+        p.setClipRect(r);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.scale(double(width()) / m_picture.width(), double(height()) / m_picture.height());
+        p.drawImage(0, 0, m_picture);
+        return;
+    }
     if (m_smooth) {
-        // The key changes whenever the picture's pixels may have.
+        // Shrunk: the copy is smaller than the page itself, made once per
+        // picture and size. The key changes whenever the picture's pixels may have.
         if (m_scaled.size() != size() || m_scaledKey != m_picture.cacheKey()) {
             m_scaled = SmoothScaled(m_picture, size());
             m_scaledKey = m_picture.cacheKey();

@@ -24,9 +24,9 @@ public:
     // The picture's size or pixels changed: take the new size and repaint.
     void pictureChanged();
 
-    // Smooth drawing: a picture shown at another size is filtered (area
-    // averaging when shrinking, bilinear when enlarging) into a copy made
-    // once per picture and size, instead of point sampled.
+    // Smooth drawing: a picture shown at another size is filtered instead of
+    // point sampled: shrunk by area averaging into a copy made once per
+    // picture and size, enlarged bilinearly, only the part being painted.
     bool smooth() const { return m_smooth; }
     void setSmooth(bool smooth);
     // The filtered copy smooth drawing shows for `picture` at `size`.

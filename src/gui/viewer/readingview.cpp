@@ -45,6 +45,9 @@ void ReadingView::setOptions(const ReadingSettings &options)
     m_view->setSmooth(m_options.on(ReadingOption::SmoothPages));
     const auto changed = [&](ReadingOption o) { return before.on(o) != m_options.on(o); };
     const bool fitChanged = changed(ReadingOption::FitPage) || changed(ReadingOption::FitWidth);
+    if (changed(ReadingOption::LargerScales))
+        setLastPosition(m_options.on(ReadingOption::LargerScales) ? PageDisplay::kLargestPosition
+                                                                  : PageDisplay::kLastPosition);
     if (fitChanged && fitMode() == FitMode::None)
         emit fitScaleShown(0.0f);
     // A pair is put together anew when its order or its filter changes.
@@ -53,8 +56,37 @@ void ReadingView::setOptions(const ReadingSettings &options)
         emit reshowRequested();
     else if (m_reduced && (fitChanged || changed(ReadingOption::SmoothPages)))
         emit reloadRequested();
-    else if (fitChanged)
+    else if (fitChanged || changed(ReadingOption::LargerScales))
         emit rescaleRequested();
+}
+
+void ReadingView::setLastPosition(int last)
+{
+    // Quietly: a position past the new end moves back to it, which is no
+    // step of the user's and so ends no fit; the rescale that follows
+    // applies it.
+    const QSignalBlocker quiet(m_trackBar);
+    m_trackBar->setRange(0, last);
+}
+
+void ReadingView::scaleApplied(float scale)
+{
+    // A fit shows its own scale as it places the page.
+    if (fitMode() != FitMode::None && !m_view->picture().isNull())
+        return;
+    emit fitScaleShown(m_options.on(ReadingOption::LargerScales) ? scale : 0.0f);
+}
+
+void ReadingView::stepScale(int steps)
+{
+    // As a step of the bar itself, so it reads as the user moving it (and
+    // ends a fit); a disabled bar (no book) takes none.
+    if (!m_trackBar->isEnabled())
+        return;
+    for (; steps > 0; --steps)
+        m_trackBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    for (; steps < 0; ++steps)
+        m_trackBar->triggerAction(QAbstractSlider::SliderSingleStepSub);
 }
 
 void ReadingView::setOption(ReadingOption option, bool on)
@@ -183,7 +215,7 @@ bool ReadingView::placeFitted()
     const float inForce = scale * m_reduction; // of the page itself
     {
         const QSignalBlocker quiet(m_trackBar);
-        m_trackBar->setValue(PageDisplay::PositionNearest(inForce));
+        m_trackBar->setValue(PageDisplay::PositionNearest(inForce, m_trackBar->maximum()));
     }
     emit fitScaleShown(inForce);
     // Centred in the viewing area itself: the window's width would push a
@@ -193,11 +225,11 @@ bool ReadingView::placeFitted()
     return true;
 }
 
-QString ReadingView::ScaleCaption(float fitScale)
+QString ReadingView::ScaleCaption(float scale)
 {
-    if (fitScale <= 0.0f)
+    if (scale <= 0.0f)
         return QStringLiteral("Scale:");
-    return QStringLiteral("Scale: %1%").arg(qRound(fitScale * 100.0f));
+    return QStringLiteral("Scale: %1%").arg(qRound(scale * 100.0f));
 }
 
 int ReadingView::stepForward(const PageList &pages, int index)

@@ -49,9 +49,17 @@ public:
     // viewing area, and returns true; the track bar shows the position
     // nearest that scale. False (nothing done) otherwise.
     bool placeFitted();
-    // The scale label: "Scale:", with the fitted scale as a percentage while
-    // a fit is on (`fitScale` > 0).
-    static QString ScaleCaption(float fitScale);
+    // The track bar's scale was applied to the page (`scale`, the view's):
+    // with Larger Scales on and no fit, the label shows it.
+    void scaleApplied(float scale);
+    // The scale label: "Scale:", with the scale in force as a percentage
+    // (`scale` > 0) while a fit is on, and always with Larger Scales.
+    static QString ScaleCaption(float scale);
+
+    // --- asked by the keys and the wheel ---
+    // Moves the scale bar `steps` positions (down when negative) as the
+    // user would, within its range.
+    void stepScale(int steps);
 
     // --- asked by the navigation ---
     // How far next and back move from `index`: 1, or by the spread.
@@ -70,7 +78,8 @@ signals:
     void rescaleRequested();
     // The reader turned an option off by itself (the track bar ends a fit).
     void optionsChanged(const ReadingSettings &options);
-    // The scale a fit put in force, or 0 once no fit is on.
+    // The scale to show beside "Scale:" (a fit's, or the bar's with Larger
+    // Scales), or 0 for none.
     void fitScaleShown(float scale);
 
 protected:
@@ -79,6 +88,7 @@ protected:
 private:
     bool pairs() const { return m_options.on(ReadingOption::TwoPages); }
     void dropFit();
+    void setLastPosition(int last);
     // The page decoded just large enough for the fit when that is less than
     // half its size (a JPEG, drawn smoothly, no adjustment on); null otherwise.
     QImage decodeReduced(const QString &path, const AdjustmentState &adjust, int quarterTurns);

@@ -26,17 +26,23 @@ void SpaceReading::forward()
 {
     if (m_book.FPages.isEmpty() || ScrollScreen(m_area, true))
         return;
-    // At the bottom of the last page there is nowhere further to go.
+    // At the bottom of the last page there is nowhere further to go, but
+    // perhaps on to the next book.
     if (m_book.FPageIndex < m_book.FLastIndex)
         m_next();
+    else if (m_pastEnd)
+        m_pastEnd(1);
 }
 
 void SpaceReading::backward()
 {
     if (m_book.FPages.isEmpty() || ScrollScreen(m_area, false))
         return;
-    if (m_book.FPageIndex <= 0)
+    if (m_book.FPageIndex <= 0) {
+        if (m_pastEnd)
+            m_pastEnd(-1);
         return;
+    }
     m_back();
     // Read on upwards from where the previous page ends.
     QScrollBar *bar = m_area->verticalScrollBar();

@@ -15,6 +15,8 @@ public:
 
     void forward();
     void backward();
+    // Asked at the bottom of the last page (1) and the top of the first (-1).
+    void setPastEnd(std::function<bool(int direction)> pastEnd) { m_pastEnd = std::move(pastEnd); }
 
     // Scrolls `area` by its height less a little overlap, so a line cut at
     // the edge is seen whole; false when it is at that end already.
@@ -25,4 +27,5 @@ private:
     const BookState &m_book;
     std::function<void()> m_next;
     std::function<void()> m_back;
+    std::function<bool(int direction)> m_pastEnd;
 };

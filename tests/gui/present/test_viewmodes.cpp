@@ -4,6 +4,7 @@
 #include "core/present/backgroundart.h"
 #include "gui/present/backgrounds.h"
 #include "gui/present/presentation.h"
+#include "gui/present/readingmenu.h"
 #include "gui/present/slideshow.h"
 #include "gui/present/viewmodes.h"
 #include "support/fixtures.h"
@@ -122,7 +123,15 @@ private slots:
             sub << (a->isSeparator() ? "-" : a->text() + "/" + a->data().toString());
         QCOMPARE(sub, QStringList({"None/0", "-", "Fire/1", "Fire Water/2", "Line Effect/3",
                                    "Sine Wave/4", "Waves and Stuff/5", "Whirl/6", "Metal/7",
-                                   "Brushed Metal/8"}));
+                                   "Brushed Metal/8", "-", "Plain &Colour.../9"}));
+        QStringList reading;
+        for (QAction *a : r.presentation().reading().menu()->actions())
+            reading << a->text();
+        QCOMPARE(reading, QStringList({"Fit &Page", "Fit &Width", "&Smooth Pages", "&Two Pages",
+                                       "&Right to Left", "R&esume Books", "Keep Book &Folders",
+                                       "All &Picture Kinds", "&Number Order", "&Larger Scales",
+                                       "Next &Book at the End",
+                                       "&Remember Window"}));
 
         r.show();
         QTest::mouseClick(r.btnOptions, Qt::LeftButton);
