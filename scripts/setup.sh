@@ -18,6 +18,7 @@ PACKAGES=(
   7zip xvfb xauth
   xdotool   # tests/soak/killsoak.sh drives the reader on Xvfb
   gcab
+  appstream   # appstreamcli validates the metainfo (tests/resources)
   clang libclang-rt-14-dev   # fuzz/run.sh (libFuzzer), run by .ci/run
 )
 for arg in "$@"; do
@@ -56,7 +57,7 @@ for arg in "$@"; do
                 export LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
                 EXTRA=(-DCMAKE_BUILD_TYPE=Release -DVUMO_BUILD_TESTS=OFF
                        -DCMAKE_POSITION_INDEPENDENT_CODE=ON)
-                TARGETS=(--target vumo-reader vumo-extract vumo_compressed_docs) ;;
+                TARGETS=(--target vumo-reader vumo-extract vumo-thumbnailer vumo_compressed_docs) ;;
     *) echo "unknown option: $arg" >&2; exit 2 ;;
   esac
 done
