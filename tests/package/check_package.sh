@@ -73,6 +73,13 @@ size=$(python3 -c "import struct,sys; d=open(sys.argv[1],'rb').read(24)
 print('%dx%d' % struct.unpack('>II', d[16:24]) if d[:8] == b'\\x89PNG\\r\\n\\x1a\\n' else 'no PNG')" "$home/cover.png")
 [ "$size" = 128x84 ] || fail "the cover is $size"
 
+# Software centres find the reader by its metainfo.
+metainfo=$root/usr/share/metainfo/org.example.vumo_reader.metainfo.xml
+[ -f "$metainfo" ] || fail "no AppStream metainfo"
+if command -v appstreamcli >/dev/null; then
+  said=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || fail "appstreamcli: $said"
+fi
+
 display=:$((100 + RANDOM % 400))
 Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp -ac >/dev/null 2>&1 &
 xvfb=$!
