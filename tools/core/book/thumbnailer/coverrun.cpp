@@ -95,6 +95,8 @@ int MakeCover(int argc, char **argv, const CoverJob &job)
     }
     const QImage cover = decoded.scaled(CoverSize(full, box.width()), Qt::IgnoreAspectRatio,
                                         Qt::SmoothTransformation);
+    // Qt's own PNG writer: no image plugin is looked for or loaded.
+    QCoreApplication::setLibraryPaths({});
     QImageWriter writer(job.output, "png");
     if (!writer.write(cover)) {
         std::fprintf(stderr, "vumo-thumbnailer: %s\n", qPrintable(writer.errorString()));
