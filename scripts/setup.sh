@@ -12,7 +12,8 @@ cd "$(dirname "$0")/.."
 PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl1-mesa-dev
-  qt6-qpa-plugins
+  qt6-qpa-plugins qt6-wayland
+  weston   # tests/wayland/waylandrun.sh runs the reader under a headless compositor
   libarchive-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
   libwebp-dev libgif-dev libtiff-dev libavif-dev   # All Picture Kinds
   7zip xvfb xauth
