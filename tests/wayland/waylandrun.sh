@@ -32,7 +32,7 @@ trap cleanup EXIT
 export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 socket=vumo-wayland-$$
-weston --backend=headless-backend.so --socket="$socket" --idle-time=0 \
+weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --no-config \
   --width=1280 --height=800 >"$work/weston.log" 2>&1 &
 weston_pid=$!
 for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
