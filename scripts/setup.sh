@@ -12,12 +12,14 @@ cd "$(dirname "$0")/.."
 PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl1-mesa-dev
-  qt6-qpa-plugins
+  qt6-qpa-plugins qt6-wayland
+  weston   # tests/wayland/waylandrun.sh runs the reader under a headless compositor
   libarchive-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
   libwebp-dev libgif-dev libtiff-dev libavif-dev   # All Picture Kinds
   7zip xvfb xauth
   xdotool   # tests/soak/killsoak.sh drives the reader on Xvfb
   gcab
+  appstream   # appstreamcli validates the metainfo (tests/resources)
   clang libclang-rt-14-dev   # fuzz/run.sh (libFuzzer), run by .ci/run
 )
 for arg in "$@"; do
@@ -60,7 +62,7 @@ for arg in "$@"; do
                 export LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
                 EXTRA=(-DCMAKE_BUILD_TYPE=Release -DVUMO_BUILD_TESTS=OFF
                        -DCMAKE_POSITION_INDEPENDENT_CODE=ON)
-                TARGETS=(--target vumo-reader vumo-extract vumo_compressed_docs) ;;
+                TARGETS=(--target vumo-reader vumo-extract vumo-thumbnailer vumo_compressed_docs) ;;
     *) echo "unknown option: $arg" >&2; exit 2 ;;
   esac
 done

@@ -20,6 +20,9 @@ int main(int argc, char **argv)
 
         SetApplicationTitle(ProgramName());
         QApplication::setApplicationName(QStringLiteral("VumoReader"));
+        // The launcher's name: Wayland compositors match the window to the
+        // launcher (its icon, its name in the dock) by it.
+        QGuiApplication::setDesktopFileName(QStringLiteral("vumo-reader"));
         QApplication::setWindowIcon(ProgramIcon());
 
         TfrmReader::Environment env;

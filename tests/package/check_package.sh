@@ -2,8 +2,9 @@
 # Installs the Debian package into a throwaway root and reads with it as an
 # ordinary user who cannot write to that root:
 #   tests/package/check_package.sh build/vumo-reader_<version>_amd64.deb
-# vumo-extract opens a book; the reader starts on a private X server with a
-# book, bookmarks a page (Ctrl+B) and closes (Ctrl+Q). Afterwards nothing in
+# vumo-extract opens a book, vumo-thumbnailer makes its cover; the reader
+# starts on a private X server with a book, bookmarks a page (Ctrl+B) and
+# closes (Ctrl+Q). Afterwards nothing in
 # the root has changed, the settings and the bookmark are in the user's XDG
 # folders, and the run's workspace is gone. lintian must find no error.
 set -euo pipefail
@@ -58,6 +59,26 @@ run() {
 
 pages=$(run vumo-extract "$books/Hero 01.cbz" "$home/out")
 [ "$pages" = $'p1.jpg\np2.jpg' ] || fail "vumo-extract listed: $pages"
+
+# The file manager's thumbnailer: its entry names the program and the book
+# types, and the program makes the cover from a file:// URI.
+entry=$root/usr/share/thumbnailers/vumo-reader.thumbnailer
+[ -f "$entry" ] || fail "no thumbnailer entry"
+grep -qx 'TryExec=vumo-thumbnailer' "$entry" || fail "the thumbnailer entry holds: $(cat "$entry")"
+grep -q '^MimeType=.*application/vnd.comicbook+zip;' "$entry" || fail "the thumbnailer entry lacks the CBZ type"
+run vumo-thumbnailer -s 128 "file://$(printf '%s' "$books/Hero 01.cbz" | sed 's/ /%20/g')" "$home/cover.png" \
+  || fail "vumo-thumbnailer made no cover"
+# The first page, testorig.jpg (227 x 149), in 128 pixels: the PNG header's size.
+size=$(python3 -c "import struct,sys; d=open(sys.argv[1],'rb').read(24)
+print('%dx%d' % struct.unpack('>II', d[16:24]) if d[:8] == b'\\x89PNG\\r\\n\\x1a\\n' else 'no PNG')" "$home/cover.png")
+[ "$size" = 128x84 ] || fail "the cover is $size"
+
+# Software centres find the reader by its metainfo.
+metainfo=$root/usr/share/metainfo/org.example.vumo_reader.metainfo.xml
+[ -f "$metainfo" ] || fail "no AppStream metainfo"
+if command -v appstreamcli >/dev/null; then
+  said=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || fail "appstreamcli: $said"
+fi
 
 display=:$((100 + RANDOM % 400))
 Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp -ac >/dev/null 2>&1 &

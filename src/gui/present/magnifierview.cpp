@@ -1,10 +1,30 @@
 #include "gui/present/magnifierview.h"
 
+#include <QApplication>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+
+QPixmap GrabOwnWindows(const QRect &area, const QWidget *skip)
+{
+    if (area.isEmpty())
+        return {};
+    QPixmap out(area.size());
+    out.fill(Qt::black);
+    QPainter p(&out);
+    const QWidget *skipped = skip ? skip->window() : nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w == skipped || !w->isVisible() || w->isMinimized())
+            continue;
+        const QRect window = w->geometry();
+        const QRect part = window.intersected(area);
+        if (!part.isEmpty())
+            p.drawPixmap(part.topLeft() - area.topLeft(),
+                         w->grab(part.translated(-window.topLeft())));
+    }
+    return out;
+}
 
 MagnifierView::MagnifierView(QWidget *parent) : QWidget(parent)
 {
@@ -49,7 +69,11 @@ void MagnifierView::look()
     const QRect area = screen->geometry();
     m_frame = MagnifierGeometry(pointer, area, size(), ZoomLevel);
     const QRect src = m_frame.source.translated(-area.topLeft());
-    const QPixmap grab = screen->grabWindow(0, src.x(), src.y(), src.width(), src.height());
+    QPixmap grab = screen->grabWindow(0, src.x(), src.y(), src.width(), src.height());
+    // A platform that gives no picture of the screen (Wayland): our own
+    // windows are drawn where they are.
+    if (grab.isNull())
+        grab = GrabOwnWindows(m_frame.source, this);
     // Each screen pixel becomes a block of view pixels: no smoothing.
     m_shown = grab.isNull() ? QPixmap()
                             : grab.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);

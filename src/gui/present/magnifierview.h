@@ -7,6 +7,12 @@
 
 class QTimer;
 
+// What this program's own visible windows show of `area` (global
+// coordinates), `skip`'s window left out; black where none of them lies.
+// Wayland lets no client read the screen, so there the magnifier shows the
+// reader's own pages instead of nothing.
+QPixmap GrabOwnWindows(const QRect &area, const QWidget *skip);
+
 // Shows the screen around the pointer, enlarged, with a cross on the pointer.
 // While active it looks at the pointer every `Delay` ms and refreshes only
 // when the pointer has moved; inactive, it shows its plain colour.

@@ -21,9 +21,11 @@ set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries really linked, found by dpkg-shlibdeps, plus what is used
-# without being linked: 7zz for 7z books and Qt's platform plugins (X11).
+# without being linked: 7zz for 7z books and Qt's platform plugins (X11,
+# and Wayland, which GNOME and KDE run by default: without its plugin the
+# reader would fall back to XWayland, or not start where there is none).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "7zip, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "7zip, qt6-qpa-plugins, qt6-wayland")
 # Help > Contents and Website open in the desktop's browser.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -187,6 +187,36 @@ private slots:
         QCOMPARE(QColor(view->grab().toImage().pixel(10, 10)), QColor(Qt::red));
     }
 
+    // Where the screen cannot be read (Wayland), the magnifier draws the
+    // reader's own windows: what lies in the area, black elsewhere, and
+    // never the magnifier's own window.
+    void magnifierDrawsOwnWindows()
+    {
+        QWidget red, blue;
+        for (auto [w, colour] : {std::pair{&red, Qt::red}, std::pair{&blue, Qt::blue}}) {
+            w->setWindowFlags(Qt::FramelessWindowHint);
+            w->setAutoFillBackground(true);
+            QPalette pal = w->palette();
+            pal.setColor(QPalette::Window, colour);
+            w->setPalette(pal);
+        }
+        red.setGeometry(300, 200, 100, 100);
+        blue.setGeometry(420, 200, 100, 100);
+        red.show();
+        blue.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&red));
+        QVERIFY(QTest::qWaitForWindowExposed(&blue));
+        const QImage both = GrabOwnWindows(QRect(350, 250, 100, 20), nullptr).toImage();
+        QCOMPARE(both.size(), QSize(100, 20));
+        QCOMPARE(QColor(both.pixel(0, 0)), QColor(Qt::red));
+        QCOMPARE(QColor(both.pixel(49, 19)), QColor(Qt::red));
+        QCOMPARE(QColor(both.pixel(60, 10)), QColor(Qt::black));
+        QCOMPARE(QColor(both.pixel(75, 10)), QColor(Qt::blue));
+        const QImage skipped = GrabOwnWindows(QRect(350, 250, 100, 20), &blue).toImage();
+        QCOMPARE(QColor(skipped.pixel(75, 10)), QColor(Qt::black));
+        QCOMPARE(QColor(skipped.pixel(0, 0)), QColor(Qt::red));
+    }
+
     void zoomPlacementIsKept()
     {
         ReaderFixture f;

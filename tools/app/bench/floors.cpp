@@ -314,6 +314,24 @@ double DecodeFloor(const QString &page)
     return NowMs() - t0;
 }
 
+double ScaledDecodeFloor(const QString &page, QSize box)
+{
+    Pixels pixels;
+    const auto wanted = [box](QSize full) {
+        return full.width() <= box.width() && full.height() <= box.height()
+                   ? full
+                   : full.scaled(box, Qt::KeepAspectRatio);
+    };
+    const double t0 = NowMs();
+    if (IsPng(page))
+        DecodePng(page, pixels);
+    else if (IsWebp(page))
+        DecodeWebp(page, pixels, wanted);
+    else
+        DecodeJpeg(page, pixels, wanted);
+    return NowMs() - t0;
+}
+
 double ThumbnailFloor(const QStringList &pages, int threads)
 {
     std::atomic<int> next {0};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,10 @@ double ExtractPageFloor(const QString &kind, const QString &book, const QString 
 
 // One full decode of a page file (libjpeg-turbo, libpng or libwebp), reading the file.
 double DecodeFloor(const QString &page);
+
+// One decode of a page file at the scale a cover of `box` needs (JPEG by DCT
+// scaling, WebP by libwebp's scaling, PNG in full), reading the file.
+double ScaledDecodeFloor(const QString &page, QSize box);
 
 // Every page decoded at the scale the thumbnail strip uses (JPEG by DCT
 // scaling, WebP by libwebp's scaling, PNG in full), spread over `threads` threads.

@@ -9,6 +9,7 @@
 #include "launchruns.h"
 #include "readerruns.h"
 #include "report.h"
+#include "thumbnailerruns.h"
 
 #include "core/adjust/adjustments.h"
 #include "core/book/bookkind.h"
@@ -381,6 +382,12 @@ int main(int argc, char **argv)
     }
 
     figures.push_back(StripFromCache(reader, books, o.reps));
+
+    // The file manager's cover of the stored CBZ, the largest book.
+    for (const auto &[kind, path] : books.list)
+        if (kind == QLatin1String("cbz-stored"))
+            figures.push_back(ThumbnailerFigure(kind, path, QFileInfo(books.pages.first()).fileName(),
+                                                3 * o.reps, scratch.path() + QStringLiteral("/cover")));
 
     // The real program started on each book until its window shows the page.
     // It starts with the default options, under which a WebP book has no

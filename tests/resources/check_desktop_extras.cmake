@@ -1,0 +1,66 @@
+# Installs the build into a scratch prefix and checks what file managers and
+# software centres read: the thumbnailer entry with the launcher's types, and
+# the AppStream metainfo, which names the launcher, lists the same types and
+# the project's version, and passes `appstreamcli validate --pedantic` (when
+# the tool is there) with no error or warning.
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${rc}")
+endif()
+set(metainfo "${PREFIX}/share/metainfo/org.example.vumo_reader.metainfo.xml")
+set(entry "${PREFIX}/share/thumbnailers/vumo-reader.thumbnailer")
+foreach(f bin/vumo-thumbnailer share/man/man1/vumo-thumbnailer.1.gz)
+  if(NOT EXISTS "${PREFIX}/${f}")
+    message(FATAL_ERROR "not installed: ${f}")
+  endif()
+endforeach()
+foreach(f "${metainfo}" "${entry}")
+  if(NOT EXISTS "${f}")
+    message(FATAL_ERROR "not installed: ${f}")
+  endif()
+endforeach()
+
+file(READ "${PREFIX}/share/applications/vumo-reader.desktop" desktop)
+string(REGEX MATCH "\nMimeType=([^\n]*)" _ "${desktop}")
+set(types "${CMAKE_MATCH_1}")
+file(READ "${entry}" thumbnailer)
+string(REGEX MATCH "\nMimeType=([^\n]*)" _ "${thumbnailer}")
+if(NOT CMAKE_MATCH_1 STREQUAL types)
+  message(FATAL_ERROR "the thumbnailer takes '${CMAKE_MATCH_1}', the launcher '${types}'")
+endif()
+string(FIND "${thumbnailer}" "\nExec=vumo-thumbnailer -s %s %u %o" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "thumbnailer entry: ${thumbnailer}")
+endif()
+
+file(READ "${metainfo}" meta)
+string(REPLACE ";" "\\;" meta "${meta}")
+foreach(want "<launchable type=\"desktop-id\">vumo-reader.desktop</launchable>"
+             "<release version=\"${VERSION}\"" "<binary>vumo-thumbnailer</binary>"
+             "<content_rating type=\"oars-1.1\"/>")
+  string(FIND "${meta}" "${want}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "metainfo misses ${want}")
+  endif()
+endforeach()
+string(REPLACE ";" " " typeList "${types}")
+separate_arguments(typeList)
+foreach(t ${typeList})
+  string(FIND "${meta}" "<mediatype>${t}</mediatype>" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "metainfo misses the type ${t}")
+  endif()
+endforeach()
+
+find_program(APPSTREAMCLI appstreamcli)
+if(APPSTREAMCLI)
+  execute_process(COMMAND "${APPSTREAMCLI}" validate --pedantic --no-net "${metainfo}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE said ERROR_VARIABLE said)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "appstreamcli validate: ${said}")
+  endif()
+else()
+  message(STATUS "appstreamcli is not installed: metainfo not validated")
+endif()
