@@ -18,6 +18,10 @@ PACKAGES=(
   7zip xvfb xauth
   xdotool   # tests/soak/killsoak.sh drives the reader on Xvfb
   gcab
+  # PDF books: MuPDF (a static library in Debian) and what it links; qpdf
+  # makes the tests' password-protected books
+  libmupdf-dev libopenjp2-7-dev libjbig2dec0-dev libmujs-dev libgumbo-dev libfreetype-dev
+  libharfbuzz-dev qpdf
   clang libclang-rt-14-dev   # fuzz/run.sh (libFuzzer), run by .ci/run
 )
 for arg in "$@"; do

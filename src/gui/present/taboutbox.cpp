@@ -94,10 +94,11 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner)
          "https://www.7-zip.org/"},
         {"JPEG pages use libjpeg-turbo (IJG, BSD) - Click here to visit",
          "https://libjpeg-turbo.org/"},
-        {"PNG pages use libpng (libpng licence) - Click here to visit",
+        {"PNG pages and packed data use libpng and zlib (their own) - Click here",
          "http://www.libpng.org/pub/png/libpng.html"},
-        {"Compressed data uses zlib (zlib licence) - Click here to visit", "https://zlib.net/"},
         {"Other pictures use giflib (MIT), libtiff, libwebp, libavif (BSD)", nullptr},
+        {"PDF books use MuPDF (AGPL-3.0-or-later) - Click here to visit",
+         "https://mupdf.com/"},
     };
     // Eight lines in the room below the picture: a little tighter than one
     // line of the dialog's font each.
