@@ -56,3 +56,12 @@ bool RecordingPrompter::askNumber(QWidget *, const QString &label, int min, int 
     *value = numberAnswers.takeFirst();
     return true;
 }
+
+bool RecordingPrompter::askPassword(QWidget *, const QString &label, QString *password)
+{
+    passwordQuestions << label;
+    if (passwordAnswers.isEmpty())
+        return false;
+    *password = passwordAnswers.takeFirst();
+    return true;
+}

@@ -25,6 +25,8 @@ public:
     QList<int> numberStarts;       // what each number question started at
     QList<QPair<int, int>> numberRanges;   // each number question's min and max
     QList<int> numberAnswers;      // answers for askNumber, taken in order (none left = cancel)
+    QStringList passwordQuestions; // askPassword labels, in order
+    QStringList passwordAnswers;   // answers for askPassword, taken in order (none left = cancel)
     std::function<bool(const QString &)> answerOkCancel = [](const QString &) { return true; };
     // Runs inside showMessage, like a modal box's own event loop would.
     std::function<void(const QString &)> onMessage;
@@ -39,4 +41,5 @@ public:
     QString chooseFolder(QWidget *, const QString &lastOpened) override;
     bool askText(QWidget *, const QString &label, QString *text) override;
     bool askNumber(QWidget *, const QString &label, int min, int max, int *value) override;
+    bool askPassword(QWidget *, const QString &label, QString *password) override;
 };

@@ -32,6 +32,9 @@ public:
     // A whole number within min..max asked for under `label`, starting as
     // `*value`; false when cancelled.
     virtual bool askNumber(QWidget *parent, const QString &label, int min, int max, int *value);
+    // A password asked for under `label`, typed unseen; false when
+    // cancelled. A prompter that cannot ask answers as if cancelled.
+    virtual bool askPassword(QWidget *parent, const QString &label, QString *password);
 };
 
 // The real dialogs.
@@ -47,6 +50,7 @@ public:
     QString chooseFolder(QWidget *parent, const QString &lastOpened) override;
     bool askText(QWidget *parent, const QString &label, QString *text) override;
     bool askNumber(QWidget *parent, const QString &label, int min, int max, int *value) override;
+    bool askPassword(QWidget *parent, const QString &label, QString *password) override;
 };
 
 // Hands every box and dialog on to `inner`, running `before` (when set)
@@ -65,6 +69,7 @@ public:
     QString chooseFolder(QWidget *parent, const QString &lastOpened) override;
     bool askText(QWidget *parent, const QString &label, QString *text) override;
     bool askNumber(QWidget *parent, const QString &label, int min, int max, int *value) override;
+    bool askPassword(QWidget *parent, const QString &label, QString *password) override;
 
 private:
     void runBefore() const;
