@@ -4,6 +4,7 @@
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
 #include "support/ownformat_writers.h"
+#include "support/pdfwriter.h"
 #include "support/rarwriter.h"
 
 #include "core/archives/workerprotocol.h"
@@ -90,6 +91,22 @@ void Worker()
                                     ZipTestEntry::symlink("link.jpg", "/etc/passwd"), deflated}));
     Seed("cab", "pages", MakeCab({{"p01.jpg", page}, {"sub\\p02.jpg", "two"}}));
     Seed("cab", "hostile", MakeCab({{"..\\x.jpg", "up"}, {"\\tmp\\x.jpg", "abs"}, {"C:\\x.jpg", "c"}}));
+    {
+        // The first byte picks no password (even) or one (odd).
+        PdfWriter pdf;
+        const QByteArray rgb = SmallJpeg(16, 24, 1);
+        pdf.addJpegPage(rgb, 16, 24);
+        pdf.addJpegPage(::SmallJpeg(16, 24, true, true, 1u), 16, 24, 1);
+        pdf.addJpegPage(rgb, 16, 24, 3, true, true);
+        pdf.addFlatePage(MakeTestPicture(12, 12));
+        pdf.addTextPage("Page", 40, 30);
+        pdf.addMixedPage(rgb, 16, 24);
+        Seed("pdf", "pages", '\0' + pdf.finish());
+        PdfWriter damaged;
+        damaged.addJpegPage(SmallJpeg(8, 8, 2), 8, 8);
+        damaged.claimPageCount(3);
+        Seed("pdf", "damaged", '\1' + damaged.finish());
+    }
 
     QTemporaryDir tmp;
     const QList<RarEntry> entries = {{"p01.jpg", page}, {"sub", {}, RarEntry::Directory},

@@ -20,6 +20,10 @@ PACKAGES=(
   xdotool   # tests/soak/killsoak.sh drives the reader on Xvfb
   gcab
   appstream   # appstreamcli validates the metainfo (tests/resources)
+  # PDF books: MuPDF (a static library in Debian) and what it links; qpdf
+  # makes the tests' password-protected books
+  libmupdf-dev libopenjp2-7-dev libjbig2dec0-dev libmujs-dev libgumbo-dev libfreetype-dev
+  libharfbuzz-dev qpdf
   clang libclang-rt-14-dev   # fuzz/run.sh (libFuzzer), run by .ci/run
 )
 for arg in "$@"; do

@@ -66,3 +66,12 @@ bool RecordingPrompter::askColour(QWidget *, const QString &title, QColor *colou
     *colour = colourAnswers.takeFirst();
     return true;
 }
+
+bool RecordingPrompter::askPassword(QWidget *, const QString &label, QString *password)
+{
+    passwordQuestions << label;
+    if (passwordAnswers.isEmpty())
+        return false;
+    *password = passwordAnswers.takeFirst();
+    return true;
+}

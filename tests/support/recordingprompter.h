@@ -28,6 +28,8 @@ public:
     QStringList colourQuestions;   // askColour titles, in order
     QList<QColor> colourStarts;    // the colour each colour dialog started at
     QList<QColor> colourAnswers;   // answers for askColour, taken in order (none left = cancel)
+    QStringList passwordQuestions; // askPassword labels, in order
+    QStringList passwordAnswers;   // answers for askPassword, taken in order (none left = cancel)
     std::function<bool(const QString &)> answerOkCancel = [](const QString &) { return true; };
     // Runs inside showMessage, like a modal box's own event loop would.
     std::function<void(const QString &)> onMessage;
@@ -43,4 +45,5 @@ public:
     bool askText(QWidget *, const QString &label, QString *text) override;
     bool askNumber(QWidget *, const QString &label, int min, int max, int *value) override;
     bool askColour(QWidget *, const QString &title, QColor *colour) override;
+    bool askPassword(QWidget *, const QString &label, QString *password) override;
 };

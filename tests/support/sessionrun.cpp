@@ -12,13 +12,15 @@ void RecordingSink::pump(bool wait)
     QCoreApplication::processEvents(wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
 }
 
-SessionRun OpenWithSession(const QString &book, const QString &dir, const BookOptions &options)
+SessionRun OpenWithSession(const QString &book, const QString &dir, const BookOptions &options,
+                           const QStringList &passwords)
 {
     SessionRun run;
     QDir().mkpath(dir);
     BookState state;
     state.FWorkDir = QDir(dir).absolutePath() + QLatin1Char('/');
     RecordingSink sink;
+    sink.passwordAnswers = passwords;
     const QString extract = QStringLiteral(VUMO_BIN_DIR "/vumo-extract");
     BookSession session(state, sink, nullptr, {extract, extract});
     session.setOptions(options);
@@ -29,5 +31,6 @@ SessionRun OpenWithSession(const QString &book, const QString &dir, const BookOp
     session.OpenBook(QDir(book).absolutePath());
     run.pages = RelativePaths(state.FPages.items(), state.FWorkDir);
     run.messages = sink.messages;
+    run.passwordQuestions = sink.passwordQuestions;
     return run;
 }

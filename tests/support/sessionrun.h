@@ -17,6 +17,15 @@ public:
     void hideStatus() override {}
     void message(const QString &text) override { messages << text; }
     bool askOkCancel(const QString &) override { return true; }
+    QStringList passwordQuestions;   // askPassword texts, in order
+    QStringList passwordAnswers;     // taken in order; none left is Cancel
+    std::optional<QString> askPassword(const QString &text) override
+    {
+        passwordQuestions << text;
+        if (passwordAnswers.isEmpty())
+            return std::nullopt;
+        return passwordAnswers.takeFirst();
+    }
     void pump(bool wait) override;
 };
 
@@ -28,6 +37,8 @@ struct SessionRun {
     QString error;           // the text an error ended the open with
     bool refused = false;    // the kind is unknown (or no folder to extract to)
     bool opened = false;
+    QStringList passwordQuestions;   // the password questions the open asked
 };
 
-SessionRun OpenWithSession(const QString &book, const QString &dir, const BookOptions &options);
+SessionRun OpenWithSession(const QString &book, const QString &dir, const BookOptions &options,
+                           const QStringList &passwords = {});

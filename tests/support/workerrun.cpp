@@ -14,11 +14,12 @@ QString StandInWorkerForTests()
 
 WorkerRun RunWorkerForTest(const QString &kind, const QString &book, const QString &dir,
                            int stallTimeoutMs, const QString &program,
-                           const BookOptions &options)
+                           const BookOptions &options, const QByteArray &password)
 {
     WorkerRun run;
     ExtractionClient client;
     client.setWorkerProgram(program);
+    client.setPassword(password);
     client.setStallTimeout(stallTimeoutMs);
     QObject::connect(&client, &ExtractionClient::entryPlanned, [&](const QString &p, bool folder) {
         run.planned << (folder ? p + QLatin1Char('/') : p);

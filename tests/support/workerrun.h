@@ -33,4 +33,4 @@ QString StandInWorkerForTests();
 WorkerRun RunWorkerForTest(const QString &kind, const QString &book, const QString &dir,
                            int stallTimeoutMs = 20000,
                            const QString &program = WorkerProgramForTests(),
-                           const BookOptions &options = {});
+                           const BookOptions &options = {}, const QByteArray &password = {});

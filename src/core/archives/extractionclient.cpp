@@ -53,8 +53,10 @@ void ExtractionClient::start(const QString &kind, const QString &book, const QSt
 
     m_process = new QProcess(this);
     m_process->setProgram(m_program.isEmpty() ? defaultWorkerProgram() : m_program);
-    m_process->setArguments(RequestArguments({kind, book, dir, options}));
-    m_process->setStandardInputFile(QProcess::nullDevice());
+    const bool password = !m_password.isEmpty();
+    m_process->setArguments(RequestArguments({kind, book, dir, options, password}));
+    if (!password)
+        m_process->setStandardInputFile(QProcess::nullDevice());
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
 #if !defined(__SANITIZE_ADDRESS__)
     // An archive whose headers claim absurd sizes must end in a failed
@@ -75,6 +77,14 @@ void ExtractionClient::start(const QString &kind, const QString &book, const QSt
     });
     m_stallTimer.start(m_stallTimeout);
     m_process->start();
+    if (password && m_process) {
+        // A pipe holds far more than a password: the write does not wait for
+        // the worker to read it.
+        m_process->write(m_password + '\n');
+        m_process->closeWriteChannel();
+        m_password.fill('\0');
+        m_password.clear();
+    }
 }
 
 void ExtractionClient::readOutput()

@@ -2,6 +2,7 @@
 
 #include "core/archives/workerprotocol.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QProcess>
 #include <QString>
@@ -27,6 +28,9 @@ public:
     // The worker program; "" means vumo-extract beside the running program.
     void setWorkerProgram(const QString &program) { m_program = program; }
     void setStallTimeout(int ms) { m_stallTimeout = ms; }
+    // The book's password for the next start(): written to the worker's
+    // standard input (never its arguments) and forgotten once handed over.
+    void setPassword(const QByteArray &password) { m_password = password; }
 
     // Starts extracting `book` into `dir` with the back-end for `kind`
     // ("zip", "cab", ...), telling it `options`. A run still going is
@@ -79,6 +83,7 @@ private:
     void stopProcess();
 
     QString m_program;
+    QByteArray m_password;
     int m_stallTimeout = 20000;
     // The worker's address space: room for any real page, not for a forged size.
     static constexpr qint64 kMemoryLimit = qint64(1) << 30;

@@ -23,6 +23,17 @@ inline const QString RarCannotOpen = QStringLiteral("Unable to open that file");
 // A book file, or a page, of no kind the reader knows.
 inline const QString UnknownFormat = QStringLiteral("Unknown Format for that file");
 
+// PDF books: one the engine cannot open, one that needs a password (none
+// given, or not its own), and the pages of a damaged one that could not be read.
+inline const QString PdfCannotOpen = QStringLiteral("Unable to open that PDF file");
+inline const QString PdfNeedsPassword = QStringLiteral("This PDF book is protected by a password.");
+inline const QString PdfWrongPassword = QStringLiteral("That is not the password of this PDF book.");
+inline QString PdfPagesUnread(int count)
+{
+    return count == 1 ? QStringLiteral("1 page of this PDF book could not be read.")
+                      : QStringLiteral("%1 pages of this PDF book could not be read.").arg(count);
+}
+
 // The streams of the own-format readers (.cbv, .ilib, .wes).
 inline const QString StreamReadError = QStringLiteral("Stream read error");
 

@@ -80,7 +80,7 @@ WorkerBackEnd FindBackEnd(const QString &kind)
 }   // namespace
 
 int RunWorker(const QString &kind, const QString &book, const QString &dir,
-              const BookOptions &options)
+              const BookOptions &options, const QList<WorkerBackEndOf> &more)
 {
     // libarchive converts flagged UTF-8 names to the locale's charset; a
     // UTF-8 locale keeps them as they are.
@@ -91,7 +91,12 @@ int RunWorker(const QString &kind, const QString &book, const QString &dir,
     std::signal(SIGXFSZ, SIG_IGN);
     WorkerReport report(STDOUT_FILENO);
     report.hello();
-    const WorkerBackEnd run = FindBackEnd(kind);
+    std::function<WorkerOutcome(const QString &, const QString &, const BookOptions &,
+                                WorkerReport &)>
+        run = FindBackEnd(kind);
+    for (const WorkerBackEndOf &row : more)
+        if (!run && row.kind == kind)
+            run = row.run;
     if (!run) {
         report.end(false, FailureText::UnknownFormat);
         return 2;

@@ -2,8 +2,11 @@
 
 #include "core/archives/workerprotocol.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // The worker side of extraction. The reader never runs libarchive itself: it
 // starts `vumo-extract --worker KIND BOOK DIR [OPTIONS]` (see ExtractionClient
@@ -72,10 +75,20 @@ struct WorkerOutcome {
 using WorkerBackEnd = WorkerOutcome (*)(const QString &book, const QString &dir,
                                         const BookOptions &options, WorkerReport &report);
 
-// Worker mode of vumo-extract: runs the back-end for `kind` ("zip", "cab", ...)
-// and returns the process exit status. Unknown kinds end with a failure.
+// A back-end of a library that only the worker program links (the PDF
+// engine), handed to RunWorker by that program.
+struct WorkerBackEndOf {
+    QString kind;
+    std::function<WorkerOutcome(const QString &book, const QString &dir,
+                                const BookOptions &options, WorkerReport &report)>
+        run;
+};
+
+// Worker mode of vumo-extract: runs the back-end for `kind` ("zip", "cab", ...,
+// or one of `more`) and returns the process exit status. Unknown kinds end
+// with a failure.
 int RunWorker(const QString &kind, const QString &book, const QString &dir,
-              const BookOptions &options = {});
+              const BookOptions &options = {}, const QList<WorkerBackEndOf> &more = {});
 
 // The back-ends.
 WorkerOutcome RunZipBackEnd(const QString &book, const QString &dir, const BookOptions &options,

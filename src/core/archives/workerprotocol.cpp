@@ -47,6 +47,8 @@ QStringList RequestArguments(const Request &request)
     for (const BookOptions::Switch &s : BookOptions::Switches)
         if (request.options.*s.option)
             arguments << QLatin1String(s.name);
+    if (request.passwordOnStdin)
+        arguments << QLatin1String(PasswordSwitch);
     return arguments;
 }
 
@@ -55,7 +57,12 @@ std::optional<Request> ParseRequest(const QStringList &arguments)
     if (arguments.size() < 4 || arguments.at(0) != QLatin1String("--worker"))
         return std::nullopt;
     Request request{arguments.at(1), arguments.at(2), arguments.at(3), {}};
-    for (const QString &a : arguments.mid(4)) {
+    QStringList switches = arguments.mid(4);
+    if (!switches.isEmpty() && switches.last() == QLatin1String(PasswordSwitch)) {
+        request.passwordOnStdin = true;
+        switches.removeLast();
+    }
+    for (const QString &a : switches) {
         const BookOptions::Switch *s = BookOptions::SwitchNamed(a);
         if (!s)
             return std::nullopt;

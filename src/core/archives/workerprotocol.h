@@ -40,14 +40,19 @@ QByteArray EncodeProgress(qint64 done, qint64 total);
 QByteArray EncodeEnd(bool ok, const QString &error);
 
 // What the reader asks of the worker: `--worker KIND BOOK DIR`, then the
-// switches of the options that are on (BookOptions::Switches), in that order.
-// A back-end gets the options the open runs with.
+// switches of the options that are on (BookOptions::Switches), in that order,
+// and last `--password-stdin` when the worker is to read the book's password
+// from its standard input (a password never goes on a command line, where
+// any user of the machine could read it). A back-end gets the options the
+// open runs with.
 struct Request {
     QString kind;
     QString book;
     QString dir;
     BookOptions options;
+    bool passwordOnStdin = false;
 };
+inline constexpr char PasswordSwitch[] = "--password-stdin";
 QStringList RequestArguments(const Request &request);
 // The request in a worker's arguments (the program's name left out); nothing
 // when they are not exactly what RequestArguments gives for one.

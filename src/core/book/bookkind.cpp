@@ -7,11 +7,12 @@
 namespace {
 
 // The first and last groups of the open dialog. The first lists the known
-// kinds in an order and spacing of its own, as the program always showed it.
+// kinds in an order and spacing of its own, as the program always showed it;
+// its patterns take PDF books too, which have no group of their own.
 const QString AllKnownDescription = QStringLiteral(
     "All Known Files (*.cbz, *.cbr, *.zip, *.rar,*.cb7,*.7z,*.cbv,*.ilib,*.wes,*.cbc)");
 const QString AllKnownPatterns =
-    QStringLiteral("*.cbz;*.cbr;*.zip;*.rar;*.cb7;*.7z;*.cbv;*.ilib;*.wes;*.cbc");
+    QStringLiteral("*.cbz;*.cbr;*.zip;*.rar;*.cb7;*.7z;*.cbv;*.ilib;*.wes;*.cbc;*.pdf");
 const QString AllFilesDescription = QStringLiteral("All Files (*.*)");
 const QString AllFilesPatterns = QStringLiteral("*.*");
 
@@ -37,6 +38,9 @@ const QList<BookKindRow> &BookKinds()
          QStringLiteral("*.wes"), &BookOpener::runShcBranch, &UnknownUnpackedSize},
         {{QStringLiteral(".ILIB")}, QStringLiteral("qViewer Image Library (*.iLib)"),
          QStringLiteral("*.ilib"), &BookOpener::runZlbBranch, &ZlbUnpackedSize},
+        // Offered in the first group only: the dialog keeps its groups.
+        {{QStringLiteral(".PDF")}, QString(), QString(), &BookOpener::runPdfBranch,
+         &PdfUnpackedSize},
     };
     return kinds;
 }
@@ -54,7 +58,8 @@ QStringList OpenDialogDescriptions()
 {
     QStringList groups{AllKnownDescription};
     for (const BookKindRow &row : BookKinds())
-        groups << row.filterDescription;
+        if (!row.filterDescription.isEmpty())
+            groups << row.filterDescription;
     groups << AllFilesDescription;
     return groups;
 }
@@ -63,7 +68,8 @@ QStringList OpenDialogPatterns()
 {
     QStringList groups{AllKnownPatterns};
     for (const BookKindRow &row : BookKinds())
-        groups << row.filterPatterns;
+        if (!row.filterDescription.isEmpty())
+            groups << row.filterPatterns;
     groups << AllFilesPatterns;
     return groups;
 }

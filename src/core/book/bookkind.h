@@ -12,7 +12,7 @@ class BookOpener;
 // to BookKinds() and a branch to BookOpener.
 struct BookKindRow {
     QStringList extensions;      // upper-cased with the dot (".CBZ"); the first names the kind
-    QString filterDescription;   // its group in the open dialog
+    QString filterDescription;   // its group in the open dialog ("": in the first group only)
     QString filterPatterns;      // that group's "*.a;*.b"
     void (BookOpener::*branch)(const QString &F);
     // What the book takes unpacked, from its headers (unpackedsize.h); -1

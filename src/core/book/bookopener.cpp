@@ -32,7 +32,7 @@ void BookOpener::startBranch()
 }
 
 bool BookOpener::runWorker(ExtractionClient &client, const QString &kind, const QString &F,
-                           const BookOptions &options)
+                           const BookOptions &options, const QStringList &handled)
 {
     client.setWorkerProgram(m_context.programs.workerProgram);
     // Stoppable from the start: a handler may pump events even while the
@@ -45,7 +45,8 @@ bool BookOpener::runWorker(ExtractionClient &client, const QString &kind, const 
         return false;
     // The worker itself ended the open with an error (it could not write
     // the book, and took away what it wrote): the open fails with it.
-    if (!client.libraryFailure() && !client.error().isEmpty())
+    if (!client.libraryFailure() && !client.error().isEmpty() &&
+        !handled.contains(client.error()))
         throw VumoError(client.error());
     return true;
 }

@@ -25,6 +25,7 @@ public:
     void runZlbBranch(const QString &F);
     void runShcBranch(const QString &F);
     void runCabBranch(const QString &F);
+    void runPdfBranch(const QString &F);
 
 private:
     // How every branch but ZIP starts: FLastIndex 0, FExtractDone false,
@@ -33,9 +34,11 @@ private:
     // How the zip, rar and cab branches run their worker: `client`, its
     // handlers connected, extracts F into the workspace with the back-end
     // for `kind`, told `options`; another open or the window's close stops
-    // it at once. False when it was stopped.
+    // it at once. False when it was stopped. A worker that ends the open
+    // with an error ends the branch with it, unless the text is one of
+    // `handled`, which the branch answers itself.
     bool runWorker(ExtractionClient &client, const QString &kind, const QString &F,
-                   const BookOptions &options = {});
+                   const BookOptions &options = {}, const QStringList &handled = {});
 
     BranchContext &m_context;
     BookSink &m_sink;

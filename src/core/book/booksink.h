@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Where an open of a book reports while it runs, and the one question it may
 // ask. The reader's window puts these on its progress bar, status bar and
 // message boxes; vumo-extract on its console. Every call comes on the thread
@@ -26,6 +28,14 @@ public:
     virtual void notice(const QString &text) { message(text); }
     // An OK/Cancel question; true for OK.
     virtual bool askOkCancel(const QString &text) = 0;
+    // A book's password, asked with `text` (which says why: the book is
+    // protected, or the last answer was wrong); nothing for Cancel. A sink
+    // that cannot ask answers nothing.
+    virtual std::optional<QString> askPassword(const QString &text)
+    {
+        Q_UNUSED(text);
+        return std::nullopt;
+    }
     // Runs the events that are waiting, so the program stays alive during a
     // long open; with `wait`, first sleeps until at least one comes.
     virtual void pump(bool wait = false) = 0;

@@ -8,6 +8,7 @@
 #include "core/base/vumo_error.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <limits>
 
@@ -76,4 +77,10 @@ qint64 ZlbUnpackedSize(const QString &path)
 qint64 UnknownUnpackedSize(const QString &)
 {
     return -1;
+}
+
+qint64 PdfUnpackedSize(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() ? info.size() : -1;
 }

@@ -12,6 +12,9 @@ qint64 RarUnpackedSize(const QString &path);
 qint64 CabUnpackedSize(const QString &path);
 qint64 CbvUnpackedSize(const QString &path);
 qint64 ZlbUnpackedSize(const QString &path);
+// A PDF book's pages are mostly the pictures it stores, which are nearly the
+// whole file: its size is the estimate (the engine never runs in the reader).
+qint64 PdfUnpackedSize(const QString &path);
 // 7z books are measured by the listing their branch makes anyway, and the
 // volumes of a .wes book give no unpacked sizes.
 qint64 UnknownUnpackedSize(const QString &path);

@@ -198,6 +198,27 @@ bool Prompter::askText(QWidget *, const QString &, QString *)
     return false;
 }
 
+bool Prompter::askPassword(QWidget *, const QString &, QString *)
+{
+    return false;
+}
+
+bool HookedPrompter::askPassword(QWidget *parent, const QString &label, QString *password)
+{
+    runBefore();
+    return m_inner.askPassword(parent, label, password);
+}
+
+bool WidgetPrompter::askPassword(QWidget *parent, const QString &label, QString *password)
+{
+    bool ok = false;
+    const QString answer =
+        QInputDialog::getText(parent, MessageBoxTitle(), label, QLineEdit::Password, {}, &ok);
+    if (ok)
+        *password = answer;
+    return ok;
+}
+
 bool Prompter::askNumber(QWidget *, const QString &, int, int, int *)
 {
     return false;

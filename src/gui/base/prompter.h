@@ -36,6 +36,9 @@ public:
     // The colour dialog titled `title`, starting at `*colour`; false when
     // cancelled.
     virtual bool askColour(QWidget *parent, const QString &title, QColor *colour);
+    // A password asked for under `label`, typed unseen; false when
+    // cancelled. A prompter that cannot ask answers as if cancelled.
+    virtual bool askPassword(QWidget *parent, const QString &label, QString *password);
 };
 
 // The real dialogs.
@@ -52,6 +55,7 @@ public:
     bool askText(QWidget *parent, const QString &label, QString *text) override;
     bool askNumber(QWidget *parent, const QString &label, int min, int max, int *value) override;
     bool askColour(QWidget *parent, const QString &title, QColor *colour) override;
+    bool askPassword(QWidget *parent, const QString &label, QString *password) override;
 };
 
 // Hands every box and dialog on to `inner`, running `before` (when set)
@@ -71,6 +75,7 @@ public:
     bool askText(QWidget *parent, const QString &label, QString *text) override;
     bool askNumber(QWidget *parent, const QString &label, int min, int max, int *value) override;
     bool askColour(QWidget *parent, const QString &title, QColor *colour) override;
+    bool askPassword(QWidget *parent, const QString &label, QString *password) override;
 
 private:
     void runBefore() const;

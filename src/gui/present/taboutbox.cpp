@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <iterator>
+
 #ifndef VUMO_VERSION
 #define VUMO_VERSION ""
 #endif
@@ -69,35 +71,48 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner)
     Copyright->setObjectName(QStringLiteral("Copyright"));
     Copyright->setGeometry(264, 72, 145, 16);
 
-    Comments = new QLabel(QStringLiteral("Provided as is, without warranty of any kind."), Panel1);
+    Comments = new QLabel(QStringLiteral("Free software under the GNU GPL, version 3 or later. "
+                                         "Provided as is, without warranty of any kind."),
+                          Panel1);
     Comments->setObjectName(QStringLiteral("Comments"));
     Comments->setGeometry(264, 92, 145, 65);
     Comments->setWordWrap(true);
     Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    // What this build is really made of, each with its home page.
+    // What this build is really made of, each with its licence and home page;
+    // every one of them may be combined with a GPL-3.0-or-later program.
     struct Credit {
         const char *text;
         const char *url;
     };
     static const Credit lines[] = {
         {"Pictures and icons are our own artwork - Click here to visit", nullptr},
-        {"ZIP, RAR and CAB reading uses libarchive - Click here to visit",
+        {"ZIP, RAR and CAB reading uses libarchive (BSD) - Click here to visit",
          "https://www.libarchive.org/"},
-        {"Windows and page display use Qt - Click here to visit", "https://www.qt.io/"},
+        {"Windows and page display use Qt (LGPL-3) - Click here to visit", "https://www.qt.io/"},
         {"7z uses 7-Zip (www.7-zip.org), under the LGPL - Click here to visit",
          "https://www.7-zip.org/"},
-        {"JPEG pages use libjpeg-turbo - Click here to visit", "https://libjpeg-turbo.org/"},
-        {"PNG pages use libpng - Click here to visit", "http://www.libpng.org/pub/png/libpng.html"},
-        {"Compressed data uses zlib - Click here to visit", "https://zlib.net/"},
+        {"JPEG pages use libjpeg-turbo (IJG, BSD) - Click here to visit",
+         "https://libjpeg-turbo.org/"},
+        {"PNG pages and packed data use libpng and zlib (their own) - Click here",
+         "http://www.libpng.org/pub/png/libpng.html"},
+        {"Other pictures use giflib (MIT), libtiff, libwebp, libavif (BSD)", nullptr},
+        {"PDF books use MuPDF (AGPL-3.0-or-later) - Click here to visit",
+         "https://mupdf.com/"},
     };
+    // Eight lines in the room below the picture: a little tighter than one
+    // line of the dialog's font each.
+    const int lineHeight = 105 / int(std::size(lines));
     int top = 164;
     for (const Credit &c : lines) {
         const QString url = c.url ? QString::fromLatin1(c.url) : HelpMenu::productWebsite();
         auto *label = new TCreditLabel(QLatin1String(c.text), url, Panel1);
         label->setObjectName(QStringLiteral("Label%1").arg(credits.size() + 1));
-        label->setGeometry(8, top, 401, 15);
-        top += 15;
+        QFont small = label->font();
+        small.setPixelSize(lineHeight - 2);
+        label->setFont(small);
+        label->setGeometry(8, top, 401, lineHeight);
+        top += lineHeight;
         connect(label, &TCreditLabel::clicked, this, [this, label] { Label1Click(label); });
         credits << label;
     }

@@ -69,6 +69,14 @@ bool WindowBookSink::askOkCancel(const QString &text)
     return m_prompter.askOkCancel(m_window, text);
 }
 
+std::optional<QString> WindowBookSink::askPassword(const QString &text)
+{
+    QString password;
+    if (!m_prompter.askPassword(m_window, text, &password))
+        return std::nullopt;
+    return password;
+}
+
 void WindowBookSink::pump(bool wait)
 {
     // Waiting sleeps in the event loop between events instead of spinning.

@@ -23,6 +23,7 @@ public:
     void hideStatus() override;
     void message(const QString &text) override;
     bool askOkCancel(const QString &text) override;
+    std::optional<QString> askPassword(const QString &text) override;
     void pump(bool wait) override;
 
 private:

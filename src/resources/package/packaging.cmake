@@ -7,8 +7,8 @@ set(CPACK_PACKAGE_CONTACT "Vumo Reader team <vumo-reader@users.noreply.example.o
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "fast reader for comic books and folders of pictures")
 # CPack puts the summary first and indents each line of this text.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Vumo Reader shows comic books page by page: ZIP, RAR, 7z and cabinet
-archives (.cbz, .cbr, .cb7, .cbc), its own .cbv, .ilib and .wes image
-libraries, and folders of JPEG and PNG pictures. It offers thumbnails,
+archives (.cbz, .cbr, .cb7, .cbc), PDF books, its own .cbv, .ilib and .wes
+image libraries, and folders of JPEG and PNG pictures. It offers thumbnails,
 bookmarks, six scales and a turn, image adjustments, a slideshow,
 fullscreen, tiled backgrounds and a floating magnifier.
 
@@ -24,6 +24,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # without being linked: 7zz for 7z books and Qt's platform plugins (X11,
 # and Wayland, which GNOME and KDE run by default: without its plugin the
 # reader would fall back to XWayland, or not start where there is none).
+# MuPDF is linked statically (Debian ships no shared MuPDF); the shared
+# libraries it needs (OpenJPEG, jbig2dec, MuJS, Gumbo, FreeType, HarfBuzz)
+# are found by dpkg-shlibdeps like the others.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "7zip, qt6-qpa-plugins, qt6-wayland")
 # Help > Contents and Website open in the desktop's browser.

@@ -2,6 +2,7 @@
 
 #include "core/pictures/pagedecoder.h"
 #include "support/ownformat_writers.h"
+#include "support/pdfwriter.h"
 #include "support/rarwriter.h"
 
 #include <QDir>
@@ -258,6 +259,8 @@ const std::vector<BookKindInfo> &BenchKinds()
         {QStringLiteral("wes"), QStringLiteral(".wes")},
         // The same pages as WebP pictures, read with All Picture Kinds.
         {QStringLiteral("cbz-webp"), QStringLiteral(".cbz")},
+        // The JPEG pages embedded as they are (the PNG ones as Flate pixels).
+        {QStringLiteral("pdf"), QStringLiteral(".pdf")},
         {QStringLiteral("folder"), QString()},
     };
     return kinds;
@@ -348,6 +351,16 @@ QString MakeBook(const QString &kind, const QStringList &pages, const QString &b
                                 return WesFile(name.toLatin1(), data);
                             },
                             Wes::End());
+    }
+    if (kind == QLatin1String("pdf")) {
+        PdfWriter pdf;
+        for (const QString &page : pages) {
+            if (page.endsWith(QLatin1String(".jpg")))
+                pdf.addJpegPage(ReadAll(page), kPageWidth, kPageHeight);
+            else
+                pdf.addFlatePage(QImage(page));
+        }
+        return pdf.writeTo(book) ? QString() : QStringLiteral("PDF writer failed");
     }
     if (kind == QLatin1String("folder"))
         return {};

@@ -1,5 +1,7 @@
 #include "floors.h"
 
+#include "pdffloor.h"
+
 #include "core/aids/thumbnailfit.h"
 #include "core/aids/thumbnailmaker.h"
 #include "core/archives/shcarchive.h"
@@ -277,6 +279,8 @@ double ExtractFloor(const QString &kind, const QString &book, const QString &dir
         return 0.0;
     if (kind == QLatin1String("cb7"))
         ok = SevenZipExtract(book, dir);
+    else if (kind == QLatin1String("pdf"))
+        ok = PdfExtract(book, dir);
     else if (kind == QLatin1String("cbv") || kind == QLatin1String("ilib") || kind == QLatin1String("wes"))
         ok = OwnExtract(kind, book, dir);
     else
@@ -293,6 +297,8 @@ double ExtractPageFloor(const QString &kind, const QString &book, const QString 
     bool ok = true;
     if (kind == QLatin1String("cb7"))
         ok = SevenZipExtract(book, dir, page);
+    else if (kind == QLatin1String("pdf"))
+        ok = PdfExtract(book, dir, page);
     else if (kind == QLatin1String("cbv") || kind == QLatin1String("ilib") || kind == QLatin1String("wes"))
         ok = OwnExtract(kind, book, dir, page);
     else

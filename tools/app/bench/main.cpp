@@ -64,7 +64,7 @@ void QuietMessages(QtMsgType type, const QMessageLogContext &, const QString &te
 {
     std::fprintf(asked ? stdout : stderr,
                  "usage: vumo-bench [--pages N] [--reps N] [--memory-pages N] [--no-memory]\n"
-                 "                  [--kinds cbz-stored,cbz-deflated,cbr,cb7,cbc,cbv,ilib,wes,cbz-webp]\n"
+                 "                  [--kinds cbz-stored,cbz-deflated,cbr,cb7,cbc,cbv,ilib,wes,cbz-webp,pdf]\n"
                  "                  [--books DIR] [--book PATH] [--json]\n"
                  "  --pages N         pages in each of its own books (200)\n"
                  "  --reps N          runs per figure, the median is shown (3; launches, page\n"

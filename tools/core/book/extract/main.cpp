@@ -7,14 +7,16 @@
 // (or is refused) ends with exit status 1, the error on standard error.
 //
 // vumo-extract --worker KIND BOOK DIR [--all-pictures] [--keep-folders] [--number-order]
-// is the extraction worker the reader starts for its libarchive back-ends
-// (src/core/archives/worker.h).
+// [--password-stdin] is the extraction worker the reader starts for its
+// libarchive back-ends (src/core/archives/worker.h) and PDF books
+// (src/core/pdf/pdfbackend.h), whose password it then reads from standard input.
 #include "consolesink.h"
 #include "output.h"
 
 #include "core/archives/worker.h"
 #include "core/archives/workerprotocol.h"
 #include "core/book/booksession.h"
+#include "core/pdf/pdfbackend.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +24,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -74,10 +77,18 @@ int main(int argc, char **argv)
         const auto request = WorkerProtocol::ParseRequest(args.mid(1));
         if (!request) {
             std::fprintf(stderr, "usage: vumo-extract --worker KIND BOOK DIR [--all-pictures] "
-                                 "[--keep-folders] [--number-order]\n");
+                                 "[--keep-folders] [--number-order] [--password-stdin]\n");
             return 2;
         }
-        return RunWorker(request->kind, request->book, request->dir, request->options);
+        const QByteArray password =
+            request->passwordOnStdin ? ReadPasswordFrom(STDIN_FILENO) : QByteArray();
+        const WorkerBackEndOf pdf{
+            QStringLiteral("pdf"),
+            [password](const QString &book, const QString &dir, const BookOptions &options,
+                       WorkerReport &report) {
+                return RunPdfBackEnd(book, dir, options, password, report);
+            }};
+        return RunWorker(request->kind, request->book, request->dir, request->options, {pdf});
     }
     BookOptions options;
     TakeSwitches(args, options);
