@@ -71,9 +71,10 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner)
     Copyright->setObjectName(QStringLiteral("Copyright"));
     Copyright->setGeometry(264, 72, 145, 16);
 
-    Comments = new QLabel(QStringLiteral("Free software under the GNU GPL, version 3 or later. "
-                                         "Provided as is, without warranty of any kind."),
-                          Panel1);
+    // Four lines at most: the label's 65 pixels hold no more.
+    Comments = new QLabel(
+        QStringLiteral("Free software under the GNU GPL, version 3 or later, without warranty."),
+        Panel1);
     Comments->setObjectName(QStringLiteral("Comments"));
     Comments->setGeometry(264, 92, 145, 65);
     Comments->setWordWrap(true);
@@ -94,7 +95,7 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner)
          "https://www.7-zip.org/"},
         {"JPEG pages use libjpeg-turbo (IJG, BSD) - Click here to visit",
          "https://libjpeg-turbo.org/"},
-        {"PNG pages and packed data use libpng and zlib (their own) - Click here",
+        {"PNG pages use libpng, packed data zlib (zlib licence) - Click here",
          "http://www.libpng.org/pub/png/libpng.html"},
         {"Other pictures use giflib (MIT), libtiff, libwebp, libavif (BSD)", nullptr},
         {"PDF books use MuPDF (AGPL-3.0-or-later) - Click here to visit",
