@@ -17,10 +17,10 @@ private slots:
     void initTestCase()
     {
         for (const char *name :
-             {"issue 10.cbz", "issue 2.CBR", "issue 1.cb7", "Annual.cbc", "notes.txt", "cover.jpg",
-              ".hidden.cbz", "issue 3"}) // "issue 3": no extension
+             {"volume 10.cbz", "volume 2.CBR", "volume 1.cb7", "Annual.cbc", "notes.txt", "cover.jpg",
+              ".hidden.cbz", "volume 3"}) // "volume 3": no extension
             QVERIFY(WriteBytes(at(name), "x"));
-        MakePageFolder(at("issue 4"), 1);
+        MakePageFolder(at("volume 4"), 1);
         QVERIFY(QDir().mkpath(at("empty")));
         QVERIFY(WriteBytes(at("deeper/inside/p1.jpg"), TestJpegBytes()));
         QVERIFY(WriteBytes(at("webp only/p1.webp"), "x"));
@@ -32,10 +32,10 @@ private slots:
         QTest::addColumn<QStringList>("books");
         QTest::newRow("default pages")
             << false
-            << QStringList{"Annual.cbc", "issue 1.cb7", "issue 2.CBR", "issue 4", "issue 10.cbz"};
+            << QStringList{"Annual.cbc", "volume 1.cb7", "volume 2.CBR", "volume 4", "volume 10.cbz"};
         QTest::newRow("all picture kinds")
-            << true << QStringList{"Annual.cbc", "issue 1.cb7",  "issue 2.CBR",
-                                   "issue 4",    "issue 10.cbz", "webp only"};
+            << true << QStringList{"Annual.cbc", "volume 1.cb7",  "volume 2.CBR",
+                                   "volume 4",    "volume 10.cbz", "webp only"};
     }
     void booksInNumberOrder()
     {
@@ -52,15 +52,15 @@ private slots:
         QTest::addColumn<QString>("current");
         QTest::addColumn<int>("direction");
         QTest::addColumn<QString>("neighbour");
-        QTest::newRow("next of 2 is the folder 4") << "issue 2.CBR" << 1 << "issue 4";
-        QTest::newRow("next of 4 is 10") << "issue 4" << 1 << "issue 10.cbz";
-        QTest::newRow("nothing after the last") << "issue 10.cbz" << 1 << "";
-        QTest::newRow("previous of 10") << "issue 10.cbz" << -1 << "issue 4";
-        QTest::newRow("previous of 1") << "issue 1.cb7" << -1 << "Annual.cbc";
+        QTest::newRow("next of 2 is the folder 4") << "volume 2.CBR" << 1 << "volume 4";
+        QTest::newRow("next of 4 is 10") << "volume 4" << 1 << "volume 10.cbz";
+        QTest::newRow("nothing after the last") << "volume 10.cbz" << 1 << "";
+        QTest::newRow("previous of 10") << "volume 10.cbz" << -1 << "volume 4";
+        QTest::newRow("previous of 1") << "volume 1.cb7" << -1 << "Annual.cbc";
         QTest::newRow("nothing before the first") << "Annual.cbc" << -1 << "";
         // A book gone meanwhile still has the books on either side.
-        QTest::newRow("gone: next") << "issue 5.cbz" << 1 << "issue 10.cbz";
-        QTest::newRow("gone: previous") << "issue 5.cbz" << -1 << "issue 4";
+        QTest::newRow("gone: next") << "volume 5.cbz" << 1 << "volume 10.cbz";
+        QTest::newRow("gone: previous") << "volume 5.cbz" << -1 << "volume 4";
     }
     void neighbours()
     {
