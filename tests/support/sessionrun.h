@@ -35,7 +35,7 @@ struct SessionRun {
     QStringList pages;       // relative to `dir`, in page order
     QStringList messages;    // in order
     QString error;           // the text an error ended the open with
-    bool refused = false;    // the kind is unknown (or no folder to extract to)
+    bool refused = false;    // refused before the open began (kind, folder, space, password)
     bool opened = false;
     QStringList passwordQuestions;   // the password questions the open asked
 };

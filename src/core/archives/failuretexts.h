@@ -28,6 +28,9 @@ inline const QString UnknownFormat = QStringLiteral("Unknown Format for that fil
 inline const QString PdfCannotOpen = QStringLiteral("Unable to open that PDF file");
 inline const QString PdfNeedsPassword = QStringLiteral("This PDF book is protected by a password.");
 inline const QString PdfWrongPassword = QStringLiteral("That is not the password of this PDF book.");
+// What the open of a protected PDF ends with when its password question is cancelled.
+inline const QString PdfNoPassword =
+    QStringLiteral("The PDF book was not opened: it cannot be read without its password.");
 inline QString PdfPagesUnread(int count)
 {
     return count == 1 ? QStringLiteral("1 page of this PDF book could not be read.")

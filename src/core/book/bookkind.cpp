@@ -1,6 +1,7 @@
 #include "core/book/bookkind.h"
 
 #include "core/book/bookopener.h"
+#include "core/book/pdflock.h"
 #include "core/book/unpackedsize.h"
 #include "core/pages/pagekind.h"
 
@@ -24,23 +25,23 @@ const QList<BookKindRow> &BookKinds()
     // offered in the cabinet group and so opens as .cbc does.
     static const QList<BookKindRow> kinds = {
         {{QStringLiteral(".CBZ"), QStringLiteral(".ZIP")}, QStringLiteral("Comic Book Zip (*.cbz)"),
-         QStringLiteral("*.cbz;*.zip"), &BookOpener::runZipBranch, &ZipUnpackedSize},
+         QStringLiteral("*.cbz;*.zip"), &BookOpener::runZipBranch, &ZipUnpackedSize, nullptr},
         {{QStringLiteral(".CBR"), QStringLiteral(".RAR")}, QStringLiteral("Comic Book Rar (*.cbr)"),
-         QStringLiteral("*.cbr;*.rar"), &BookOpener::runRarBranch, &RarUnpackedSize},
+         QStringLiteral("*.cbr;*.rar"), &BookOpener::runRarBranch, &RarUnpackedSize, nullptr},
         {{QStringLiteral(".CB7"), QStringLiteral(".7Z")}, QStringLiteral("Comic Book 7z (*.cb7)"),
-         QStringLiteral("*.cb7;*.7z"), &BookOpener::run7zBranch, &UnknownUnpackedSize},
+         QStringLiteral("*.cb7;*.7z"), &BookOpener::run7zBranch, &UnknownUnpackedSize, nullptr},
         {{QStringLiteral(".CBV"), QStringLiteral(".VUMO")},
          QStringLiteral("Comic Book Vumo (*.cbv)"), QStringLiteral("*.cbv"),
-         &BookOpener::runCbvBranch, &CbvUnpackedSize},
+         &BookOpener::runCbvBranch, &CbvUnpackedSize, nullptr},
         {{QStringLiteral(".CBC"), QStringLiteral(".CAB")}, QStringLiteral("Comic Book CAB (*.cbc)"),
-         QStringLiteral("*.cbc;*.cab"), &BookOpener::runCabBranch, &CabUnpackedSize},
+         QStringLiteral("*.cbc;*.cab"), &BookOpener::runCabBranch, &CabUnpackedSize, nullptr},
         {{QStringLiteral(".WES")}, QStringLiteral("WES Image Library (*.wes)"),
-         QStringLiteral("*.wes"), &BookOpener::runShcBranch, &UnknownUnpackedSize},
+         QStringLiteral("*.wes"), &BookOpener::runShcBranch, &UnknownUnpackedSize, nullptr},
         {{QStringLiteral(".ILIB")}, QStringLiteral("qViewer Image Library (*.iLib)"),
-         QStringLiteral("*.ilib"), &BookOpener::runZlbBranch, &ZlbUnpackedSize},
+         QStringLiteral("*.ilib"), &BookOpener::runZlbBranch, &ZlbUnpackedSize, nullptr},
         // Offered in the first group only: the dialog keeps its groups.
         {{QStringLiteral(".PDF")}, QString(), QString(), &BookOpener::runPdfBranch,
-         &PdfUnpackedSize},
+         &PdfUnpackedSize, &PdfLooksLocked},
     };
     return kinds;
 }

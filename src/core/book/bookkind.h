@@ -18,6 +18,9 @@ struct BookKindRow {
     // What the book takes unpacked, from its headers (unpackedsize.h); -1
     // when that is not known before its branch runs.
     qint64 (*unpackedSize)(const QString &path);
+    // Whether the book is locked, so that its password is asked before the
+    // shown book goes (pdflock.h); null for a kind that never is.
+    bool (*locked)(const QString &path);
 };
 
 // Every kind, in the order the open dialog offers them.

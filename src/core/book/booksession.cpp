@@ -8,6 +8,7 @@
 #include "core/book/bookopener.h"
 #include "core/book/booksink.h"
 #include "core/book/leftout.h"
+#include "core/book/pdflock.h"
 #include "core/book/samenames.h"
 #include "core/book/workspacefiles.h"
 
@@ -25,6 +26,7 @@ public:
                         session.m_programs),
           m_session(session)
     {
+        password = session.m_openPassword;
     }
     SevenZipProcess &archiver() override { return m_session.archiver(); }
     void branchStarts() override
@@ -229,6 +231,27 @@ bool BookSession::lacksSpace(const Request &request)
     return true;
 }
 
+bool BookSession::unlocked(const Request &request)
+{
+    m_openPassword.clear();
+    const BookKindRow *kind = BookKindOf(request.path);
+    if (!kind->locked || !kind->locked(request.path))
+        return true;
+    m_stopped = false;
+    const PdfUnlock unlock =
+        UnlockPdf(request.path, m_book.FWorkDir, m_sink, m_programs,
+                  [this](std::function<void()> stop) { m_stopBackEnd = std::move(stop); });
+    if (m_stopped || m_hasPending)
+        return false;
+    if (unlock.cancelled) {
+        m_sink.message(FailureText::PdfNoPassword);
+        emit refused(request);
+        return false;
+    }
+    m_openPassword = unlock.password;
+    return true;
+}
+
 bool BookSession::runOpen(const Request &request)
 {
     const QString &F = request.path;
@@ -236,6 +259,8 @@ bool BookSession::runOpen(const Request &request)
         return false;
     const BookKindRow *kind = BookKindOf(F);
     const Running running(m_opening);
+    if (!unlocked(request))
+        return false;
     beginOpen(request);
     m_extractedWithFolders = m_openOptions.keepFolders;
     m_storedPaths.clear();
@@ -244,6 +269,8 @@ bool BookSession::runOpen(const Request &request)
     {
         const Unpacking unpacking{m_unpacked, m_stopBackEnd};
         OpenContext context(*this);
+        m_openPassword.fill('\0');
+        m_openPassword.clear();
         result = BookOpener(context).run(*kind, F);
         // In before the unpacking ends, so the book is whole when it is told.
         apply(result);

@@ -103,6 +103,10 @@ private:
     // its workspace's file system (almost) full: refused the same way. Only
     // when the open runs, as a running open's files change the free space.
     bool lacksSpace(const Request &request);
+    // False when a book that must be unlocked first was not: its password
+    // question was cancelled (told, `refused` emitted) or another open came
+    // meanwhile. Either way nothing of the shown book has gone yet.
+    bool unlocked(const Request &request);
     void queue(const Request &request, std::function<void()> then);
     // How every open starts, a book file's or a folder's: it takes the
     // options, emits `opening`, and the previous book's files go.
@@ -131,6 +135,8 @@ private:
     BookSink &m_sink;
     Workspace *m_workspace;
     Programs m_programs;
+    // The password a locked book was unlocked with before its open began.
+    QByteArray m_openPassword;
     BookOptions m_options;
     BookOptions m_openOptions;
     // sysCreateP, the 7z back-end's process: a child, made when first

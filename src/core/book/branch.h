@@ -2,6 +2,7 @@
 
 #include "core/pages/bookoptions.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -34,6 +35,9 @@ public:
     const QString workDir;         // where the book's files go, with a trailing separator
     BookSink &sink;
     const BackEndPrograms programs;
+    // A locked book's password, when it was asked before the open began;
+    // the branch clears it once taken.
+    QByteArray password;
 
     // The 7z back-end's process. It outlives the open, so a run still going
     // is known to the next one.

@@ -1,9 +1,10 @@
 // The PDF branch (.pdf): the worker writes one picture per page (see
 // core/pdf/pdfbackend.h), naming them all before it writes any, so the pages
 // are in the book state at once and each shows as soon as it is written; a
-// scan of the workspace makes the lists at the end. A book that needs a
-// password asks the sink for it, again after a wrong one; Cancel ends the
-// open with a message.
+// scan of the workspace makes the lists at the end. A locked book's password
+// is mostly asked before the open begins (pdflock.h); one the worker finds
+// locked all the same asks the sink here, again after a wrong answer, and
+// Cancel ends the open with a message.
 #include "core/book/bookopener.h"
 
 #include "core/archives/extractionclient.h"
@@ -11,19 +12,14 @@
 #include "core/base/vumo_error.h"
 #include "core/book/booksink.h"
 
-namespace {
-
-// What the open ends with when the password question is cancelled.
-const QString NoPassword =
-    QStringLiteral("The PDF book was not opened: it cannot be read without its password.");
-
-} // namespace
-
 void BookOpener::runPdfBranch(const QString &F)
 {
     startBranch();
     const QString &workDir = m_context.workDir;
-    QByteArray password;
+    // A locked book was mostly asked for before the open began; the worker
+    // still asks when it finds a lock that was not seen then.
+    QByteArray password = m_context.password;
+    m_context.password.fill('\0');
     for (;;) {
         QStringList planned;
         QStringList written;
@@ -58,7 +54,7 @@ void BookOpener::runPdfBranch(const QString &F)
                                          sysPDF.error() == FailureText::PdfWrongPassword)) {
             const std::optional<QString> answer = m_sink.askPassword(sysPDF.error());
             if (!answer || answer->isEmpty())
-                throw VumoError(NoPassword);
+                throw VumoError(FailureText::PdfNoPassword);
             password = answer->toUtf8();
             continue;
         }

@@ -19,6 +19,11 @@
 WorkerOutcome RunPdfBackEnd(const QString &book, const QString &dir, const BookOptions &options,
                             const QByteArray &password, WorkerReport &report);
 
+// Whether `book` opens with `password` (vumo-extract --worker pdfcheck), for
+// asking a password before the open begins: ok when it does, else the same
+// texts as RunPdfBackEnd. Nothing is written and no page is read.
+WorkerOutcome RunPdfPasswordCheck(const QString &book, const QByteArray &password);
+
 // The book's password as the reader hands it to the worker: standard input
 // up to its end, at most 1024 bytes, the last line break dropped.
 QByteArray ReadPasswordFrom(int fd);

@@ -62,23 +62,45 @@ QByteArray ReadPasswordFrom(int fd)
     return password;
 }
 
+namespace {
+
+// Opens `book` with `password`; false with `outcome` telling why when it
+// cannot be read.
+bool OpenPdf(PdfDocument &pdf, const QString &book, const QByteArray &password,
+             WorkerOutcome &outcome)
+{
+    switch (pdf.open(book, password)) {
+    case PdfDocument::Opened::Ok:
+        return true;
+    case PdfDocument::Opened::NotPdf:
+        break;
+    case PdfDocument::Opened::NeedsPassword:
+        outcome.error = FailureText::PdfNeedsPassword;
+        break;
+    case PdfDocument::Opened::WrongPassword:
+        outcome.error = FailureText::PdfWrongPassword;
+        break;
+    }
+    return false;
+}
+
+} // namespace
+
+WorkerOutcome RunPdfPasswordCheck(const QString &book, const QByteArray &password)
+{
+    WorkerOutcome outcome;
+    PdfDocument pdf;
+    outcome.ok = OpenPdf(pdf, book, password, outcome);
+    return outcome;
+}
+
 WorkerOutcome RunPdfBackEnd(const QString &book, const QString &dir, const BookOptions &,
                             const QByteArray &password, WorkerReport &report)
 {
     WorkerOutcome outcome;
     PdfDocument pdf;
-    switch (pdf.open(book, password)) {
-    case PdfDocument::Opened::Ok:
-        break;
-    case PdfDocument::Opened::NotPdf:
+    if (!OpenPdf(pdf, book, password, outcome))
         return outcome;
-    case PdfDocument::Opened::NeedsPassword:
-        outcome.error = FailureText::PdfNeedsPassword;
-        return outcome;
-    case PdfDocument::Opened::WrongPassword:
-        outcome.error = FailureText::PdfWrongPassword;
-        return outcome;
-    }
     const int count = pdf.pageCount();
     // Every page's name before any is written, so the reader has the page
     // list at once and shows the first page as soon as it is out.

@@ -3,10 +3,13 @@
 // byte, a protected book asked for its password, a damaged one opened as far
 // as it can be read, and a file that is no PDF refused with the kind's text.
 #include "core/archives/failuretexts.h"
+#include "core/book/pdflock.h"
 #include "support/fixtures.h"
 #include "support/pdfwriter.h"
 #include "support/sessionrun.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -112,10 +115,13 @@ private slots:
             // Decrypted, the pictures are again the ones embedded.
             QCOMPARE(ReadAll(root.filePath("ws/0002.jpg")), jpegs.at(1));
         } else {
+            // Refused before anything was deleted or written.
             QVERIFY(!run.opened);
-            QCOMPARE(run.error, QString("The PDF book was not opened: it cannot be read without "
-                                        "its password."));
+            QVERIFY(run.refused);
+            QCOMPARE(run.messages, QStringList{"The PDF book was not opened: it cannot be read "
+                                               "without its password."});
             QVERIFY(run.pages.isEmpty());
+            QVERIFY(QDir(root.filePath("ws")).isEmpty());
         }
     }
 
@@ -138,6 +144,40 @@ private slots:
         QCOMPARE(run.pages, (QStringList{"0001.jpg", "0002.jpg", "0003.jpg"}));
         QCOMPARE(ReadAll(root.filePath("ws/0003.jpg")), jpegs.at(2));
         QCOMPARE(run.messages, QStringList{"2 pages of this PDF book could not be read."});
+    }
+
+    // The lock is told from the trailer at either end, so a book's password
+    // is asked before the shown book goes; a key cut by the tail's edge or
+    // a small file's middle still counts.
+    void lockSeenAtEitherEnd_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("locked");
+        const QByteArray key = "/Encrypt 9 0 R";
+        const QByteArray fill(70 * 1024, ' ');
+        QTest::newRow("no key") << QByteArray("%PDF-1.7\n" + fill + "trailer <<>>") << false;
+        QTest::newRow("key in the head") << QByteArray("%PDF-1.7\n<<" + key + ">>" + fill) << true;
+        QTest::newRow("key in the tail") << QByteArray("%PDF-1.7\n" + fill + fill + key) << true;
+        QByteArray edge = "%PDF-1.7\n" + fill + fill;
+        // Three bytes of the key before the last 64 KiB, the rest in them.
+        edge.insert(edge.size() + key.size() - 64 * 1024 - 3, key);
+        QTest::newRow("key across the tail's edge") << edge << true;
+        QTest::newRow("small file, key past the head")
+            << QByteArray("%PDF-1.7\n" + fill.left(65530) + key) << true;
+        QTest::newRow("key only in the middle")
+            << QByteArray("%PDF-1.7\n" + fill + key + fill) << false;
+    }
+    void lockSeenAtEitherEnd()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, locked);
+        QTemporaryDir root;
+        QFile file(root.filePath("book.pdf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QCOMPARE(PdfLooksLocked(file.fileName()), locked);
+        QVERIFY(!PdfLooksLocked(root.filePath("missing.pdf")));
     }
 
     void notPdfGivesTheKindsMessage()

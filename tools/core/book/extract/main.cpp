@@ -88,7 +88,12 @@ int main(int argc, char **argv)
                        WorkerReport &report) {
                 return RunPdfBackEnd(book, dir, options, password, report);
             }};
-        return RunWorker(request->kind, request->book, request->dir, request->options, {pdf});
+        const WorkerBackEndOf pdfCheck{
+            QStringLiteral("pdfcheck"),
+            [password](const QString &book, const QString &, const BookOptions &,
+                       WorkerReport &) { return RunPdfPasswordCheck(book, password); }};
+        return RunWorker(request->kind, request->book, request->dir, request->options,
+                         {pdf, pdfCheck});
     }
     BookOptions options;
     TakeSwitches(args, options);
