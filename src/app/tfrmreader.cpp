@@ -13,6 +13,7 @@
 #include "gui/aids/thumbnailbrowser.h"
 #include "gui/base/artwork.h"
 #include "gui/base/prompter.h"
+#include "gui/present/darkwindow.h"
 #include "gui/present/helpmenu.h"
 #include "gui/present/presentation.h"
 #include "gui/present/readingmenu.h"
@@ -142,7 +143,8 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
         m_navigation.get(), m_display.get(), [this](bool on) {
             if (pnlBrowser->isVisibleTo(this) != on)
                 m_thumbs->btnBrowserClick();
-        }});
+        },
+        m_env.askColorScheme});
     // An entry opens as the File or Directory command would.
     m_recentMenu = std::make_unique<RecentMenu>(
         popFile, m_history->recent(),
@@ -186,6 +188,7 @@ void TfrmReader::buildToolBar()
         b->setFocusPolicy(Qt::NoFocus);
         b->setEnabled(enabled);
         ToolBar1->addWidget(b);
+        m_pictured.emplace_back(b, image);
         return b;
     };
     ToolButton25 = button("ToolButton25", 0, QStringLiteral("&Open"), QStringLiteral("Open a file to read"), true);
@@ -250,6 +253,12 @@ void TfrmReader::buildToolBar()
     pal.setColor(QPalette::Window, QColor(0xAB, 0xAB, 0xAB));   // application workspace grey
     lblPage->setPalette(pal);
     ToolBar1->addWidget(lblPage);
+}
+
+void TfrmReader::showToolbarPictures(bool onDark)
+{
+    for (const auto &[b, image] : m_pictured)
+        b->setIcon(ToolbarIcon(image, onDark));
 }
 
 void TfrmReader::buildViewingArea()
@@ -403,6 +412,8 @@ void TfrmReader::wireEvents()
                     m_history->setResume(on);
                 if (option == ReadingOption::NextBook)
                     m_nextBook->setOn(on);
+                if (option == ReadingOption::DarkWindow)
+                    showToolbarPictures(on);
                 m_session->setOptions(BookOptions::from(m_presentation->reading().settings()));
                 if (option == ReadingOption::KeepFolders)
                     m_reopen->reopen(false);
@@ -507,6 +518,8 @@ void TfrmReader::ToolButton26Click()
 void TfrmReader::readSettings()
 {
     m_presentation->readSettings();
+    if (DarkWindow::IsApplied())
+        showToolbarPictures(true);
     m_readingView->setOptions(m_presentation->reading().settings());
 }
 void TfrmReader::writeSettings()

@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -52,6 +55,8 @@ public:
         Prompter *prompter = nullptr;   // null: real message boxes and dialogs
         QString tempFolder;      // null: the system's temporary folder
         QString workerProgram;   // null: vumo-extract beside the running program
+        // The desktop's colour scheme for a first Dark Window; null: the settings portal.
+        std::function<std::optional<unsigned>()> askColorScheme;
     };
     explicit TfrmReader(Environment env, QWidget *parent = nullptr);
     ~TfrmReader() override;
@@ -135,6 +140,8 @@ private:
     void ApplyViewSettings();
     // Runs a step of the start; an error it raises goes to the error report.
     void startStep(const std::function<void()> &step);
+    // The tool bar's pictures for a light or a dark (Dark Window) tool bar.
+    void showToolbarPictures(bool onDark);
     // A wheel notch as it reaches the focused control (the viewing area's rule).
     void focusedWheel(QWheelEvent *event);
 
@@ -162,6 +169,7 @@ private:
     std::unique_ptr<BookOpenView> m_openView;   // listens to m_session
     std::unique_ptr<BookReopen> m_reopen;
     std::unique_ptr<NextBook> m_nextBook;
+    std::vector<std::pair<QToolButton *, int>> m_pictured;   // tool bar buttons, their picture
     bool m_closed = false;
     QString m_startBook;   // the command line's book, until OpenStartBook
 };

@@ -18,6 +18,7 @@ ReaderFixture::ReaderFixture()
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataDir()));
     qputenv("XDG_STATE_HOME", QFile::encodeName(stateDir()));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheDir()));
+    qunsetenv("GTK_THEME");
 }
 
 TfrmReader &ReaderFixture::start(const QStringList &arguments)
@@ -37,6 +38,7 @@ TfrmReader &ReaderFixture::create(const QStringList &arguments)
     env.tempFolder = tempDir();
     env.workerProgram =
         workerProgram.isEmpty() ? QStringLiteral(VUMO_BIN_DIR "/vumo-extract") : workerProgram;
+    env.askColorScheme = colorScheme;
     reader = std::make_unique<TfrmReader>(env);
     return *reader;
 }

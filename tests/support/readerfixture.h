@@ -5,7 +5,9 @@
 
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
+#include <optional>
 
 // A real main window for a test: its program file, workspace parent,
 // settings, bookmarks, reading history and kept thumbnails live in a private
@@ -14,6 +16,9 @@ struct ReaderFixture {
     QTemporaryDir root;          // program folder, temp folder, config home
     RecordingPrompter prompter;
     QString workerProgram;       // the window's worker; "" for the real one
+    // The desktop's colour scheme as the window asks it: no portal, unless a
+    // test says otherwise (the machine's own desktop never decides).
+    std::function<std::optional<unsigned>()> colorScheme = [] { return std::nullopt; };
     std::unique_ptr<TfrmReader> reader;
 
     ReaderFixture();

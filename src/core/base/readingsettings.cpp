@@ -23,7 +23,16 @@ constexpr std::array kOptions {
     ReadingOptionInfo {ReadingOption::LargerScales, "LargerScales", "&Larger Scales"},
     ReadingOptionInfo {ReadingOption::NextBook, "NextBook", "Next &Book at the End"},
     ReadingOptionInfo {ReadingOption::RememberWindow, "RememberWindow", "&Remember Window"},
+    ReadingOptionInfo {ReadingOption::DarkWindow, "DarkWindow", "&Dark Window"},
 };
+
+QString keyOf(ReadingOption option)
+{
+    for (const ReadingOptionInfo &row : kOptions)
+        if (row.option == option)
+            return QLatin1String(row.key);
+    return {};
+}
 
 } // namespace
 
@@ -50,6 +59,24 @@ bool WriteReadingSettings(const QString &programFile, const ReadingSettings &set
         if (settings.on(row.option) || store.Contains(kReading, key))
             store.WriteBool(kReading, key, settings.on(row.option));
     }
+    return store.close();
+}
+
+std::optional<bool> ReadStoredReadingOption(const QString &programFile, ReadingOption option)
+{
+    SettingsStore store(SettingsStore::settingsPathFor(programFile));
+    const QString key = keyOf(option);
+    std::optional<bool> stored;
+    if (store.Contains(kReading, key))
+        stored = store.ReadBool(kReading, key, false);
+    store.close();
+    return stored;
+}
+
+bool WriteReadingOption(const QString &programFile, ReadingOption option, bool on)
+{
+    SettingsStore store(SettingsStore::settingsPathFor(programFile));
+    store.WriteBool(kReading, keyOf(option), on);
     return store.close();
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <bitset>
+#include <optional>
 #include <span>
 
 // Reading options: ticked entries of the options
@@ -22,6 +23,7 @@ enum class ReadingOption {
     LargerScales,     // the scale bar goes on past 1.0 to 1.5, 2, 3 and 4
     NextBook,         // next on the last page offers, then opens, the folder's next book
     RememberWindow,   // the window's bounds, maximised state and strip kept between runs
+    DarkWindow,       // menus, tool bar, strip and dialogs in a dark palette
     Count_   // keep last: the number of options
 };
 
@@ -49,6 +51,10 @@ ReadingSettings ReadReadingSettings(const QString &programFile);
 // Writes each option that is on or already stored, so a settings file never
 // gains the section while every option stays off.
 bool WriteReadingSettings(const QString &programFile, const ReadingSettings &settings);
+// The stored value of one option; none when the settings file has none.
+std::optional<bool> ReadStoredReadingOption(const QString &programFile, ReadingOption option);
+// Stores one option's value, off included.
+bool WriteReadingOption(const QString &programFile, ReadingOption option, bool on);
 
 // The slideshow's pace, in whole seconds, kept as "SlideshowSeconds" in the
 // same "Reading" section.

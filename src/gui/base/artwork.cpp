@@ -23,13 +23,16 @@ QImage Render(const QString &resource, QSize size)
 }
 
 // The grey twin of a colour picture: same shape and alpha, luminance only.
-QImage Greyed(const QImage &colour)
+// On a dark ground the greys go into 96..255, so that dark outlines and
+// fills still stand out while light ones keep their order.
+QImage Greyed(const QImage &colour, bool onDark)
 {
     QImage grey = colour.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < grey.height(); ++y) {
         auto *row = reinterpret_cast<QRgb *>(grey.scanLine(y));
         for (int x = 0; x < grey.width(); ++x) {
-            const int v = qGray(row[x]);
+            const int grey = qGray(row[x]);
+            const int v = onDark ? 96 + grey * 159 / 255 : grey;
             row[x] = qRgba(v, v, v, qAlpha(row[x]));
         }
     }
@@ -38,7 +41,7 @@ QImage Greyed(const QImage &colour)
 
 } // namespace
 
-QIcon ToolbarIcon(int index)
+QIcon ToolbarIcon(int index, bool onDark)
 {
     InitArtwork();
     const QStringList files = QDir(QStringLiteral(":/toolbar")).entryList(QDir::Files, QDir::Name);
@@ -46,7 +49,7 @@ QIcon ToolbarIcon(int index)
     if (index < 0 || index >= files.size())
         return icon;
     const QImage colour = Render(QStringLiteral(":/toolbar/") + files.at(index), QSize(24, 24));
-    icon.addPixmap(QPixmap::fromImage(Greyed(colour)), QIcon::Normal);
+    icon.addPixmap(QPixmap::fromImage(Greyed(colour, onDark)), QIcon::Normal);
     icon.addPixmap(QPixmap::fromImage(colour), QIcon::Active);
     return icon;
 }

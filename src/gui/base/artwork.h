@@ -6,7 +6,8 @@
 // Our own pictures, compiled in as SVG.
 
 // Tool bar picture `index` (0..11): grey normally, in colour under the pointer.
-QIcon ToolbarIcon(int index);
+// `onDark`: the grey lifted toward white, for a dark tool bar (Dark Window).
+QIcon ToolbarIcon(int index, bool onDark = false);
 QIcon ProgramIcon();
 // The 250 x 150 splash picture.
 QPixmap SplashPixmap();

@@ -1,9 +1,12 @@
 #include "gui/present/presentation.h"
 
+#include "core/base/darkwindowstart.h"
 #include "core/base/readingsettings.h"
 #include "core/base/settingsstore.h"
 #include "gui/base/menubelow.h"
+#include "gui/base/portalcolorscheme.h"
 #include "gui/present/backgrounds.h"
+#include "gui/present/darkwindow.h"
 #include "gui/present/helpmenu.h"
 #include "gui/present/readingmenu.h"
 #include "gui/present/slideshow.h"
@@ -17,7 +20,8 @@
 #include <QToolButton>
 
 Presentation::Presentation(const Parts &parts)
-    : m_optionsButton(parts.optionsButton), m_programFile(parts.programFile)
+    : m_optionsButton(parts.optionsButton), m_programFile(parts.programFile),
+      m_askColorScheme(parts.askColorScheme)
 {
     QMainWindow *window = parts.window;
     m_viewModes = new ViewModes(window, parts.viewingArea, *parts.display);
@@ -42,6 +46,13 @@ Presentation::Presentation(const Parts &parts)
         popOptions->addMenu(m_reading->menu());
 
     connect(m_optionsButton, &QToolButton::clicked, this, &Presentation::btnOptionsClick);
+    // The look changes at once; once chosen, the stored value rules.
+    connect(m_reading, &ReadingMenu::changed, this, [this](ReadingOption option, bool on) {
+        if (option != ReadingOption::DarkWindow)
+            return;
+        m_darkChosen = true;
+        DarkWindow::Apply(on);
+    });
 }
 
 Presentation::~Presentation() = default;
@@ -64,7 +75,18 @@ void Presentation::readSettings()
     m_viewModes->FSavedHeight = s.FSavedHeight;
     m_zoom->FZoomTop = s.FZoomTop;
     m_zoom->FZoomLeft = s.FZoomLeft;
-    m_reading->setSettings(ReadReadingSettings(m_programFile));
+    ReadingSettings reading = ReadReadingSettings(m_programFile);
+    const std::optional<bool> darkStored =
+        ReadStoredReadingOption(m_programFile, ReadingOption::DarkWindow);
+    const auto askPortal = [this] {
+        return m_askColorScheme ? m_askColorScheme() : AskPortalColorScheme();
+    };
+    const bool dark = DarkWindowAtStart(darkStored, askPortal, qEnvironmentVariable("GTK_THEME"));
+    m_darkFromDesktop = dark && !darkStored;
+    reading.set(ReadingOption::DarkWindow, dark);
+    m_reading->setSettings(reading);
+    // Before the window shows, so it never flashes light first.
+    DarkWindow::Apply(dark);
     m_slideShow->setSeconds(ReadSlideshowSeconds(m_programFile));
     if (m_reading->settings().on(ReadingOption::RememberWindow))
         m_windowMemory->restore();
@@ -92,7 +114,15 @@ void Presentation::writeSettings()
     // Nothing to tell the user when the file cannot be written.
     WriteReaderSettings(m_programFile, s);
     WriteBackgroundColour(m_programFile, m_backgrounds->FColour);
-    WriteReadingSettings(m_programFile, m_reading->settings());
+    // Dark Window as the desktop set it is not the user's choice: nothing
+    // is stored, and the desktop decides again at the next start.
+    ReadingSettings reading = m_reading->settings();
+    if (m_darkFromDesktop && !m_darkChosen)
+        reading.set(ReadingOption::DarkWindow, false);
+    WriteReadingSettings(m_programFile, reading);
+    if (m_darkChosen)
+        WriteReadingOption(m_programFile, ReadingOption::DarkWindow,
+                           reading.on(ReadingOption::DarkWindow));
     WriteSlideshowSeconds(m_programFile, m_slideShow->seconds());
     if (m_reading->settings().on(ReadingOption::RememberWindow))
         m_windowMemory->store(QRect(m_viewModes->FSavedLeft, m_viewModes->FSavedTop,

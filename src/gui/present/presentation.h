@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QMainWindow;
 class QMenu;
@@ -38,6 +39,8 @@ public:
         Navigation *navigation;       // the slideshow turns pages with it
         PageDisplay *display;           // places the page after fullscreen
         std::function<void(bool)> showStrip;   // shows or hides the strip as its button does
+        // The desktop's colour scheme (DarkWindowAtStart); null: the settings portal.
+        std::function<std::optional<unsigned>()> askColorScheme;
     };
     explicit Presentation(const Parts &parts);
     ~Presentation() override;
@@ -53,8 +56,9 @@ public:
     void btnOptionsClick();
 
     // Start-up: read the nine settings into the fields and ticks (and the
-    // reading options, and with Remember Window the window as it was left),
-    // then apply background, fullscreen and scroll bars.
+    // reading options, and with Remember Window the window as it was left;
+    // Dark Window from the desktop while the user never chose it), then
+    // apply background, fullscreen and scroll bars.
     void readSettings();
     void ApplyViewSettings();
     // Close: the zoom window's placement, then all nine settings, then the
@@ -73,4 +77,7 @@ private:
     HelpMenu *m_help = nullptr;
     ReadingMenu *m_reading = nullptr;
     std::unique_ptr<WindowMemory> m_windowMemory;
+    std::function<std::optional<unsigned>()> m_askColorScheme;
+    bool m_darkFromDesktop = false;   // Dark Window on by the desktop, nothing stored
+    bool m_darkChosen = false;        // Dark Window ticked or unticked in this run
 };

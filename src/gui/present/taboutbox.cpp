@@ -1,6 +1,7 @@
 #include "gui/present/taboutbox.h"
 
 #include "gui/base/artwork.h"
+#include "gui/present/darkwindow.h"
 #include "gui/present/helpmenu.h"
 #include "gui/present/shellopen.h"
 
@@ -24,7 +25,9 @@ TCreditLabel::TCreditLabel(const QString &text, const QString &url, QWidget *par
     f.setUnderline(true);
     setFont(f);
     QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, QColor(0, 0, 0x80)); // navy
+    // Navy; with Dark Window the dark palette's link colour, readable there.
+    pal.setColor(QPalette::WindowText,
+                 DarkWindow::IsApplied() ? pal.color(QPalette::Link) : QColor(0, 0, 0x80));
     setPalette(pal);
 }
 

@@ -131,7 +131,7 @@ private slots:
                                        "&Right to Left", "R&esume Books", "Keep Book &Folders",
                                        "All &Picture Kinds", "&Number Order", "&Larger Scales",
                                        "Next &Book at the End",
-                                       "&Remember Window"}));
+                                       "&Remember Window", "&Dark Window"}));
 
         r.show();
         QTest::mouseClick(r.btnOptions, Qt::LeftButton);
