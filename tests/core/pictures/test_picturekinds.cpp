@@ -78,8 +78,9 @@ private slots:
     {
         QCOMPARE(PageMasks(), (QStringList{"*.jpg", "*.png"}));
         QCOMPARE(PageMasks(false), PageMasks());
-        QCOMPARE(PageMasks(true), (QStringList{"*.jpg", "*.png", "*.jpeg", "*.jpe", "*.webp",
-                                               "*.gif", "*.bmp", "*.tif", "*.tiff", "*.avif", "*.jxl"}));
+        QCOMPARE(PageMasks(true),
+                 (QStringList{"*.jpg", "*.png", "*.jpeg", "*.jpe", "*.webp", "*.gif", "*.bmp",
+                              "*.tif", "*.tiff", "*.avif", "*.jxl"}));
     }
 
     void goodFiles_data()
