@@ -18,7 +18,7 @@ enum class ReadingOption {
     RightToLeft,   // pairs laid out right to left, arrow keys swapped
     ResumeBooks,   // a book opens at the page last shown in it
     KeepFolders,      // archive books keep their folders, so same-named pages all show
-    AllPictureKinds,  // JPEG, WebP, GIF, BMP, TIFF and AVIF files are pages too
+    AllPictureKinds,  // JPEG, WebP, GIF, BMP, TIFF, AVIF and JPEG XL files are pages too
     NumberOrder,      // digit runs in page names compare by value (p2 before p10)
     LargerScales,     // the scale bar goes on past 1.0 to 1.5, 2, 3 and 4
     NextBook,         // next on the last page offers, then opens, the folder's next book

@@ -22,6 +22,7 @@ const PageKindRow PageKinds[] = {
     {PageKind::Tiff, QStringLiteral(".TIF"), false},
     {PageKind::Tiff, QStringLiteral(".TIFF"), false},
     {PageKind::Avif, QStringLiteral(".AVIF"), false},
+    {PageKind::Jxl, QStringLiteral(".JXL"), false},
 };
 
 const PageKindRow *RowOf(const QString &path)

@@ -8,7 +8,7 @@
 // every kind of the table in pagekind.cpp. Every part that picks pages out
 // of names (the branches, the page scans) or decodes them asks here.
 
-enum class PageKind { Jpeg, Png, Webp, Gif, Bmp, Tiff, Avif, Unknown };
+enum class PageKind { Jpeg, Png, Webp, Gif, Bmp, Tiff, Avif, Jxl, Unknown };
 
 // The upper-cased extension from the last dot of the file name on, dot
 // included (".JPG"); "" when the name has no dot.

@@ -1,5 +1,6 @@
 #include "core/pictures/pagedecoder.h"
 
+#include "core/pictures/jxldecoder.h"
 #include "core/pictures/picturedecoders.h"
 
 #include <QFile>
@@ -237,6 +238,7 @@ constexpr KindDecoder kDecoders[] = {
     {PageKind::Bmp, DecodeBmpData, nullptr, SizeOfFile<BmpSize>},
     {PageKind::Tiff, DecodeTiffData, nullptr, SizeOfFile<TiffSize>},
     {PageKind::Avif, DecodeAvifData, nullptr, SizeOfFile<AvifSize>},
+    {PageKind::Jxl, DecodeJxlData, nullptr, SizeOfFile<JxlSize>},
 };
 
 constexpr bool RowsInKindOrder()

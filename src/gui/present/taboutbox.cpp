@@ -100,7 +100,7 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner)
          "https://libjpeg-turbo.org/"},
         {"PNG pages use libpng, packed data zlib (zlib licence) - Click here",
          "http://www.libpng.org/pub/png/libpng.html"},
-        {"Other pictures use giflib (MIT), libtiff, libwebp, libavif (BSD)", nullptr},
+        {"Other pictures use giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)", nullptr},
         {"PDF books use MuPDF (AGPL-3.0-or-later) - Click here to visit",
          "https://mupdf.com/"},
     };

@@ -26,7 +26,7 @@ const QList<QPair<QString, QString>> MixedPages = {
     {"a.jpg", ""},   // a JPEG of our own (tests/data/kinds has none by this name)
     {"b.jpeg", "page.jpeg"}, {"c.webp", "page.webp"}, {"d.gif", "anim.gif"},
     {"e.png", ""},   {"f.bmp", "page.bmp"},   {"g.TIF", "page.tif"}, {"h.avif", "page.avif"},
-    {"i.jpe", "page.jpe"},
+    {"i.jpe", "page.jpe"}, {"j.jxl", "anim.jxl"},
 };
 const QStringList DefaultPages = {"a.jpg", "e.png"};
 

@@ -4,6 +4,7 @@
 #include "core/aids/thumbnailfit.h"
 #include "core/aids/thumbnailmaker.h"
 #include "core/pages/pagekind.h"
+#include "core/pictures/jxldecoder.h"
 #include "core/pictures/pagedecoder.h"
 #include "core/pictures/picturedecoders.h"
 #include "gui/viewer/spreadlayout.h"
@@ -11,6 +12,8 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -49,6 +52,7 @@ private slots:
         QTest::newRow("tif") << "/b/p.tif" << false << int(PageKind::Tiff);
         QTest::newRow("tiff") << "/b/p.TiFf" << false << int(PageKind::Tiff);
         QTest::newRow("avif") << "/b/p.avif" << false << int(PageKind::Avif);
+        QTest::newRow("jxl") << "/b/p.JXL" << false << int(PageKind::Jxl);
         QTest::newRow("jfif") << "/b/p.jfif" << false << int(PageKind::Unknown);
         QTest::newRow("svg") << "/b/p.svg" << false << int(PageKind::Unknown);
         QTest::newRow("txt") << "/b/notes.txt" << false << int(PageKind::Unknown);
@@ -74,8 +78,9 @@ private slots:
     {
         QCOMPARE(PageMasks(), (QStringList{"*.jpg", "*.png"}));
         QCOMPARE(PageMasks(false), PageMasks());
-        QCOMPARE(PageMasks(true), (QStringList{"*.jpg", "*.png", "*.jpeg", "*.jpe", "*.webp",
-                                               "*.gif", "*.bmp", "*.tif", "*.tiff", "*.avif"}));
+        QCOMPARE(PageMasks(true),
+                 (QStringList{"*.jpg", "*.png", "*.jpeg", "*.jpe", "*.webp", "*.gif", "*.bmp",
+                              "*.tif", "*.tiff", "*.avif", "*.jxl"}));
     }
 
     void goodFiles_data()
@@ -99,6 +104,10 @@ private slots:
         QTest::newRow("tiff deflate") << "page.tiff" << 0 << int(Picture);
         QTest::newRow("tiff alpha") << "alpha.tiff" << 0 << int(White);
         QTest::newRow("avif lossless") << "page.avif" << 0 << int(Picture);
+        QTest::newRow("jxl lossless") << "page.jxl" << 0 << int(Picture);
+        QTest::newRow("jxl lossy") << "lossy.jxl" << 12 << int(Picture);
+        QTest::newRow("jxl alpha") << "alpha.jxl" << 0 << int(White);
+        QTest::newRow("jxl animation") << "anim.jxl" << 0 << int(Picture);
     }
     void goodFiles()
     {
@@ -146,6 +155,60 @@ private slots:
                  QSize(16, 12));
     }
 
+    void jxlSamples_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("linear");   // stored as linear light
+        QTest::addColumn<int>("tolerance");
+        // 16-bit grey (8x + 10y) * 257 + 100: repeated into R, G and B, and
+        // scaled to 8 bits.
+        QTest::newRow("16-bit grey") << "grey16.jxl" << false << 0;
+        // Lossy, its samples linear light: asked for sRGB, libjxl encodes
+        // them with the sRGB curve (taken as they are, (8, 5) would be
+        // 128 instead of 190).
+        QTest::newRow("linear light") << "linear.jxl" << true << 32;
+    }
+    void jxlSamples()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, linear);
+        QFETCH(int, tolerance);
+        const QImage page = DecodeJxlData(ReadAll(KindsTestFile(name)));
+        QCOMPARE(page.size(), QSize(16, 12));
+        QCOMPARE(page.format(), QImage::Format_RGB32);
+        const auto srgb = [](int v) {
+            const double l = v / 255.0;
+            const double s = l <= 0.0031308 ? 12.92 * l : 1.055 * std::pow(l, 1 / 2.4) - 0.055;
+            return int(std::lround(255 * s));
+        };
+        int worst = 0;
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const QRgb e = Expected(x, y);
+                const QRgb want = linear ? qRgb(srgb(qRed(e)), srgb(qGreen(e)), srgb(qBlue(e)))
+                                         : qRgb(8 * x + 10 * y, 8 * x + 10 * y, 8 * x + 10 * y);
+                worst = std::max(worst, Distance(page.pixel(x, y), want));
+            }
+        QVERIFY2(worst <= tolerance, qPrintable(QString("off by %1").arg(worst)));
+    }
+
+    void jxlCutAnywhere()
+    {
+        // However short of its end a picture stops (in its header or in its
+        // pixels), nothing is shown.
+        for (const char *name : {"page.jxl", "lossy.jxl", "alpha.jxl", "grey16.jxl"}) {
+            const QByteArray whole = ReadAll(KindsTestFile(name));
+            QVERIFY(!DecodeJxlData(whole).isNull());
+            for (qsizetype n = 0; n < whole.size(); ++n)
+                QVERIFY2(DecodeJxlData(whole.left(n)).isNull(),
+                         qPrintable(QString("%1 cut to %2 bytes").arg(name).arg(n)));
+        }
+        // An animation is read no further than its first frame: cut in the
+        // second, it still shows the first.
+        const QByteArray anim = ReadAll(KindsTestFile("anim.jxl"));
+        QCOMPARE(DecodeJxlData(anim.chopped(1)).pixel(0, 0), Expected(0, 0));
+    }
+
     void brokenFiles_data()
     {
         QTest::addColumn<QString>("name");
@@ -153,6 +216,8 @@ private slots:
         for (const char *name : {"cut-page.jpeg", "cut-page.webp", "cut-page.gif", "cut-page.bmp",
                                  "cut-page.tif", "cut-page.avif"})
             QTest::newRow(name) << QString(name) << QSize();
+        // Its header is whole; the pixels are missing.
+        QTest::newRow("cut-page.jxl") << "cut-page.jxl" << QSize(16, 12);
         QTest::newRow("huge webp") << "huge.webp" << QSize(16384, 16384);
         QTest::newRow("huge gif") << "huge.gif" << QSize(65535, 65535);
         QTest::newRow("huge bmp") << "huge.bmp" << QSize(100000, 100000);
@@ -160,6 +225,7 @@ private slots:
         QTest::newRow("huge avif") << "huge.avif" << QSize();
         // A real picture past the limit, which would decode: refused all the same.
         QTest::newRow("genuine webp past the limit") << "over-limit.webp" << QSize(8193, 8192);
+        QTest::newRow("genuine jxl past the limit") << "over-limit.jxl" << QSize(8193, 8192);
     }
     void brokenFiles()
     {
@@ -179,7 +245,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray png = ReadAll(ExternalTestFile("pngsuite/basn2c08.png"));
         QVERIFY(!png.isEmpty());
-        for (const char *ext : {"webp", "gif", "bmp", "tif", "avif", "jpeg"}) {
+        for (const char *ext : {"webp", "gif", "bmp", "tif", "avif", "jxl", "jpeg"}) {
             QTest::addRow("empty %s", ext) << QString("p.%1").arg(ext) << QByteArray();
             QTest::addRow("text %s", ext) << QString("p.%1").arg(ext) << QByteArray("not a picture");
             QTest::addRow("png as %s", ext) << QString("p.%1").arg(ext) << png;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the picture files of this folder again with Debian 12's own tools
-# (imagemagick, webp, gifsicle, libavif-bin, python3 for the byte patches).
+# (imagemagick, webp, gifsicle, libavif-bin, libjxl-tools, python3 for the
+# byte patches).
 # Every good file shows the same 16 x 12 picture: pixel (x, y) is red x*16,
 # green y*20, blue 200. The broken ones are cut or patched copies of them.
 set -euo pipefail
@@ -39,10 +40,39 @@ convert "$tmp/src.ppm" -compress lzw page.tif
 convert "$tmp/src.ppm" -compress zip page.tiff
 convert "$tmp/alpha.png" -compress none alpha.tiff
 avifenc -l "$tmp/src.png" page.avif >/dev/null
+# JPEG XL from the PPM (which cjxl takes as sRGB): lossless (modular), lossy
+# (VarDCT), lossy with the samples declared linear light (shown right only
+# when the decoder is asked for sRGB), alpha, the animation of anim.gif, and
+# a 16-bit grey picture: grey (8x + 10y) * 257 + 100, which rounds to 8x + 10y.
+cjxl -d 0 "$tmp/src.ppm" page.jxl 2>/dev/null
+cjxl -d 0.1 "$tmp/src.ppm" lossy.jxl 2>/dev/null
+cjxl -d 0.1 -x color_space=RGB_D65_SRG_Rel_Lin "$tmp/src.ppm" linear.jxl 2>/dev/null
+cjxl -d 0 "$tmp/alpha.png" alpha.jxl 2>/dev/null
+cjxl -d 0 anim.gif anim.jxl 2>/dev/null
+python3 - "$tmp/grey16.pgm" <<'PY'
+import sys
+w, h = 16, 12
+with open(sys.argv[1], "wb") as f:
+    f.write(b"P5\n%d %d\n65535\n" % (w, h))
+    for y in range(h):
+        for x in range(w):
+            f.write(((x * 8 + y * 10) * 257 + 100).to_bytes(2, "big"))
+PY
+cjxl -d 0 "$tmp/grey16.pgm" grey16.jxl 2>/dev/null
+# Genuine, not forged: 8193 x 8192 grey pixels (one column past the reader's
+# limit), lossy and all one shade, so the file stays small.
+python3 - "$tmp/big.pgm" <<'PY'
+import sys
+w, h = 8193, 8192
+with open(sys.argv[1], "wb") as f:
+    f.write(b"P5\n%d %d\n255\n" % (w, h))
+    f.write(bytes([200]) * (w * h))
+PY
+cjxl -d 8 -e 3 "$tmp/big.pgm" over-limit.jxl 2>/dev/null
 
 # Broken: each good file cut after a third of its bytes, and one of each kind
 # whose header claims 100000 x 100000 pixels (far past the reader's limit).
-for f in page.jpeg page.webp page.gif page.bmp page.tif page.avif; do
+for f in page.jpeg page.webp page.gif page.bmp page.tif page.avif page.jxl; do
   n=$(( $(stat -c %s "$f") / 3 ))
   head -c "$n" "$f" > "cut-${f%.*}.${f##*.}"
 done

@@ -1,0 +1,11 @@
+// JPEG XL pages: the full decode of the input, and its size from the header.
+#include "core/pictures/jxldecoder.h"
+#include "page_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes = FuzzBytes(data, size);
+    (void)JxlSize(bytes);
+    CheckPage(DecodeJxlData(bytes));
+    return 0;
+}
