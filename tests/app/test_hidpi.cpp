@@ -50,8 +50,9 @@ private:
         QImage out(size, QImage::Format_RGB32);
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x)
-                out.setPixel(x, y, page.pixel(std::min(page.width() - 1, int((x + 0.5) * fx)),
-                                              std::min(page.height() - 1, int((y + 0.5) * fy))));
+                out.setPixel(x, y,
+                             page.pixel(std::min(page.width() - 1, int((x + 0.5) * fx)),
+                                        std::min(page.height() - 1, int((y + 0.5) * fy))));
         return out;
     }
     static QImage deviceGrab(QWidget &w)
@@ -106,8 +107,8 @@ private slots:
         const QImage shot = deviceGrab(view);
         QCOMPARE(shot.size(), pixels);
         const bool shrunk = pixels.width() < page.width();
-        const QImage expected = smooth && shrunk ? PageView::SmoothScaled(page, pixels)
-                                                 : pointSampled(page, pixels);
+        const QImage expected =
+            smooth && shrunk ? PageView::SmoothScaled(page, pixels) : pointSampled(page, pixels);
         QCOMPARE(shot, expected);
         // Half the page's size on a screen of ratio 2 is the page itself:
         // the one-pixel checker survives.
@@ -151,7 +152,8 @@ private slots:
         QFETCH(bool, jpeg);
         QTemporaryDir dir;
         const QImage page = MakeTestPicture(2400, 3600, 3);
-        QVERIFY(jpeg ? WriteJpeg(dir.path() + "/p1.jpg", page) : WritePng(dir.path() + "/p1.png", page));
+        QVERIFY(jpeg ? WriteJpeg(dir.path() + "/p1.jpg", page)
+                     : WritePng(dir.path() + "/p1.png", page));
         ReaderFixture f;
         TfrmReader &r = ShownReader(f, dir.path());
         QVERIFY(QTest::qWaitForWindowExposed(&r));
@@ -244,9 +246,9 @@ private slots:
         QCOMPARE(own.devicePixelRatio(), dpr);
         QCOMPARE(own.size(), device(QSize(50, 40)));
         const QImage ownImage = own.toImage();
-        for (const QPoint corner : {QPoint(0, 0), QPoint(ownImage.width() - 1, 0),
-                                    QPoint(0, ownImage.height() - 1),
-                                    QPoint(ownImage.width() - 1, ownImage.height() - 1)})
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(ownImage.width() - 1, 0), QPoint(0, ownImage.height() - 1),
+              QPoint(ownImage.width() - 1, ownImage.height() - 1)})
             QCOMPARE(QColor(ownImage.pixel(corner)), QColor(Qt::red));
     }
 

@@ -82,8 +82,9 @@ void MagnifierView::look()
     // grab holds the screen's device pixels; the view's are as many more as
     // its own ratio says.
     const qreal dpr = devicePixelRatioF();
-    m_shown = grab.isNull() ? QPixmap()
-                            : grab.scaled(size() * dpr, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    m_shown = grab.isNull()
+                  ? QPixmap()
+                  : grab.scaled(size() * dpr, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     m_shown.setDevicePixelRatio(dpr);
     update();
 }

@@ -87,12 +87,12 @@ void PageView::paintPicture(QPainter &p, const QRect &r)
     const qreal dpr = devicePixelRatioF();
     const QSize device = DeviceSize(size(), dpr);
     // The device pixels under the exposed area.
-    const QRect d = dpr == 1.0 ? r
-                               : QRect(QPoint(int(std::floor(r.left() * dpr)),
-                                              int(std::floor(r.top() * dpr))),
-                                       QPoint(int(std::ceil((r.right() + 1) * dpr)) - 1,
-                                              int(std::ceil((r.bottom() + 1) * dpr)) - 1)) &
-                                     QRect(QPoint(0, 0), device);
+    const QRect d =
+        dpr == 1.0 ? r
+                   : QRect(QPoint(int(std::floor(r.left() * dpr)), int(std::floor(r.top() * dpr))),
+                           QPoint(int(std::ceil((r.right() + 1) * dpr)) - 1,
+                                  int(std::ceil((r.bottom() + 1) * dpr)) - 1)) &
+                         QRect(QPoint(0, 0), device);
     if (d.isEmpty())
         return;
     const auto draw = [&](const QImage &from, const QRect &source) {
