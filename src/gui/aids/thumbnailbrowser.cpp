@@ -60,9 +60,14 @@ void TThumbnail::setPicture(const QImage &picture)
 void TThumbnail::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    if (!m_picture.isNull())
-        p.drawImage(QPoint((width() - m_picture.width()) / 2, (height() - m_picture.height()) / 2),
-                    m_picture);
+    if (!m_picture.isNull()) {
+        // Centred in device pixels: a picture made for a screen of ratio 2
+        // has twice the pixels across and lands on whole device pixels.
+        const qreal dpr = m_picture.devicePixelRatio();
+        const int left = (qRound(width() * dpr) - m_picture.width()) / 2;
+        const int top = (qRound(height() * dpr) - m_picture.height()) / 2;
+        p.drawImage(QPointF(left / dpr, top / dpr), m_picture);
+    }
     PaintPageNumber(p, rect(), Tag + 1);
 }
 
@@ -150,12 +155,17 @@ void ThumbnailBrowser::BuildThumbnails(const QStringList &pages, const StripBook
     QCoreApplication::processEvents();
     if (alive.expired() || build != m_build)
         return;
+    // The pictures are made at the screen's device pixels (the box twice
+    // as large at ratio 2) and kept under that box, so the strips of two
+    // ratios never stand in for each other.
+    const qreal dpr = m_content->devicePixelRatioF();
+    const QSize box = dpr == 1.0 ? kThumbnailBox : kThumbnailBox * dpr;
     // A kept strip is placed exactly as a fresh one, page by page.
-    const StripKey key = m_cache ? KeyForStrip(book, pages) : StripKey();
+    const StripKey key = m_cache ? KeyForStrip(book, pages, box) : StripKey();
     const auto kept = m_cache ? m_cache->load(key) : std::nullopt;
     m_fromCache = kept.has_value();
     std::vector<Thumbnail> toKeep;
-    ThumbnailQueue queue(kept ? QStringList() : pages);
+    ThumbnailQueue queue(kept ? QStringList() : pages, box);
     int top = kFirstTop;
     for (int i = 0; i < pages.size(); ++i) {
         const Thumbnail made = kept ? (*kept)[size_t(i)] : queue.takeNext();
@@ -166,7 +176,9 @@ void ThumbnailBrowser::BuildThumbnails(const QStringList &pages, const StripBook
         if (made.ok) {
             auto *thumb = new TThumbnail(m_content);
             thumb->setGeometry(kLeft, top, 100, 100);
-            thumb->setPicture(made.picture);
+            QImage picture = made.picture;
+            picture.setDevicePixelRatio(dpr);
+            thumb->setPicture(picture);
             thumb->Tag = i;
             connect(thumb, &TThumbnail::doubleClicked, this,
                     [this](int tag) { emit pageChosen(tag); });

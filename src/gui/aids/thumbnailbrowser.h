@@ -18,8 +18,9 @@ class QToolButton;
 class ShownPageFrame;
 
 // One thumbnail: a 100 x 100 control that draws its picture centred and
-// unscaled with its page number at the bottom, and reports a double-click
-// with its page index.
+// unscaled (one picture pixel per device pixel, at the picture's own device
+// pixel ratio) with its page number at the bottom, and reports a
+// double-click with its page index.
 class TThumbnail : public QWidget {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "gui/base/artwork.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -48,9 +49,18 @@ QIcon ToolbarIcon(int index, bool onDark)
     QIcon icon;
     if (index < 0 || index >= files.size())
         return icon;
-    const QImage colour = Render(QStringLiteral(":/toolbar/") + files.at(index), QSize(24, 24));
-    icon.addPixmap(QPixmap::fromImage(Greyed(colour, onDark)), QIcon::Normal);
-    icon.addPixmap(QPixmap::fromImage(colour), QIcon::Active);
+    // A 24 pixel picture, and a 48 pixel twin the icon takes on a screen
+    // of ratio 2 (or above 1): drawn from the SVG, never enlarged.
+    for (int scale : {1, 2}) {
+        const QImage colour =
+            Render(QStringLiteral(":/toolbar/") + files.at(index), QSize(24, 24) * scale);
+        QPixmap grey = QPixmap::fromImage(Greyed(colour, onDark));
+        QPixmap active = QPixmap::fromImage(colour);
+        grey.setDevicePixelRatio(scale);
+        active.setDevicePixelRatio(scale);
+        icon.addPixmap(grey, QIcon::Normal);
+        icon.addPixmap(active, QIcon::Active);
+    }
     return icon;
 }
 
@@ -62,12 +72,28 @@ QIcon ProgramIcon()
     return icon;
 }
 
+namespace {
+
+// A picture of `size` logical pixels drawn at the device pixels of the
+// screen the program starts on.
+QPixmap AtScreenRatio(const QString &resource, QSize size)
+{
+    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    if (dpr == 1.0)
+        return QPixmap::fromImage(Render(resource, size));
+    QPixmap pixmap = QPixmap::fromImage(Render(resource, size * dpr));
+    pixmap.setDevicePixelRatio(dpr);
+    return pixmap;
+}
+
+} // namespace
+
 QPixmap SplashPixmap()
 {
-    return QPixmap::fromImage(Render(QStringLiteral(":/splash.svg"), QSize(250, 150)));
+    return AtScreenRatio(QStringLiteral(":/splash.svg"), QSize(250, 150));
 }
 
 QPixmap AboutPixmap()
 {
-    return QPixmap::fromImage(Render(QStringLiteral(":/about.svg"), QSize(250, 150)));
+    return AtScreenRatio(QStringLiteral(":/about.svg"), QSize(250, 150));
 }

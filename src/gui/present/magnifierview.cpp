@@ -10,7 +10,11 @@ QPixmap GrabOwnWindows(const QRect &area, const QWidget *skip)
 {
     if (area.isEmpty())
         return {};
-    QPixmap out(area.size());
+    // At the device pixel ratio of the screen the windows are on, so each
+    // window's own device pixels are kept.
+    const qreal dpr = skip ? skip->devicePixelRatioF() : qApp->devicePixelRatio();
+    QPixmap out(area.size() * dpr);
+    out.setDevicePixelRatio(dpr);
     out.fill(Qt::black);
     QPainter p(&out);
     const QWidget *skipped = skip ? skip->window() : nullptr;
@@ -74,9 +78,14 @@ void MagnifierView::look()
     // windows are drawn where they are.
     if (grab.isNull())
         grab = GrabOwnWindows(m_frame.source, this);
-    // Each screen pixel becomes a block of view pixels: no smoothing.
-    m_shown = grab.isNull() ? QPixmap()
-                            : grab.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // Each screen pixel becomes a block of view pixels: no smoothing. The
+    // grab holds the screen's device pixels; the view's are as many more as
+    // its own ratio says.
+    const qreal dpr = devicePixelRatioF();
+    m_shown = grab.isNull()
+                  ? QPixmap()
+                  : grab.scaled(size() * dpr, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    m_shown.setDevicePixelRatio(dpr);
     update();
 }
 

@@ -7,8 +7,10 @@ class QPainter;
 
 // The page view: holds the shown picture (Format_RGB32) and draws it at a
 // 32-bit float scale by point sampling, or smoothly when asked. It sizes
-// itself to the picture times the scale, each side rounded half to even;
-// only exposed areas are drawn.
+// itself to the picture times the scale, each side rounded half to even, in
+// logical pixels (a scale of 1 shows a page pixel per logical pixel); the
+// picture is drawn to the screen's device pixels (DeviceSize of the view's
+// size at its device pixel ratio). Only exposed areas are drawn.
 class PageView : public QWidget {
     Q_OBJECT
 public:
@@ -26,11 +28,16 @@ public:
 
     // Smooth drawing: a picture shown at another size is filtered instead of
     // point sampled: shrunk by area averaging into a copy made once per
-    // picture and size, enlarged bilinearly, only the part being painted.
+    // picture and device size, enlarged bilinearly, only the part being
+    // painted.
     bool smooth() const { return m_smooth; }
     void setSmooth(bool smooth);
     // The filtered copy smooth drawing shows for `picture` at `size`.
     static QImage SmoothScaled(const QImage &picture, QSize size);
+
+    // The device pixels a logical size covers at ratio `dpr`, each side
+    // rounded (at least one); the size itself at ratio 1.
+    static QSize DeviceSize(QSize logical, qreal dpr);
 
     // round-half-even(length x scale), as the view sizes itself.
     static int ScaledLength(int length, float scale);

@@ -177,11 +177,14 @@ QImage ReadingView::decodeReduced(const QString &path, const AdjustmentState &ad
         return {};
     int bar = 0;
     const QSize area = fitArea(&bar);
+    // The page is drawn to device pixels: on a screen of ratio 2 a fit
+    // needs twice the pixels across.
+    const float dpr = float(m_view->devicePixelRatioF());
     QSize full;
     QImage page = DecodeJpegFileScaled(path, [&](QSize size) {
         // A page shown turned a quarter fits the area with its sides swapped.
         const QSize shown = quarterTurns % 2 != 0 ? size.transposed() : size;
-        const float scale = FitScale(shown, area, mode, bar);
+        const float scale = FitScale(shown, area, mode, bar) * dpr;
         if (scale <= 0.0f || scale >= 0.5f)
             return size;
         return QSize(PageView::ScaledLength(size.width(), scale),
@@ -203,9 +206,10 @@ bool ReadingView::placeFitted()
     const float scale = FitScale(m_view->picture().size(), area, mode, bar);
     if (scale <= 0.0f)
         return false;
-    // A reduced page would be enlarged (a larger area, or the page turned
-    // across it): decode it again for the size it is shown at.
-    if (m_reduced && scale > 1.01f) {
+    // A reduced page would be enlarged on the device (a larger area, the
+    // page turned across it, a screen of a higher ratio): decode it again
+    // for the size it is shown at.
+    if (m_reduced && scale * float(m_view->devicePixelRatioF()) > 1.01f) {
         m_reduced = false;
         QTimer::singleShot(0, this, &ReadingView::reloadRequested);
     }

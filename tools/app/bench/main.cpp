@@ -6,6 +6,7 @@
 #include "../../core/adjust/everyadjustment.h"
 #include "bookmaker.h"
 #include "floors.h"
+#include "hidpiturn.h"
 #include "launchruns.h"
 #include "readerruns.h"
 #include "report.h"
@@ -34,6 +35,8 @@ namespace {
 constexpr quint32 kSeed = 20261215;
 constexpr double kMemoryTargetMb = 250.0;
 constexpr double kStripFromCacheTargetMs = 300.0;
+// The fit page turn's, at ratio 1 and at device pixel ratio 2 alike.
+constexpr double kFitTurnTarget = 1.3;
 
 struct Options {
     int pages = 200;
@@ -272,6 +275,15 @@ int main(int argc, char **argv)
         return kb > 0 ? 0 : 1;
     }
 
+    if (IsHiDpiTurnRun(argc, argv)) {
+        // Child: the fit page turn at the ratio its environment sets.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        BenchApplication app(argc, argv);
+        QStandardPaths::setTestModeEnabled(true);
+        return HiDpiTurnRun(app, QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[2]),
+                            QByteArray(argv[4]).toInt());
+    }
+
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir scratch;
@@ -458,10 +470,14 @@ int main(int argc, char **argv)
         f.ms = Median(ms);
         f.floorMs = Median(floor);
         f.ratio = Ratio(*f.ms, *f.floorMs);
-        f.target = 1.3;
+        f.target = kFitTurnTarget;
         f.note = QStringLiteral("floor: one full decode");
         figures.push_back(f);
     }
+    // The same turn in a window on a screen of ratio 2, in a process of its own.
+    Say(QStringLiteral("page turn at device pixel ratio 2 ..."));
+    figures.push_back(HiDpiTurnFigure(folderBook, scratch.path() + QStringLiteral("/hidpi"),
+                                      3 * o.reps, kFitTurnTarget));
     reader.clearBook();
     {
         const QImage page = DecodePageFile(books.pages.at(1));
