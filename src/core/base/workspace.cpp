@@ -79,19 +79,36 @@ QString Reason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// A folder a starting reader has made but not yet locked and opened to
+// itself (MakeLockedFolder): ours, mode 0500.
+bool IsUnclaimedFolder(const struct stat &st)
+{
+    return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 07777) == 0500;
+}
+
 // Makes the folder `native` (never an existing one), opens and locks it.
 // It is made without write permission and gets 0700 only once locked, so a
-// sweep by another starting reader, which takes 0700 folders only, never
-// takes it for a dead run's. Returns the held descriptor, or -1 with errno set.
+// sweep by another starting reader, which empties 0700 folders only, never
+// takes it for a dead run's. A sweep may remove it while still unlocked
+// (RemoveIfStale: a reader killed right after its mkdir leaves one); then
+// the name no longer leads to the folder held, and the call fails with
+// EEXIST so that the caller tries another name. Returns the held
+// descriptor, or -1 with errno set.
 int MakeLockedFolder(const QByteArray &native)
 {
     if (::mkdir(native.constData(), 0500) != 0)
         return -1;
     UniqueFd fd(::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat held {}, named {};
     if (fd.get() >= 0 && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0
-        && ::fchmod(fd.get(), 0700) == 0)
-        return fd.release();
-    const int error = errno;
+        && ::fchmod(fd.get(), 0700) == 0) {
+        if (::fstat(fd.get(), &held) == 0 && ::lstat(native.constData(), &named) == 0
+            && SameFile(held, named))
+            return fd.release();
+        errno = EEXIST;   // swept before it was locked; the name is another's now
+        return -1;
+    }
+    const int error = (fd.get() < 0 && errno == ENOENT) || errno == EWOULDBLOCK ? EEXIST : errno;
     fd.reset();
     ::rmdir(native.constData());
     errno = error;
@@ -147,12 +164,36 @@ void RemoveContents(int dir, int depth)
     }
 }
 
+// Removes the empty folder `name` (found as `named`) that a reader killed
+// between its mkdir and its lock left behind. Its lock tells a dead maker
+// from one still starting: a maker that finds the lock taken, or the folder
+// gone, tries another name.
+void RemoveIfUnclaimed(int temp, const char *name, const struct stat &named)
+{
+    UniqueFd fd(::openat(temp, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat held {};
+    if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || ::fstat(fd.get(), &held) != 0
+        || !SameFile(held, named) || !IsUnclaimedFolder(held))
+        return;
+    struct stat now {};
+    // Only an empty folder goes (rmdir refuses any other), and only while
+    // the name still stands for it.
+    if (::fstatat(temp, name, &now, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(held, now))
+        ::unlinkat(temp, name, AT_REMOVEDIR);
+}
+
 // Removes the workspace `name` in the folder `temp` if it is one of ours whose
 // reader is gone: a running reader holds its lock.
 void RemoveIfStale(int temp, const char *name)
 {
     struct stat named {};
-    if (::fstatat(temp, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !IsPrivateFolder(named))
+    if (::fstatat(temp, name, &named, AT_SYMLINK_NOFOLLOW) != 0)
+        return;
+    if (IsUnclaimedFolder(named)) {
+        RemoveIfUnclaimed(temp, name, named);
+        return;
+    }
+    if (!IsPrivateFolder(named))
         return;
     UniqueFd fd(::openat(temp, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat held {};

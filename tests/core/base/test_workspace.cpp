@@ -9,6 +9,8 @@
 
 #include <QtTest>
 #include <memory>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -297,6 +299,31 @@ private slots:
         QCOMPARE(Tree(temp + "/12346-abcdefgh"), QStringList{"theirs.jpg"});
         QCOMPARE(victim.contents(), before);
         QVERIFY(!QFileInfo::exists(killedPath));
+    }
+
+    // A reader killed between making its folder and locking it leaves an
+    // empty folder of mode 0500; the next start removes it, but never one
+    // whose maker holds its lock, nor one that holds something.
+    void unclaimedFolderOfAKilledStartIsRemoved()
+    {
+        QTemporaryDir root;
+        const QString temp = root.path();
+        const QString dead = temp + "/12351-abcdefgh";
+        const QString starting = temp + "/12352-abcdefgh";
+        const QString full = temp + "/12353-abcdefgh";
+        QVERIFY(MakeFolder(dead, 0500));
+        QVERIFY(MakeFolder(starting, 0500));
+        QVERIFY(WriteBytes(full + "/theirs.jpg", "t"));
+        QVERIFY(::chmod(QFile::encodeName(full).constData(), 0500) == 0);
+        const int held = ::open(QFile::encodeName(starting).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(held >= 0 && ::flock(held, LOCK_EX | LOCK_NB) == 0);
+
+        RemoveStaleWorkspaces(temp);
+        ::close(held);
+        QVERIFY(!QFileInfo::exists(dead));
+        QVERIFY(QFileInfo(starting).isDir());
+        QCOMPARE(Tree(full), QStringList{"theirs.jpg"});
+        QVERIFY(::chmod(QFile::encodeName(full).constData(), 0700) == 0);
     }
 
     // The reproduction on the real window: a reader killed with a book open
