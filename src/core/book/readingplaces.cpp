@@ -36,6 +36,14 @@ QHash<QString, ReadingPlaces::Place> ReadingPlaces::all() const
     return out;
 }
 
+QStringList ReadingPlaces::recentFirst() const
+{
+    QStringList out;
+    for (const QJsonValue &value : ReadStateList(m_file))
+        out << value.toObject().value(kBook).toString();
+    return out;
+}
+
 bool ReadingPlaces::store(const QString &book, const Place &place)
 {
     QJsonArray out;

@@ -22,6 +22,8 @@ public:
     std::optional<Place> find(const QString &book) const;
     // Every kept place by its book, read once (for lists of many books).
     QHash<QString, Place> all() const;
+    // The books with a place, the one left last first.
+    QStringList recentFirst() const;
     // Keeps the place of `book`, first in the file.
     bool store(const QString &book, const Place &place);
 

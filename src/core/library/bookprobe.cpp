@@ -176,7 +176,11 @@ void ProbeBook(LibraryBook &book, const BookOptions &options)
             pages.insert(target);
     }
     book.pages = int(pages.size());
-    book.cover = FirstPageName(QString(), written, options);
+    // The cover is kept by its stored name, so it can be read from the book;
+    // of names that fall together the last written is the page.
+    const QString first = FirstPageName(QString(), written, options);
+    if (!first.isEmpty())
+        book.cover = names.names.at(written.lastIndexOf(first));
     if (book.kind != QLatin1String("CBZ") && !folder)
         return;
     for (const QString &name : std::as_const(names.names)) {

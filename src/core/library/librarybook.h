@@ -17,7 +17,7 @@ struct LibraryBook {
     QString contentKey;  // ContentKey(): finds the book again when it moves
     QString kind;        // the kinds table's first extension without the dot ("CBZ"), "FOLDER"
     int pages = -1;      // by the page rule in force at the scan; -1 when not counted
-    QString cover;       // the first page's name inside the book ("" when unknown)
+    QString cover;       // the first page's stored name inside the book ("" when unknown)
     State state = State::Present;
     qint64 added = 0;    // ms since the epoch
     bool hasInfo = false;   // the book holds a ComicInfo.xml that was read

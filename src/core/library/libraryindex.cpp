@@ -228,7 +228,7 @@ QString LibraryIndex::lastError() const
 
 bool LibraryIndex::integrityOk() const
 {
-    Statement check(m_db, "PRAGMA quick_check");
+    Statement check(m_db, "PRAGMA integrity_check");
     return check.row() && check.text(0) == QLatin1String("ok");
 }
 

@@ -115,7 +115,7 @@ void TestLibraryScan::scanReadsDirectories()
     QCOMPARE(Find(index, books + "/Broken.cbz").state, LibraryBook::State::Unreadable);
     const LibraryBook cab = Find(index, books + "/Cab.cbc");
     QCOMPARE(cab.pages, 2);
-    QCOMPARE(cab.cover, QStringLiteral("p1.jpg"));
+    QCOMPARE(cab.cover, QStringLiteral("y/p1.jpg"));   // the one the open keeps
     const LibraryBook folder = Find(index, books + "/Pictures");
     QCOMPARE(folder.kind, QStringLiteral("FOLDER"));
     QCOMPARE(folder.pages, 4);
