@@ -136,6 +136,11 @@ void TestLibrary::browseSearchAndOpen()
     r.book.FPageIndex = 4;
     f.close();
     QCOMPARE(places.find(books + "/Moon/Moon one.cbz")->index, 4);
+    // Back in the library, its bar and details say so.
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(library);
+    QTRY_VERIFY(library->details()->text().contains("Left at page: 5"));
+    QVERIFY(model.record(moonOne.row())->read());
 }
 
 QTEST_MAIN(TestLibrary)

@@ -32,7 +32,8 @@ void CoverDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
         QFont bold = option.font;
         bold.setBold(true);
         p->setFont(bold);
-        p->setPen(pal.color(QPalette::WindowText));
+        // A heading is not selectable, which would grey it in the disabled colours.
+        p->setPen(pal.color(QPalette::Active, QPalette::WindowText));
         p->drawText(r.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
                     option.fontMetrics.elidedText(index.data().toString(), Qt::ElideMiddle,
                                                   r.width() - 8));

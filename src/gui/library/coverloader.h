@@ -32,6 +32,8 @@ public:
     // returns a null picture (coverReady follows).
     QImage cover(const LibraryBook &book);
     int made() const { return int(m_covers.size()); }
+    // Whether the cover of `path` was made (or found not to be makeable).
+    bool has(const QString &path) const { return m_covers.contains(path); }
 
 signals:
     void coverReady(const QString &path);

@@ -17,6 +17,16 @@ void LibraryModel::setRecords(QList<LibraryRecord> records, const QStringList &r
     resort();
 }
 
+void LibraryModel::refreshPlaces(const QHash<QString, ReadingPlaces::Place> &places)
+{
+    for (LibraryRecord &r : m_records) {
+        const auto place = places.constFind(r.book.path);
+        r.page = place == places.cend() ? -1 : place->index;
+    }
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0), index(int(m_rows.size()) - 1));
+}
+
 void LibraryModel::setFilter(const QString &text)
 {
     if (text == m_filter)

@@ -20,6 +20,9 @@ public:
 
     // `recentFirst`: the books with a place, the one read last first.
     void setRecords(QList<LibraryRecord> records, const QStringList &recentFirst);
+    // Where each book was left, anew (the reader left one), keeping the
+    // rows and the order.
+    void refreshPlaces(const QHash<QString, ReadingPlaces::Place> &places);
     void setFilter(const QString &text);
     void setSort(Sort sort);
     void setGroup(Group group);

@@ -169,6 +169,16 @@ void LibraryWindow::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
+void LibraryWindow::changeEvent(QEvent *event)
+{
+    // Back from the reader: the bars show where the books were left now.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        m_model->refreshPlaces(ReadingPlaces(m_parts.placesFile).all());
+        showDetails();
+    }
+    QWidget::changeEvent(event);
+}
+
 void LibraryWindow::reload()
 {
     const ReadingPlaces places(m_parts.placesFile);

@@ -56,6 +56,7 @@ public:
     QLineEdit *searchField() const { return m_search; }
     QLabel *details() const { return m_details; }
     QLabel *countLabel() const { return m_count; }
+    CoverLoader &covers() const { return *m_covers; }
 
 signals:
     void openBook(const QString &path, bool rightToLeft);
@@ -63,6 +64,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void addFolder();
