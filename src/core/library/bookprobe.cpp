@@ -31,20 +31,6 @@ struct Names {
     QStringList names;
 };
 
-Names ZipNames(const QString &path)
-{
-    Names out;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return out;
-    const ZipDirectory dir = ReadZipDirectory(file);
-    out.ok = dir.opened && dir.complete;
-    for (const ZipDirEntry &e : dir.entries)
-        if (!e.isDirectory() && !e.isSpecial())
-            out.names << e.name;
-    return out;
-}
-
 Names RarNames(const QString &path)
 {
     Names out;
@@ -90,13 +76,12 @@ Names FolderNames(const QString &path)
 }
 
 // One row per kind the library reads a directory of, by the kinds table's
-// first extension.
+// first extension (a ZIP is read in ProbeBook, through one open file).
 struct DirectoryReader {
     const char *kind;
     Names (*read)(const QString &path);
 };
 constexpr DirectoryReader kReaders[] = {
-    {"CBZ", &ZipNames},
     {"CBR", &RarNames},
     {"CBC", &CabNames},
     {"CBV", &CbvNames},
@@ -122,6 +107,12 @@ QString ContentKey(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
+    return ContentKeyOf(file);
+}
+
+QString ContentKeyOf(QFile &file)
+{
+    file.seek(0);
     const qint64 size = file.size();
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(file.read(kKeySpan));
@@ -137,16 +128,38 @@ void ProbeBook(LibraryBook &book, const BookOptions &options)
 {
     const bool folder = QFileInfo(book.path).isDir();
     book.kind = KindOf(book.path, folder);
-    book.contentKey = folder ? QStringLiteral("folder:") + book.path : ContentKey(book.path);
     book.pages = -1;
     book.cover.clear();
     book.hasInfo = false;
     book.info = {};
     book.state = LibraryBook::State::Present;
     Names names{false, false, {}};
+    QByteArray comicInfo;
     if (folder) {
+        book.contentKey = QStringLiteral("folder:") + book.path;
         names = FolderNames(book.path);
+        for (const QString &name : std::as_const(names.names))
+            if (name.compare(kComicInfoName, Qt::CaseInsensitive) == 0) {
+                QFile f(book.path + QLatin1Char('/') + name);
+                if (f.size() <= kComicInfoCap && f.open(QIODevice::ReadOnly))
+                    comicInfo = f.readAll();
+            }
+    } else if (book.kind == QLatin1String("CBZ")) {
+        // One open file for the key, the directory and the ComicInfo.xml.
+        QFile file(book.path);
+        if (file.open(QIODevice::ReadOnly)) {
+            book.contentKey = ContentKeyOf(file);
+            const ZipDirectory dir = ReadZipDirectory(file);
+            names.listed = true;
+            names.ok = dir.opened && dir.complete;
+            for (const ZipDirEntry &e : dir.entries)
+                if (!e.isDirectory() && !e.isSpecial())
+                    names.names << e.name;
+            if (names.names.contains(kComicInfoName, Qt::CaseInsensitive))
+                comicInfo = ReadZipEntryFrom(file, dir, kComicInfoName, kComicInfoCap);
+        }
     } else {
+        book.contentKey = ContentKey(book.path);
         for (const DirectoryReader &r : kReaders)
             if (book.kind == QLatin1String(r.kind))
                 names = r.read(book.path);
@@ -181,20 +194,8 @@ void ProbeBook(LibraryBook &book, const BookOptions &options)
     const QString first = FirstPageName(QString(), written, options);
     if (!first.isEmpty())
         book.cover = names.names.at(written.lastIndexOf(first));
-    if (book.kind != QLatin1String("CBZ") && !folder)
-        return;
-    for (const QString &name : std::as_const(names.names)) {
-        if (name.compare(kComicInfoName, Qt::CaseInsensitive) != 0)
-            continue;
-        const QByteArray xml = folder ? [&] {
-            QFile f(book.path + QLatin1Char('/') + name);
-            return f.size() <= kComicInfoCap && f.open(QIODevice::ReadOnly) ? f.readAll()
-                                                                              : QByteArray();
-        }()
-                                      : ReadZipEntry(book.path, name, kComicInfoCap);
-        book.hasInfo = ParseComicInfo(xml, &book.info);
-        break;
-    }
+    if (!comicInfo.isEmpty())
+        book.hasInfo = ParseComicInfo(comicInfo, &book.info);
 }
 
 QByteArray ReadZipEntry(const QString &zipPath, const QString &name, qint64 cap)
@@ -202,7 +203,11 @@ QByteArray ReadZipEntry(const QString &zipPath, const QString &name, qint64 cap)
     QFile file(zipPath);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const ZipDirectory dir = ReadZipDirectory(file);
+    return ReadZipEntryFrom(file, ReadZipDirectory(file), name, cap);
+}
+
+QByteArray ReadZipEntryFrom(QFile &file, const ZipDirectory &dir, const QString &name, qint64 cap)
+{
     for (const ZipDirEntry &e : dir.entries) {
         if (e.name.compare(name, Qt::CaseInsensitive) != 0 || e.isEncrypted() || e.size > cap ||
             (e.method != 0 && e.method != 8) || e.disk != 0)

@@ -6,6 +6,9 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+struct ZipDirectory;
+
 // What the library learns of one book from its directory alone (a ZIP's
 // central directory, RAR and cabinet headers, the records of our own
 // format, a folder's names), never from a page's data: its kind, its pages
@@ -21,6 +24,7 @@ bool IsLibraryBookFile(const QString &path);
 // A key that stays with a book's content when it is moved or renamed: its
 // size and a hash of its first and last 64 KiB. "" when it cannot be read.
 QString ContentKey(const QString &path);
+QString ContentKeyOf(QFile &file);
 
 // Fills kind, pages, cover, the ComicInfo fields and state of `book`
 // (whose path, size and mtime are set) from its directory, and its content
@@ -31,3 +35,6 @@ void ProbeBook(LibraryBook &book, const BookOptions &options);
 // of at most `cap` unpacked bytes; empty when there is none, it is larger,
 // or it does not unpack.
 QByteArray ReadZipEntry(const QString &zipPath, const QString &name, qint64 cap);
+// The same from a ZIP already open, whose directory is `dir`.
+QByteArray ReadZipEntryFrom(QFile &file, const ZipDirectory &dir, const QString &name,
+                            qint64 cap);

@@ -42,7 +42,17 @@ public:
         if (db)
             sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr);
     }
-    ~Statement() { sqlite3_finalize(m_stmt); }
+    // A statement kept by the index for reuse: reset, not finalised, at the end.
+    explicit Statement(sqlite3_stmt *kept) : m_stmt(kept), m_kept(true) {}
+    ~Statement()
+    {
+        if (!m_kept)
+            sqlite3_finalize(m_stmt);
+        else if (m_stmt) {
+            sqlite3_reset(m_stmt);
+            sqlite3_clear_bindings(m_stmt);
+        }
+    }
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
 
@@ -64,6 +74,7 @@ public:
 
 private:
     sqlite3_stmt *m_stmt = nullptr;
+    bool m_kept = false;
 };
 
 LibraryBook BookOfRow(const Statement &s)
@@ -150,6 +161,7 @@ LibraryIndex::LibraryIndex(const QString &file) : m_file(file)
 
 LibraryIndex::~LibraryIndex()
 {
+    sqlite3_finalize(m_put);
     sqlite3_close(m_db);
 }
 
@@ -316,15 +328,19 @@ bool LibraryIndex::putBook(const LibraryBook &b)
 {
     if (m_readOnly)
         return false;
-    Statement s(m_db,
-                "INSERT INTO books(path, folder, size, mtime, ckey, kind, pages, cover, state,"
-                " added, has_info, series, number, volume, title, writer, penciller, year,"
-                " summary, info_pages, manga) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10,"
-                " ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21)"
-                " ON CONFLICT(path) DO UPDATE SET folder=?2, size=?3, mtime=?4, ckey=?5,"
-                " kind=?6, pages=?7, cover=?8, state=?9, has_info=?11, series=?12, number=?13,"
-                " volume=?14, title=?15, writer=?16, penciller=?17, year=?18, summary=?19,"
-                " info_pages=?20, manga=?21");
+    // Prepared once: a scan writes thousands.
+    if (!m_put)
+        sqlite3_prepare_v3(m_db,
+                           "INSERT INTO books(path, folder, size, mtime, ckey, kind, pages, cover, state,"
+                           " added, has_info, series, number, volume, title, writer, penciller, year,"
+                           " summary, info_pages, manga) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10,"
+                           " ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21)"
+                           " ON CONFLICT(path) DO UPDATE SET folder=?2, size=?3, mtime=?4, ckey=?5,"
+                           " kind=?6, pages=?7, cover=?8, state=?9, has_info=?11, series=?12, number=?13,"
+                           " volume=?14, title=?15, writer=?16, penciller=?17, year=?18, summary=?19,"
+                           " info_pages=?20, manga=?21",
+                           -1, SQLITE_PREPARE_PERSISTENT, &m_put, nullptr);
+    Statement s(m_put);
     s.bind(1, b.path);
     s.bind(2, b.folder);
     s.bind(3, b.size);

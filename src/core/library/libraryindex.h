@@ -8,6 +8,7 @@
 #include <QStringList>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // The library's index: an SQLite database (WAL mode, a schema version with
 // migrations) of the folders the user added, the books found under them and
@@ -82,6 +83,7 @@ private:
 
     QString m_file;
     sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_put = nullptr;   // putBook's statement
     bool m_readOnly = false;
     QString m_message;
 };

@@ -8,6 +8,8 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QSet>
+
+#include <memory>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -106,14 +108,28 @@ ScanCounts LibraryScanner::scan()
     if (progress)
         progress(0, total);
     const BookOptions options = m_options;
+    // The next batch's directories are read while this one is written.
+    const auto probe = [&](int start) {
+        auto batch = std::make_unique<QList<LibraryBook>>(toRead.mid(start, kBatch));
+        QFuture<void> done = QtConcurrent::map(&pool, *batch,
+                                               [options](LibraryBook &b) { ProbeBook(b, options); });
+        return std::make_pair(std::move(batch), done);
+    };
+    auto next = probe(0);
     for (int start = 0; start < total; start += kBatch) {
+        next.second.waitForFinished();
+        const std::unique_ptr<QList<LibraryBook>> ready = std::move(next.first);
+        const QList<LibraryBook> &batch = *ready;
+        if (start + kBatch < total)
+            next = probe(start + kBatch);
         if (stop) {
+            next.second.cancel();
+            next.second.waitForFinished();
             counts.stopped = true;
             return counts;
         }
-        QList<LibraryBook> batch = toRead.mid(start, kBatch);
-        QtConcurrent::blockingMap(&pool, batch, [options](LibraryBook &b) { ProbeBook(b, options); });
         if (!m_index.begin()) {
+            next.second.waitForFinished();
             counts.failed = true;
             return counts;
         }
@@ -135,6 +151,7 @@ ScanCounts LibraryScanner::scan()
             ++counts.read;
         }
         if (!m_index.commit() || counts.failed) {
+            next.second.waitForFinished();
             counts.failed = true;
             return counts;
         }
