@@ -9,7 +9,6 @@
 #include "core/book/bookkind.h"
 #include "core/pages/pagekind.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -112,16 +111,25 @@ QString ContentKey(const QString &path)
 
 QString ContentKeyOf(QFile &file)
 {
+    // CRC-32 of each end: the key only tells a moved book among the books
+    // gone from their places, with the size beside it, and a scan reads
+    // thousands, so a fast sum serves better than a cryptographic one.
+    const auto crcOf = [](const QByteArray &data) {
+        return quint32(crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef *>(data.constData()),
+                             uInt(data.size())));
+    };
     file.seek(0);
     const qint64 size = file.size();
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    hash.addData(file.read(kKeySpan));
+    const quint32 head = crcOf(file.read(kKeySpan));
+    quint32 tail = 0;
     if (size > kKeySpan) {
         file.seek(std::max(kKeySpan, size - kKeySpan));
-        hash.addData(file.read(kKeySpan));
+        tail = crcOf(file.read(kKeySpan));
     }
-    return QString::number(size) + QLatin1Char(':') +
-           QString::fromLatin1(hash.result().toHex());
+    return QStringLiteral("%1:%2:%3")
+        .arg(size)
+        .arg(head, 8, 16, QLatin1Char('0'))
+        .arg(tail, 8, 16, QLatin1Char('0'));
 }
 
 void ProbeBook(LibraryBook &book, const BookOptions &options)

@@ -22,7 +22,7 @@ struct ZipDirectory;
 bool IsLibraryBookFile(const QString &path);
 
 // A key that stays with a book's content when it is moved or renamed: its
-// size and a hash of its first and last 64 KiB. "" when it cannot be read.
+// size and a checksum of its first and last 64 KiB. "" when it cannot be read.
 QString ContentKey(const QString &path);
 QString ContentKeyOf(QFile &file);
 
