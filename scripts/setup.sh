@@ -15,6 +15,7 @@ PACKAGES=(
   qt6-qpa-plugins qt6-wayland
   weston   # tests/wayland/waylandrun.sh runs the reader under a headless compositor
   libarchive-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
+  libsqlite3-dev   # the library's index
   libwebp-dev libgif-dev libtiff-dev libavif-dev libjxl-dev   # All Picture Kinds
   7zip xvfb xauth
   xdotool   # tests/soak/killsoak.sh drives the reader on Xvfb

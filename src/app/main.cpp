@@ -28,6 +28,7 @@ int main(int argc, char **argv)
         TfrmReader::Environment env;
         env.programFile = QApplication::applicationFilePath();
         env.arguments = QApplication::arguments().mid(1);
+        env.library = true;
         TfrmReader frmReader(env);
         frmReader.presentation().zoom().CreateZoomWindow();
         AnnounceFirstPaintsIfAsked(&frmReader, frmReader.imgPage);

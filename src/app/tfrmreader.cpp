@@ -8,11 +8,13 @@
 #include "core/base/workspace.h"
 #include "core/book/booksession.h"
 #include "core/book/readinghistory.h"
+#include "core/library/libraryindex.h"
 #include "gui/adjust/effects.h"
 #include "gui/aids/bookmarkmenu.h"
 #include "gui/aids/thumbnailbrowser.h"
 #include "gui/base/artwork.h"
 #include "gui/base/prompter.h"
+#include "gui/library/libraryentry.h"
 #include "gui/present/darkwindow.h"
 #include "gui/present/helpmenu.h"
 #include "gui/present/presentation.h"
@@ -158,6 +160,20 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_navigation->setPastEnd(pastEnd);
     m_spaceReading->setPastEnd(pastEnd);
     connect(m_display.get(), &PageDisplay::pageShown, m_nextBook.get(), &NextBook::pageShown);
+    if (m_env.library)
+        m_library = std::make_unique<LibraryEntry>(
+            popFile,
+            LibraryWindow::Parts{m_prompter, LibraryIndex::DefaultFile(),
+                                 UserStateRoot() + QStringLiteral("/places.json"),
+                                 UserCacheRoot() + QStringLiteral("/covers"),
+                                 QCoreApplication::applicationDirPath() +
+                                     QStringLiteral("/vumo-thumbnailer"),
+                                 [this] { return m_session->options(); }},
+            [this](const QString &path, bool) {
+                m_history->resumeBook(path);
+                m_openCommands->OpenFromCommandLine(path);
+            },
+            this);
     wireEvents();
 
     FormCreate();
@@ -360,8 +376,10 @@ void TfrmReader::FormCreate()
         // right from its first frame.
         readSettings();
         ApplyViewSettings();
-        if (!m_env.arguments.isEmpty())
-            m_startBook = m_env.arguments.first();
+        QStringList args = m_env.arguments;
+        m_showLibrary = m_library && args.removeAll(QStringLiteral("--library")) > 0;
+        if (!args.isEmpty())
+            m_startBook = args.first();
     });
 }
 
@@ -386,6 +404,8 @@ void TfrmReader::OpenStartBook(const std::function<void()> &show)
     m_hookedPrompter->setBefore({});
     disconnect(firstPage);
     showOnce();
+    if (std::exchange(m_showLibrary, false))
+        m_library->show();
 }
 
 void TfrmReader::startStep(const std::function<void()> &step)

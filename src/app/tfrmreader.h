@@ -32,6 +32,7 @@ class PageDisplay;
 class PageJump;
 class Navigation;
 class NextBook;
+class LibraryEntry;
 class Prompter;
 class HookedPrompter;
 class ThumbnailBrowser;
@@ -57,6 +58,9 @@ public:
         QString workerProgram;   // null: vumo-extract beside the running program
         // The desktop's colour scheme for a first Dark Window; null: the settings portal.
         std::function<std::optional<unsigned>()> askColorScheme;
+        // The Open menu's "&Library..." entry and `--library` (the program
+        // turns it on; off, the menu is the reader's without a library).
+        bool library = false;
     };
     explicit TfrmReader(Environment env, QWidget *parent = nullptr);
     ~TfrmReader() override;
@@ -169,6 +173,8 @@ private:
     std::unique_ptr<BookOpenView> m_openView;   // listens to m_session
     std::unique_ptr<BookReopen> m_reopen;
     std::unique_ptr<NextBook> m_nextBook;
+    std::unique_ptr<LibraryEntry> m_library;   // null without Environment::library
+    bool m_showLibrary = false;                // --library: shown once the window is
     std::vector<std::pair<QToolButton *, int>> m_pictured;   // tool bar buttons, their picture
     bool m_closed = false;
     QString m_startBook;   // the command line's book, until OpenStartBook

@@ -39,6 +39,7 @@ TfrmReader &ReaderFixture::create(const QStringList &arguments)
     env.workerProgram =
         workerProgram.isEmpty() ? QStringLiteral(VUMO_BIN_DIR "/vumo-extract") : workerProgram;
     env.askColorScheme = colorScheme;
+    env.library = library;
     reader = std::make_unique<TfrmReader>(env);
     return *reader;
 }

@@ -20,6 +20,7 @@ struct ReaderFixture {
     // test says otherwise (the machine's own desktop never decides).
     std::function<std::optional<unsigned>()> colorScheme = [] { return std::nullopt; };
     std::unique_ptr<TfrmReader> reader;
+    bool library = false;        // the Open menu's Library entry and --library
 
     ReaderFixture();
     // Creates the window, passing `arguments` as its command line, and opens

@@ -68,6 +68,7 @@ public:
     const BookState &book() const { return m_book; }
     // The options the next open runs with; an open keeps those it began with.
     void setOptions(const BookOptions &options) { m_options = options; }
+    const BookOptions &options() const { return m_options; }
 
     // Deletes the open book's extracted files from the workspace.
     void DeleteExtractedFiles();

@@ -14,7 +14,7 @@ void ReadingHistory::leaving()
     m_current.clear();
     // Nothing to keep for a book that is not (or no longer) the one shown,
     // or that has no page.
-    if (!m_resume || book.isEmpty() || m_book.FPages.isEmpty())
+    if ((!m_resume && book != m_libraryBook) || book.isEmpty() || m_book.FPages.isEmpty())
         return;
     const int index = qBound(0, m_book.FPageIndex, m_book.FPages.count() - 1);
     m_places.store(book, ReadingPlaces::Place{index, PageName(m_book.FPages.at(index), m_root)});
@@ -25,7 +25,7 @@ void ReadingHistory::opened(const QString &path, bool folder)
     m_current = path;
     m_root = folder ? path + QLatin1Char('/') : m_book.FWorkDir;
     m_recent.add(path, folder);
-    if (!m_resume)
+    if (!m_resume && path != m_libraryBook)
         return;
     const std::optional<ReadingPlaces::Place> place = m_places.find(path);
     if (!place)

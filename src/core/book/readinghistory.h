@@ -15,6 +15,9 @@ public:
     ReadingHistory(BookState &book, const QString &stateFolder);
 
     void setResume(bool on) { m_resume = on; }
+    // `path`, opened from the library, opens at its place and keeps it even
+    // with resume off.
+    void resumeBook(const QString &path) { m_libraryBook = path; }
     bool resume() const { return m_resume; }
     RecentBooks &recent() { return m_recent; }
     ReadingPlaces &places() { return m_places; }
@@ -31,6 +34,7 @@ private:
     RecentBooks m_recent;
     ReadingPlaces m_places;
     bool m_resume = false;
+    QString m_libraryBook;
     QString m_current;   // the book or folder shown, "" once it is left
     QString m_root;      // the folder its page names are relative to, with a separator
 };

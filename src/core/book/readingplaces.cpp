@@ -23,6 +23,27 @@ std::optional<ReadingPlaces::Place> ReadingPlaces::find(const QString &book) con
     return std::nullopt;
 }
 
+QHash<QString, ReadingPlaces::Place> ReadingPlaces::all() const
+{
+    QHash<QString, Place> out;
+    for (const QJsonValue &value : ReadStateList(m_file)) {
+        const QJsonObject o = value.toObject();
+        // The first entry of a book is its latest.
+        out.insert(o.value(kBook).toString(),
+                   out.value(o.value(kBook).toString(),
+                             Place{o.value(kIndex).toInt(), o.value(kPage).toString()}));
+    }
+    return out;
+}
+
+QStringList ReadingPlaces::recentFirst() const
+{
+    QStringList out;
+    for (const QJsonValue &value : ReadStateList(m_file))
+        out << value.toObject().value(kBook).toString();
+    return out;
+}
+
 bool ReadingPlaces::store(const QString &book, const Place &place)
 {
     QJsonArray out;

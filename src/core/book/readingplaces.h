@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -19,6 +20,10 @@ public:
     explicit ReadingPlaces(QString file);
 
     std::optional<Place> find(const QString &book) const;
+    // Every kept place by its book, read once (for lists of many books).
+    QHash<QString, Place> all() const;
+    // The books with a place, the one left last first.
+    QStringList recentFirst() const;
     // Keeps the place of `book`, first in the file.
     bool store(const QString &book, const Place &place);
 

@@ -8,6 +8,7 @@
 #include "floors.h"
 #include "hidpiturn.h"
 #include "launchruns.h"
+#include "libraryruns.h"
 #include "readerruns.h"
 #include "report.h"
 #include "thumbnailerruns.h"
@@ -47,6 +48,8 @@ struct Options {
     QString book;          // a user's book instead of ours
     QString books;         // where our books are kept between runs ("" = a temporary folder)
     QStringList kinds;     // only these kinds ("" = all)
+    int libraryBooks = 10000;   // books of the library's rows (0: none)
+    bool libraryOnly = false;
 };
 
 void Say(const QString &text)
@@ -69,6 +72,7 @@ void QuietMessages(QtMsgType type, const QMessageLogContext &, const QString &te
                  "usage: vumo-bench [--pages N] [--reps N] [--memory-pages N] [--no-memory]\n"
                  "                  [--kinds cbz-stored,cbz-deflated,cbr,cb7,cbc,cbv,ilib,wes,cbz-webp,pdf]\n"
                  "                  [--books DIR] [--book PATH] [--json]\n"
+                 "                  [--library-books N] [--library-only]\n"
                  "  --pages N         pages in each of its own books (200)\n"
                  "  --reps N          runs per figure, the median is shown (3; launches, page\n"
                  "                    turn and adjustments 3 x N)\n"
@@ -76,7 +80,9 @@ void QuietMessages(QtMsgType type, const QMessageLogContext &, const QString &te
                  "  --kinds LIST      only these kinds of book (the folder is always measured)\n"
                  "  --books DIR       keep its books in DIR and use them again next time\n"
                  "  --book PATH       measure this book (or folder) instead of its own\n"
-                 "  --json            one JSON array instead of the table\n");
+                 "  --json            one JSON array instead of the table\n"
+                 "  --library-books N books of the library's rows (10000; 0 leaves them out)\n"
+                 "  --library-only    only the library's rows\n");
     std::exit(asked ? 0 : 2);
 }
 
@@ -106,6 +112,10 @@ Options Parse(const QStringList &args)
             o.book = QFileInfo(value()).absoluteFilePath();
         else if (a == QLatin1String("--json"))
             o.json = true;
+        else if (a == QLatin1String("--library-books"))
+            o.libraryBooks = qMax(0, value().toInt());
+        else if (a == QLatin1String("--library-only"))
+            o.libraryOnly = true;
         else if (a == QLatin1String("--help") || a == QLatin1String("-h"))
             Usage(true);
         else
@@ -284,6 +294,14 @@ int main(int argc, char **argv)
                             QByteArray(argv[4]).toInt());
     }
 
+    if (IsLibraryWindowRun(argc, argv)) {
+        // Child: the library window on the index its parent scanned.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        BenchApplication app(argc, argv);
+        QStandardPaths::setTestModeEnabled(true);
+        return LibraryWindowRun(app, QString::fromLocal8Bit(argv[2]));
+    }
+
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir scratch;
@@ -295,6 +313,13 @@ int main(int argc, char **argv)
     BenchApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     const Options o = Parse(app.arguments());
+
+    if (o.libraryOnly) {
+        const std::vector<Figure> library =
+            LibraryFigures(scratch.path() + QStringLiteral("/library"), o.libraryBooks, o.reps);
+        std::printf("%s", qPrintable(o.json ? JsonReport(library) : TextReport(library)));
+        return 0;
+    }
 
     Books books;
     const QString bookDir = o.books.isEmpty() ? scratch.path() + QStringLiteral("/books") : o.books;
@@ -534,6 +559,12 @@ int main(int argc, char **argv)
             }
         }
         figures.push_back(f);
+    }
+
+    if (o.libraryBooks > 0) {
+        const std::vector<Figure> library =
+            LibraryFigures(scratch.path() + QStringLiteral("/library"), o.libraryBooks, o.reps);
+        figures.insert(figures.end(), library.begin(), library.end());
     }
 
     // Peak memory for a big book, in a process of its own.

@@ -1,0 +1,147 @@
+// The library window in the reader: opened by --library and the Open menu's
+// entry, it scans the added folders, shows their books grouped and sorted,
+// filters as the user types, and opens a book at the page it was left at.
+#include "core/book/readingplaces.h"
+#include "core/library/libraryindex.h"
+#include "gui/library/librarymodel.h"
+#include "gui/library/librarywindow.h"
+#include "support/archivewriters.h"
+#include "support/fixtures.h"
+#include "support/readerfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+bool WriteBook(const QString &path, int pages, const QByteArray &series = {},
+               const QByteArray &number = {})
+{
+    QList<ZipTestEntry> entries;
+    for (int i = 0; i < pages; ++i)
+        entries << ZipTestEntry::file(QByteArray("p") + QByteArray::number(i + 1) + ".jpg",
+                                      TestJpegBytes(i));
+    if (!series.isEmpty())
+        entries << ZipTestEntry::file("ComicInfo.xml", "<ComicInfo><Series>" + series +
+                                                           "</Series><Number>" + number +
+                                                           "</Number></ComicInfo>");
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && WriteZip(path, entries);
+}
+
+LibraryWindow *FindLibrary()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *library = qobject_cast<LibraryWindow *>(w))
+            return library;
+    return nullptr;
+}
+
+QStringList Rows(LibraryModel &model)
+{
+    QStringList out;
+    for (int i = 0; i < model.rowCount(); ++i) {
+        const QModelIndex index = model.index(i);
+        out << (index.data(LibraryModel::HeadingRole).toBool() ? "# " : "") +
+                   QFileInfo(index.data().toString()).fileName();
+    }
+    return out;
+}
+
+} // namespace
+
+class TestLibrary : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { PrepareReaderTests(); }
+    void withoutLibraryTheMenuIsAsBefore();
+    void browseSearchAndOpen();
+};
+
+void TestLibrary::withoutLibraryTheMenuIsAsBefore()
+{
+    ReaderFixture f;
+    TfrmReader &r = f.start({"--library"});
+    QVERIFY(!FindLibrary());
+    QStringList captions;
+    for (QAction *a : r.popFile->actions())
+        captions << a->text();
+    QCOMPARE(captions, (QStringList{"&File", "&Directory"}));
+}
+
+void TestLibrary::browseSearchAndOpen()
+{
+    ReaderFixture f;
+    f.library = true;
+    const QString books = f.root.path() + "/books";
+    QVERIFY(WriteBook(books + "/Moon/Moon ten.cbz", 2, "Moon", "10"));
+    QVERIFY(WriteBook(books + "/Moon/Moon one.cbz", 5, "Moon", "1"));
+    QVERIFY(WriteBook(books + "/Other/Moon two.cbz", 3, "Moon", "2"));
+    QVERIFY(WriteBook(books + "/Other/Loose.cbz", 2));
+    QVERIFY(!MakePageFolder(books + "/Pictures", 3).isEmpty());
+    {
+        LibraryIndex index(LibraryIndex::DefaultFile());
+        QVERIFY(index.addFolder(books));
+    }
+    // Moon one was left at its fourth page.
+    ReadingPlaces places(f.stateDir() + "/VumoReader/places.json");
+    QVERIFY(places.store(books + "/Moon/Moon one.cbz", {3, "p4.jpg"}));
+
+    TfrmReader &r = f.start({"--library"});
+    LibraryWindow *library = FindLibrary();
+    QVERIFY(library);
+    QCOMPARE(library->windowTitle(), QStringLiteral("Vumo - Library"));
+    QVERIFY(library->isVisible());
+    LibraryModel &model = library->model();
+    QTRY_COMPARE_WITH_TIMEOUT(model.bookCount(), 5, 60000);
+    QCOMPARE(library->countLabel()->text(), QStringLiteral("5 books"));
+    QCOMPARE(Rows(model), (QStringList{"# books", "Pictures", "# Moon", "Moon one", "Moon ten",
+                                       "# Other", "Loose", "Moon two"}));
+
+    // The covers in view are made, and kept in the covers' cache.
+    QVERIFY(QTest::qWaitForWindowExposed(library));
+    QTRY_VERIFY_WITH_TIMEOUT(!QDir(f.cacheDir() + "/VumoReader/covers")
+                                  .entryList(QDir::Files | QDir::NoDotAndDotDot)
+                                  .isEmpty(),
+                             30000);
+
+    // By series in number order; then a search as the user types.
+    model.setGroup(LibraryModel::Group::Series);
+    model.setSort(LibraryModel::Sort::SeriesOrder);
+    QCOMPARE(Rows(model), (QStringList{"# books", "Pictures", "# Other", "Loose", "# Moon",
+                                       "Moon one", "Moon two", "Moon ten"}));
+    QCOMPARE(library->nextInSeries(books + "/Other/Moon two.cbz"), books + "/Moon/Moon ten.cbz");
+    QTest::keyClicks(library->searchField(), "LOO");
+    QCOMPARE(model.bookCount(), 1);
+    QCOMPARE(library->countLabel()->text(), QStringLiteral("1 books"));
+    library->searchField()->clear();
+    QCOMPARE(model.bookCount(), 5);
+
+    // Enter on Moon one opens it in the reader at its page, though Resume
+    // Books is off; the details pane shows its fields.
+    const QModelIndex moonOne = model.index(int(Rows(model).indexOf("Moon one")));
+    library->grid()->setCurrentIndex(moonOne);
+    QVERIFY(library->details()->text().contains("Series: Moon"));
+    QVERIFY(library->details()->text().contains("Left at page: 4"));
+    QTest::keyClick(library->grid(), Qt::Key_Return);
+    QTRY_COMPARE(r.book.FPages.count(), 5);
+    QTRY_COMPARE(r.book.FPageIndex, 3);
+    // Read on to the last page; the place is kept when the reader leaves it.
+    r.book.FPageIndex = 4;
+    f.close();
+    QCOMPARE(places.find(books + "/Moon/Moon one.cbz")->index, 4);
+    // Back in the library, its bar and details say so.
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(library);
+    QTRY_VERIFY(library->details()->text().contains("Left at page: 5"));
+    QVERIFY(model.record(moonOne.row())->read());
+}
+
+QTEST_MAIN(TestLibrary)
+#include "test_library.moc"
