@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -131,6 +132,22 @@ QList<Entry> ReadTs(const QString &code)
     return entries;
 }
 
+// The text widths of the About box's one-line labels (the credits, the
+// name, the version), by label, and how wide each label is.
+std::map<QString, int> AboutLineWidths(QWidget *window, std::map<QString, int> *room = nullptr)
+{
+    TAboutBox box(window);
+    std::map<QString, int> widths;
+    for (QLabel *label : box.findChildren<QLabel *>()) {
+        if (label->wordWrap() || label->text().isEmpty())
+            continue;
+        widths[label->objectName()] = label->fontMetrics().horizontalAdvance(label->text());
+        if (room)
+            (*room)[label->objectName()] = label->width();
+    }
+    return widths;
+}
+
 QChar Accelerator(QString text)
 {
     text.remove(QStringLiteral("&&"));
@@ -145,6 +162,7 @@ class TestTranslations : public QObject {
 private:
     QList<Shown> m_english;
     int m_englishScaleWidth = 0;
+    std::map<QString, int> m_englishAboutLines;   // the About box's one-line labels' widths
 
 private slots:
     void initTestCase()
@@ -155,6 +173,7 @@ private slots:
         m_english = WindowTexts(f);
         QVERIFY(m_english.size() > 100);
         m_englishScaleWidth = f.create().Label1->minimumWidth();
+        m_englishAboutLines = AboutLineWidths(f.reader.get());
         f.reader.reset();
     }
     void cleanup() { RemoveTranslations(); }
@@ -183,6 +202,12 @@ private slots:
                      e.translation);
             translations[e.source].insert(e.translation);
         }
+
+        // Qt's own texts for the standard dialogs' buttons, where Qt ships them.
+        if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                          QStringLiteral("/qtbase_%1.qm").arg(code)))
+            QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") !=
+                    QLatin1String("Cancel"));
 
         // The window: each English text replaced by its translation.
         ReaderFixture f;
@@ -217,6 +242,11 @@ private slots:
         // The tool bar's labels take no more room than in English, so the
         // page label stays on the bar of a window of the first start's width.
         QVERIFY2(r.Label1->minimumWidth() <= m_englishScaleWidth, qPrintable(r.Label1->text()));
+        // The About box's lines fit their labels wherever the English ones do.
+        std::map<QString, int> room;
+        for (const auto &[name, width] : AboutLineWidths(&r, &room))
+            QVERIFY2(width <= std::max(room.at(name), m_englishAboutLines.at(name)),
+                     qPrintable(name));
         const QString widestPage = QCoreApplication::translate("ReadingView", "Page %1/%2")
                                        .arg(QStringLiteral("88-89"), QStringLiteral("888"));
         QVERIFY2(r.lblPage->fontMetrics().horizontalAdvance(widestPage) <= r.lblPage->width(),

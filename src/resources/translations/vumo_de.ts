@@ -626,35 +626,35 @@
     </message>
     <message>
         <source>Pictures and icons are our own artwork - Click here to visit</source>
-        <translation>Bilder und Symbole sind unsere eigenen Werke - Hier klicken zum Besuchen</translation>
+        <translation>Bilder und Symbole: eigene Werke - Hier klicken zum Besuchen</translation>
     </message>
     <message>
         <source>ZIP, RAR and CAB reading uses libarchive (BSD) - Click here to visit</source>
-        <translation>ZIP, RAR und CAB liest libarchive (BSD) - Hier klicken zum Besuchen</translation>
+        <translation>ZIP, RAR und CAB: libarchive (BSD) - Hier klicken zum Besuchen</translation>
     </message>
     <message>
         <source>Windows and page display use Qt (LGPL-3) - Click here to visit</source>
-        <translation>Fenster und Seitenanzeige nutzen Qt (LGPL-3) - Hier klicken zum Besuchen</translation>
+        <translation>Fenster und Seiten: Qt (LGPL-3) - Hier klicken zum Besuchen</translation>
     </message>
     <message>
         <source>7z uses 7-Zip (www.7-zip.org), under the LGPL - Click here to visit</source>
-        <translation>7z nutzt 7-Zip (www.7-zip.org), unter der LGPL - Hier klicken zum Besuchen</translation>
+        <translation>7z: 7-Zip (www.7-zip.org), LGPL - Hier klicken zum Besuchen</translation>
     </message>
     <message>
         <source>JPEG pages use libjpeg-turbo (IJG, BSD) - Click here to visit</source>
-        <translation>JPEG-Seiten nutzen libjpeg-turbo (IJG, BSD) - Hier klicken zum Besuchen</translation>
+        <translation>JPEG-Seiten: libjpeg-turbo (IJG, BSD) - Hier klicken zum Besuchen</translation>
     </message>
     <message>
         <source>PNG pages use libpng, packed data zlib (zlib licence) - Click here</source>
-        <translation>PNG-Seiten nutzen libpng, gepackte Daten zlib (zlib-Lizenz) - Hier klicken</translation>
+        <translation>PNG-Seiten: libpng, gepackte Daten: zlib (zlib-Lizenz) - Hier klicken</translation>
     </message>
     <message>
         <source>Other pictures use giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)</source>
-        <translation>Andere Bilder nutzen giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)</translation>
+        <translation>Andere Bilder: giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)</translation>
     </message>
     <message>
         <source>PDF books use MuPDF (AGPL-3.0-or-later) - Click here to visit</source>
-        <translation>PDF-Bücher nutzen MuPDF (AGPL-3.0-or-later) - Hier klicken zum Besuchen</translation>
+        <translation>PDF-Bücher: MuPDF (AGPL-3.0-or-later) - Hier klicken</translation>
     </message>
     <message>
         <source>OK</source>

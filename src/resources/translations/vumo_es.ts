@@ -626,35 +626,35 @@
     </message>
     <message>
         <source>Pictures and icons are our own artwork - Click here to visit</source>
-        <translation>Las imágenes y los iconos son obra nuestra - Haga clic aquí para visitar</translation>
+        <translation>Imágenes e iconos: obra nuestra - Haga clic aquí para visitar</translation>
     </message>
     <message>
         <source>ZIP, RAR and CAB reading uses libarchive (BSD) - Click here to visit</source>
-        <translation>La lectura de ZIP, RAR y CAB usa libarchive (BSD) - Haga clic aquí para visitar</translation>
+        <translation>ZIP, RAR y CAB: libarchive (BSD) - Haga clic aquí para visitar</translation>
     </message>
     <message>
         <source>Windows and page display use Qt (LGPL-3) - Click here to visit</source>
-        <translation>Las ventanas y la visualización de páginas usan Qt (LGPL-3) - Haga clic aquí para visitar</translation>
+        <translation>Ventanas y páginas: Qt (LGPL-3) - Haga clic aquí para visitar</translation>
     </message>
     <message>
         <source>7z uses 7-Zip (www.7-zip.org), under the LGPL - Click here to visit</source>
-        <translation>7z usa 7-Zip (www.7-zip.org), bajo la LGPL - Haga clic aquí para visitar</translation>
+        <translation>7z: 7-Zip (www.7-zip.org), bajo la LGPL - Haga clic aquí para visitar</translation>
     </message>
     <message>
         <source>JPEG pages use libjpeg-turbo (IJG, BSD) - Click here to visit</source>
-        <translation>Las páginas JPEG usan libjpeg-turbo (IJG, BSD) - Haga clic aquí para visitar</translation>
+        <translation>Páginas JPEG: libjpeg-turbo (IJG, BSD) - Haga clic aquí para visitar</translation>
     </message>
     <message>
         <source>PNG pages use libpng, packed data zlib (zlib licence) - Click here</source>
-        <translation>Las páginas PNG usan libpng, los datos comprimidos zlib (licencia zlib) - Haga clic aquí</translation>
+        <translation>Páginas PNG: libpng; compresión: zlib (licencia zlib) - Clic aquí</translation>
     </message>
     <message>
         <source>Other pictures use giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)</source>
-        <translation>Otras imágenes usan giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)</translation>
+        <translation>Otras imágenes: giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)</translation>
     </message>
     <message>
         <source>PDF books use MuPDF (AGPL-3.0-or-later) - Click here to visit</source>
-        <translation>Los libros PDF usan MuPDF (AGPL-3.0-or-later) - Haga clic aquí para visitar</translation>
+        <translation>Libros PDF: MuPDF (AGPL-3.0-or-later) - Haga clic aquí para visitar</translation>
     </message>
     <message>
         <source>OK</source>

@@ -626,35 +626,35 @@
     </message>
     <message>
         <source>Pictures and icons are our own artwork - Click here to visit</source>
-        <translation>Les images et les icônes sont nos propres créations - Cliquez ici pour visiter</translation>
+        <translation>Images et icônes : nos propres créations - Cliquez ici pour visiter</translation>
     </message>
     <message>
         <source>ZIP, RAR and CAB reading uses libarchive (BSD) - Click here to visit</source>
-        <translation>La lecture ZIP, RAR et CAB utilise libarchive (BSD) - Cliquez ici pour visiter</translation>
+        <translation>ZIP, RAR et CAB : libarchive (BSD) - Cliquez ici pour visiter</translation>
     </message>
     <message>
         <source>Windows and page display use Qt (LGPL-3) - Click here to visit</source>
-        <translation>Les fenêtres et l&apos;affichage des pages utilisent Qt (LGPL-3) - Cliquez ici pour visiter</translation>
+        <translation>Fenêtres et pages : Qt (LGPL-3) - Cliquez ici pour visiter</translation>
     </message>
     <message>
         <source>7z uses 7-Zip (www.7-zip.org), under the LGPL - Click here to visit</source>
-        <translation>7z utilise 7-Zip (www.7-zip.org), sous LGPL - Cliquez ici pour visiter</translation>
+        <translation>7z : 7-Zip (www.7-zip.org), sous LGPL - Cliquez ici pour visiter</translation>
     </message>
     <message>
         <source>JPEG pages use libjpeg-turbo (IJG, BSD) - Click here to visit</source>
-        <translation>Les pages JPEG utilisent libjpeg-turbo (IJG, BSD) - Cliquez ici pour visiter</translation>
+        <translation>Pages JPEG : libjpeg-turbo (IJG, BSD) - Cliquez ici pour visiter</translation>
     </message>
     <message>
         <source>PNG pages use libpng, packed data zlib (zlib licence) - Click here</source>
-        <translation>Les pages PNG utilisent libpng, les données compressées zlib (licence zlib) - Cliquez ici</translation>
+        <translation>Pages PNG : libpng ; compression : zlib (licence zlib) - Cliquez ici</translation>
     </message>
     <message>
         <source>Other pictures use giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)</source>
-        <translation>Les autres images utilisent giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)</translation>
+        <translation>Autres images : giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)</translation>
     </message>
     <message>
         <source>PDF books use MuPDF (AGPL-3.0-or-later) - Click here to visit</source>
-        <translation>Les livres PDF utilisent MuPDF (AGPL-3.0-or-later) - Cliquez ici pour visiter</translation>
+        <translation>Livres PDF : MuPDF (AGPL-3.0-or-later) - Cliquez ici pour visiter</translation>
     </message>
     <message>
         <source>OK</source>

@@ -626,35 +626,35 @@
     </message>
     <message>
         <source>Pictures and icons are our own artwork - Click here to visit</source>
-        <translation>Immagini e icone sono opera nostra - Fare clic qui per visitare</translation>
+        <translation>Immagini e icone: opera nostra - Fare clic qui per visitare</translation>
     </message>
     <message>
         <source>ZIP, RAR and CAB reading uses libarchive (BSD) - Click here to visit</source>
-        <translation>La lettura di ZIP, RAR e CAB usa libarchive (BSD) - Fare clic qui per visitare</translation>
+        <translation>ZIP, RAR e CAB: libarchive (BSD) - Fare clic qui per visitare</translation>
     </message>
     <message>
         <source>Windows and page display use Qt (LGPL-3) - Click here to visit</source>
-        <translation>Finestre e visualizzazione delle pagine usano Qt (LGPL-3) - Fare clic qui per visitare</translation>
+        <translation>Finestre e pagine: Qt (LGPL-3) - Fare clic qui per visitare</translation>
     </message>
     <message>
         <source>7z uses 7-Zip (www.7-zip.org), under the LGPL - Click here to visit</source>
-        <translation>7z usa 7-Zip (www.7-zip.org), sotto la LGPL - Fare clic qui per visitare</translation>
+        <translation>7z: 7-Zip (www.7-zip.org), sotto la LGPL - Fare clic qui per visitare</translation>
     </message>
     <message>
         <source>JPEG pages use libjpeg-turbo (IJG, BSD) - Click here to visit</source>
-        <translation>Le pagine JPEG usano libjpeg-turbo (IJG, BSD) - Fare clic qui per visitare</translation>
+        <translation>Pagine JPEG: libjpeg-turbo (IJG, BSD) - Fare clic qui per visitare</translation>
     </message>
     <message>
         <source>PNG pages use libpng, packed data zlib (zlib licence) - Click here</source>
-        <translation>Le pagine PNG usano libpng, i dati compressi zlib (licenza zlib) - Fare clic qui</translation>
+        <translation>Pagine PNG: libpng, dati compressi: zlib (licenza zlib) - Fare clic qui</translation>
     </message>
     <message>
         <source>Other pictures use giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)</source>
-        <translation>Le altre immagini usano giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)</translation>
+        <translation>Altre immagini: giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)</translation>
     </message>
     <message>
         <source>PDF books use MuPDF (AGPL-3.0-or-later) - Click here to visit</source>
-        <translation>I libri PDF usano MuPDF (AGPL-3.0-or-later) - Fare clic qui per visitare</translation>
+        <translation>Libri PDF: MuPDF (AGPL-3.0-or-later) - Fare clic qui per visitare</translation>
     </message>
     <message>
         <source>OK</source>

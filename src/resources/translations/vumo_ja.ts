@@ -630,7 +630,7 @@
     </message>
     <message>
         <source>ZIP, RAR and CAB reading uses libarchive (BSD) - Click here to visit</source>
-        <translation>ZIP、RAR、CAB の読み取りには libarchive (BSD) を使用 - クリックして訪問</translation>
+        <translation>ZIP、RAR、CAB: libarchive (BSD) - クリックして訪問</translation>
     </message>
     <message>
         <source>Windows and page display use Qt (LGPL-3) - Click here to visit</source>
@@ -646,11 +646,11 @@
     </message>
     <message>
         <source>PNG pages use libpng, packed data zlib (zlib licence) - Click here</source>
-        <translation>PNG ページには libpng、圧縮データには zlib (zlib ライセンス) を使用 - クリック</translation>
+        <translation>PNG ページ: libpng、圧縮データ: zlib (zlib ライセンス) - クリック</translation>
     </message>
     <message>
         <source>Other pictures use giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)</source>
-        <translation>その他の画像には giflib (MIT)、libtiff、libwebp、libavif、libjxl (BSD) を使用</translation>
+        <translation>その他の画像: giflib (MIT)、libtiff、libwebp、libavif、libjxl (BSD)</translation>
     </message>
     <message>
         <source>PDF books use MuPDF (AGPL-3.0-or-later) - Click here to visit</source>

@@ -630,15 +630,15 @@
     </message>
     <message>
         <source>ZIP, RAR and CAB reading uses libarchive (BSD) - Click here to visit</source>
-        <translation>Odczyt ZIP, RAR i CAB używa libarchive (BSD) - Kliknij, aby odwiedzić</translation>
+        <translation>ZIP, RAR i CAB: libarchive (BSD) - Kliknij, aby odwiedzić</translation>
     </message>
     <message>
         <source>Windows and page display use Qt (LGPL-3) - Click here to visit</source>
-        <translation>Okna i wyświetlanie stron używają Qt (LGPL-3) - Kliknij, aby odwiedzić</translation>
+        <translation>Okna i strony: Qt (LGPL-3) - Kliknij, aby odwiedzić</translation>
     </message>
     <message>
         <source>7z uses 7-Zip (www.7-zip.org), under the LGPL - Click here to visit</source>
-        <translation>7z używa 7-Zip (www.7-zip.org) na licencji LGPL - Kliknij, aby odwiedzić</translation>
+        <translation>7z: 7-Zip (www.7-zip.org), licencja LGPL - Kliknij, aby odwiedzić</translation>
     </message>
     <message>
         <source>JPEG pages use libjpeg-turbo (IJG, BSD) - Click here to visit</source>
@@ -646,7 +646,7 @@
     </message>
     <message>
         <source>PNG pages use libpng, packed data zlib (zlib licence) - Click here</source>
-        <translation>Strony PNG używają libpng, spakowane dane zlib (licencja zlib) - Kliknij</translation>
+        <translation>Strony PNG: libpng, spakowane dane: zlib (licencja zlib) - Kliknij</translation>
     </message>
     <message>
         <source>Other pictures use giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)</source>
@@ -654,7 +654,7 @@
     </message>
     <message>
         <source>PDF books use MuPDF (AGPL-3.0-or-later) - Click here to visit</source>
-        <translation>Książki PDF używają MuPDF (AGPL-3.0-or-later) - Kliknij, aby odwiedzić</translation>
+        <translation>Książki PDF: MuPDF (AGPL-3.0-or-later) - Kliknij, aby odwiedzić</translation>
     </message>
     <message>
         <source>OK</source>

@@ -626,35 +626,35 @@
     </message>
     <message>
         <source>Pictures and icons are our own artwork - Click here to visit</source>
-        <translation>Imagens e ícones são obra nossa - Clique aqui para visitar</translation>
+        <translation>Imagens e ícones: obra nossa - Clique aqui para visitar</translation>
     </message>
     <message>
         <source>ZIP, RAR and CAB reading uses libarchive (BSD) - Click here to visit</source>
-        <translation>A leitura de ZIP, RAR e CAB usa libarchive (BSD) - Clique aqui para visitar</translation>
+        <translation>ZIP, RAR e CAB: libarchive (BSD) - Clique aqui para visitar</translation>
     </message>
     <message>
         <source>Windows and page display use Qt (LGPL-3) - Click here to visit</source>
-        <translation>Janelas e exibição de páginas usam Qt (LGPL-3) - Clique aqui para visitar</translation>
+        <translation>Janelas e páginas: Qt (LGPL-3) - Clique aqui para visitar</translation>
     </message>
     <message>
         <source>7z uses 7-Zip (www.7-zip.org), under the LGPL - Click here to visit</source>
-        <translation>7z usa 7-Zip (www.7-zip.org), sob a LGPL - Clique aqui para visitar</translation>
+        <translation>7z: 7-Zip (www.7-zip.org), sob a LGPL - Clique aqui para visitar</translation>
     </message>
     <message>
         <source>JPEG pages use libjpeg-turbo (IJG, BSD) - Click here to visit</source>
-        <translation>Páginas JPEG usam libjpeg-turbo (IJG, BSD) - Clique aqui para visitar</translation>
+        <translation>Páginas JPEG: libjpeg-turbo (IJG, BSD) - Clique aqui para visitar</translation>
     </message>
     <message>
         <source>PNG pages use libpng, packed data zlib (zlib licence) - Click here</source>
-        <translation>Páginas PNG usam libpng, dados compactados zlib (licença zlib) - Clique aqui</translation>
+        <translation>Páginas PNG: libpng; compactação: zlib (licença zlib) - Clique</translation>
     </message>
     <message>
         <source>Other pictures use giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)</source>
-        <translation>Outras imagens usam giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)</translation>
+        <translation>Outras imagens: giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)</translation>
     </message>
     <message>
         <source>PDF books use MuPDF (AGPL-3.0-or-later) - Click here to visit</source>
-        <translation>Livros PDF usam MuPDF (AGPL-3.0-or-later) - Clique aqui para visitar</translation>
+        <translation>Livros PDF: MuPDF (AGPL-3.0-or-later) - Clique aqui para visitar</translation>
     </message>
     <message>
         <source>OK</source>

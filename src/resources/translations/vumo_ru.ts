@@ -626,35 +626,35 @@
     </message>
     <message>
         <source>Pictures and icons are our own artwork - Click here to visit</source>
-        <translation>Изображения и значки — наша собственная работа - Нажмите, чтобы перейти</translation>
+        <translation>Картинки и значки: наша работа - Нажмите, чтобы перейти</translation>
     </message>
     <message>
         <source>ZIP, RAR and CAB reading uses libarchive (BSD) - Click here to visit</source>
-        <translation>Чтение ZIP, RAR и CAB использует libarchive (BSD) - Нажмите, чтобы перейти</translation>
+        <translation>ZIP, RAR и CAB: libarchive (BSD) - Нажмите, чтобы перейти</translation>
     </message>
     <message>
         <source>Windows and page display use Qt (LGPL-3) - Click here to visit</source>
-        <translation>Окна и показ страниц используют Qt (LGPL-3) - Нажмите, чтобы перейти</translation>
+        <translation>Окна и страницы: Qt (LGPL-3) - Нажмите, чтобы перейти</translation>
     </message>
     <message>
         <source>7z uses 7-Zip (www.7-zip.org), under the LGPL - Click here to visit</source>
-        <translation>7z использует 7-Zip (www.7-zip.org) под LGPL - Нажмите, чтобы перейти</translation>
+        <translation>7z: 7-Zip (www.7-zip.org), LGPL - Нажмите, чтобы перейти</translation>
     </message>
     <message>
         <source>JPEG pages use libjpeg-turbo (IJG, BSD) - Click here to visit</source>
-        <translation>Страницы JPEG используют libjpeg-turbo (IJG, BSD) - Нажмите, чтобы перейти</translation>
+        <translation>Страницы JPEG: libjpeg-turbo (IJG, BSD) - Нажмите</translation>
     </message>
     <message>
         <source>PNG pages use libpng, packed data zlib (zlib licence) - Click here</source>
-        <translation>Страницы PNG используют libpng, сжатые данные zlib (лицензия zlib) - Нажмите</translation>
+        <translation>Страницы PNG: libpng, сжатие: zlib (лицензия zlib) - Нажмите</translation>
     </message>
     <message>
         <source>Other pictures use giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)</source>
-        <translation>Другие изображения используют giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)</translation>
+        <translation>Прочие картинки: giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)</translation>
     </message>
     <message>
         <source>PDF books use MuPDF (AGPL-3.0-or-later) - Click here to visit</source>
-        <translation>PDF-книги используют MuPDF (AGPL-3.0-or-later) - Нажмите, чтобы перейти</translation>
+        <translation>PDF-книги: MuPDF (AGPL-3.0-or-later) - Нажмите, чтобы перейти</translation>
     </message>
     <message>
         <source>OK</source>
