@@ -508,6 +508,45 @@
     </message>
 </context>
 <context>
+    <name>OpenCommands</name>
+    <message>
+        <source>All Known Files</source>
+        <translation>Alle bekannten Dateien</translation>
+    </message>
+    <message>
+        <source>Comic Book Zip</source>
+        <translation>Comic Zip</translation>
+    </message>
+    <message>
+        <source>Comic Book Rar</source>
+        <translation>Comic Rar</translation>
+    </message>
+    <message>
+        <source>Comic Book 7z</source>
+        <translation>Comic 7z</translation>
+    </message>
+    <message>
+        <source>Comic Book Vumo</source>
+        <translation>Comic Vumo</translation>
+    </message>
+    <message>
+        <source>Comic Book CAB</source>
+        <translation>Comic CAB</translation>
+    </message>
+    <message>
+        <source>WES Image Library</source>
+        <translation>WES-Bildbibliothek</translation>
+    </message>
+    <message>
+        <source>qViewer Image Library</source>
+        <translation>qViewer-Bildbibliothek</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+</context>
+<context>
     <name>PageDisplay</name>
     <message>
         <source>Unable To Load Page (%1)</source>

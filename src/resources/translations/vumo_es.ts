@@ -508,6 +508,45 @@
     </message>
 </context>
 <context>
+    <name>OpenCommands</name>
+    <message>
+        <source>All Known Files</source>
+        <translation>Todos los archivos conocidos</translation>
+    </message>
+    <message>
+        <source>Comic Book Zip</source>
+        <translation>Cómic Zip</translation>
+    </message>
+    <message>
+        <source>Comic Book Rar</source>
+        <translation>Cómic Rar</translation>
+    </message>
+    <message>
+        <source>Comic Book 7z</source>
+        <translation>Cómic 7z</translation>
+    </message>
+    <message>
+        <source>Comic Book Vumo</source>
+        <translation>Cómic Vumo</translation>
+    </message>
+    <message>
+        <source>Comic Book CAB</source>
+        <translation>Cómic CAB</translation>
+    </message>
+    <message>
+        <source>WES Image Library</source>
+        <translation>Biblioteca de imágenes WES</translation>
+    </message>
+    <message>
+        <source>qViewer Image Library</source>
+        <translation>Biblioteca de imágenes qViewer</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+</context>
+<context>
     <name>PageDisplay</name>
     <message>
         <source>Unable To Load Page (%1)</source>

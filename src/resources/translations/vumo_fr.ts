@@ -508,6 +508,45 @@
     </message>
 </context>
 <context>
+    <name>OpenCommands</name>
+    <message>
+        <source>All Known Files</source>
+        <translation>Tous les fichiers connus</translation>
+    </message>
+    <message>
+        <source>Comic Book Zip</source>
+        <translation>Bande dessinée Zip</translation>
+    </message>
+    <message>
+        <source>Comic Book Rar</source>
+        <translation>Bande dessinée Rar</translation>
+    </message>
+    <message>
+        <source>Comic Book 7z</source>
+        <translation>Bande dessinée 7z</translation>
+    </message>
+    <message>
+        <source>Comic Book Vumo</source>
+        <translation>Bande dessinée Vumo</translation>
+    </message>
+    <message>
+        <source>Comic Book CAB</source>
+        <translation>Bande dessinée CAB</translation>
+    </message>
+    <message>
+        <source>WES Image Library</source>
+        <translation>Bibliothèque d&apos;images WES</translation>
+    </message>
+    <message>
+        <source>qViewer Image Library</source>
+        <translation>Bibliothèque d&apos;images qViewer</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+</context>
+<context>
     <name>PageDisplay</name>
     <message>
         <source>Unable To Load Page (%1)</source>

@@ -508,6 +508,45 @@
     </message>
 </context>
 <context>
+    <name>OpenCommands</name>
+    <message>
+        <source>All Known Files</source>
+        <translation>Tutti i file noti</translation>
+    </message>
+    <message>
+        <source>Comic Book Zip</source>
+        <translation>Fumetto Zip</translation>
+    </message>
+    <message>
+        <source>Comic Book Rar</source>
+        <translation>Fumetto Rar</translation>
+    </message>
+    <message>
+        <source>Comic Book 7z</source>
+        <translation>Fumetto 7z</translation>
+    </message>
+    <message>
+        <source>Comic Book Vumo</source>
+        <translation>Fumetto Vumo</translation>
+    </message>
+    <message>
+        <source>Comic Book CAB</source>
+        <translation>Fumetto CAB</translation>
+    </message>
+    <message>
+        <source>WES Image Library</source>
+        <translation>Libreria di immagini WES</translation>
+    </message>
+    <message>
+        <source>qViewer Image Library</source>
+        <translation>Libreria di immagini qViewer</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tutti i file</translation>
+    </message>
+</context>
+<context>
     <name>PageDisplay</name>
     <message>
         <source>Unable To Load Page (%1)</source>

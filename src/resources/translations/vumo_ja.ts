@@ -508,6 +508,45 @@
     </message>
 </context>
 <context>
+    <name>OpenCommands</name>
+    <message>
+        <source>All Known Files</source>
+        <translation>既知のすべてのファイル</translation>
+    </message>
+    <message>
+        <source>Comic Book Zip</source>
+        <translation>コミック Zip</translation>
+    </message>
+    <message>
+        <source>Comic Book Rar</source>
+        <translation>コミック Rar</translation>
+    </message>
+    <message>
+        <source>Comic Book 7z</source>
+        <translation>コミック 7z</translation>
+    </message>
+    <message>
+        <source>Comic Book Vumo</source>
+        <translation>コミック Vumo</translation>
+    </message>
+    <message>
+        <source>Comic Book CAB</source>
+        <translation>コミック CAB</translation>
+    </message>
+    <message>
+        <source>WES Image Library</source>
+        <translation>WES 画像ライブラリ</translation>
+    </message>
+    <message>
+        <source>qViewer Image Library</source>
+        <translation>qViewer 画像ライブラリ</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>すべてのファイル</translation>
+    </message>
+</context>
+<context>
     <name>PageDisplay</name>
     <message>
         <source>Unable To Load Page (%1)</source>

@@ -508,6 +508,45 @@
     </message>
 </context>
 <context>
+    <name>OpenCommands</name>
+    <message>
+        <source>All Known Files</source>
+        <translation>Wszystkie znane pliki</translation>
+    </message>
+    <message>
+        <source>Comic Book Zip</source>
+        <translation>Komiks Zip</translation>
+    </message>
+    <message>
+        <source>Comic Book Rar</source>
+        <translation>Komiks Rar</translation>
+    </message>
+    <message>
+        <source>Comic Book 7z</source>
+        <translation>Komiks 7z</translation>
+    </message>
+    <message>
+        <source>Comic Book Vumo</source>
+        <translation>Komiks Vumo</translation>
+    </message>
+    <message>
+        <source>Comic Book CAB</source>
+        <translation>Komiks CAB</translation>
+    </message>
+    <message>
+        <source>WES Image Library</source>
+        <translation>Biblioteka obrazów WES</translation>
+    </message>
+    <message>
+        <source>qViewer Image Library</source>
+        <translation>Biblioteka obrazów qViewer</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Wszystkie pliki</translation>
+    </message>
+</context>
+<context>
     <name>PageDisplay</name>
     <message>
         <source>Unable To Load Page (%1)</source>

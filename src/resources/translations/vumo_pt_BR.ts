@@ -508,6 +508,45 @@
     </message>
 </context>
 <context>
+    <name>OpenCommands</name>
+    <message>
+        <source>All Known Files</source>
+        <translation>Todos os arquivos conhecidos</translation>
+    </message>
+    <message>
+        <source>Comic Book Zip</source>
+        <translation>Quadrinhos Zip</translation>
+    </message>
+    <message>
+        <source>Comic Book Rar</source>
+        <translation>Quadrinhos Rar</translation>
+    </message>
+    <message>
+        <source>Comic Book 7z</source>
+        <translation>Quadrinhos 7z</translation>
+    </message>
+    <message>
+        <source>Comic Book Vumo</source>
+        <translation>Quadrinhos Vumo</translation>
+    </message>
+    <message>
+        <source>Comic Book CAB</source>
+        <translation>Quadrinhos CAB</translation>
+    </message>
+    <message>
+        <source>WES Image Library</source>
+        <translation>Biblioteca de imagens WES</translation>
+    </message>
+    <message>
+        <source>qViewer Image Library</source>
+        <translation>Biblioteca de imagens qViewer</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos os arquivos</translation>
+    </message>
+</context>
+<context>
     <name>PageDisplay</name>
     <message>
         <source>Unable To Load Page (%1)</source>

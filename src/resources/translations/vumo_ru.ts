@@ -508,6 +508,45 @@
     </message>
 </context>
 <context>
+    <name>OpenCommands</name>
+    <message>
+        <source>All Known Files</source>
+        <translation>Все известные файлы</translation>
+    </message>
+    <message>
+        <source>Comic Book Zip</source>
+        <translation>Комикс Zip</translation>
+    </message>
+    <message>
+        <source>Comic Book Rar</source>
+        <translation>Комикс Rar</translation>
+    </message>
+    <message>
+        <source>Comic Book 7z</source>
+        <translation>Комикс 7z</translation>
+    </message>
+    <message>
+        <source>Comic Book Vumo</source>
+        <translation>Комикс Vumo</translation>
+    </message>
+    <message>
+        <source>Comic Book CAB</source>
+        <translation>Комикс CAB</translation>
+    </message>
+    <message>
+        <source>WES Image Library</source>
+        <translation>Библиотека изображений WES</translation>
+    </message>
+    <message>
+        <source>qViewer Image Library</source>
+        <translation>Библиотека изображений qViewer</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Все файлы</translation>
+    </message>
+</context>
+<context>
     <name>PageDisplay</name>
     <message>
         <source>Unable To Load Page (%1)</source>

@@ -508,6 +508,45 @@
     </message>
 </context>
 <context>
+    <name>OpenCommands</name>
+    <message>
+        <source>All Known Files</source>
+        <translation>所有已知文件</translation>
+    </message>
+    <message>
+        <source>Comic Book Zip</source>
+        <translation>漫画 Zip</translation>
+    </message>
+    <message>
+        <source>Comic Book Rar</source>
+        <translation>漫画 Rar</translation>
+    </message>
+    <message>
+        <source>Comic Book 7z</source>
+        <translation>漫画 7z</translation>
+    </message>
+    <message>
+        <source>Comic Book Vumo</source>
+        <translation>漫画 Vumo</translation>
+    </message>
+    <message>
+        <source>Comic Book CAB</source>
+        <translation>漫画 CAB</translation>
+    </message>
+    <message>
+        <source>WES Image Library</source>
+        <translation>WES 图片库</translation>
+    </message>
+    <message>
+        <source>qViewer Image Library</source>
+        <translation>qViewer 图片库</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>所有文件</translation>
+    </message>
+</context>
+<context>
     <name>PageDisplay</name>
     <message>
         <source>Unable To Load Page (%1)</source>
