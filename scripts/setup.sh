@@ -13,6 +13,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl1-mesa-dev
   qt6-qpa-plugins qt6-wayland
+  qt6-l10n-tools qt6-translations-l10n   # lrelease for our translations; Qt's own for its dialogs
   weston   # tests/wayland/waylandrun.sh runs the reader under a headless compositor
   libarchive-dev libjpeg62-turbo-dev libpng-dev zlib1g-dev
   libsqlite3-dev   # the library's index

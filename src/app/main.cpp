@@ -1,11 +1,14 @@
 #include "app/paintannouncer.h"
 #include "app/tfrmreader.h"
 #include "core/base/apptitle.h"
+#include "core/base/uilanguage.h"
 #include "gui/base/artwork.h"
+#include "gui/base/translations.h"
 #include "gui/present/presentation.h"
 #include "gui/present/zoomcontrol.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QSplashScreen>
 #include <memory>
 
@@ -24,6 +27,10 @@ int main(int argc, char **argv)
         // launcher (its icon, its name in the dock) by it.
         QGuiApplication::setDesktopFileName(QStringLiteral("vumo-reader"));
         QApplication::setWindowIcon(ProgramIcon());
+        // The language: Options > Language when chosen, else the user's.
+        InstallTranslations(
+            ChooseUiLanguage(ReadUiLanguageSetting(QApplication::applicationFilePath()),
+                             QLocale::system().uiLanguages()));
 
         TfrmReader::Environment env;
         env.programFile = QApplication::applicationFilePath();

@@ -93,7 +93,7 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_prompter = m_hookedPrompter.get();
 
     setObjectName(QStringLiteral("frmReader"));
-    setWindowTitle(WindowCaption(QStringLiteral(" --- Untitled --- ")));
+    setWindowTitle(WindowCaption(tr(" --- Untitled --- ")));
     setWindowIcon(ProgramIcon());
     setGeometry(246, 107, 810, 572);
 
@@ -235,31 +235,33 @@ void TfrmReader::buildMenus()
 {
     popSystem = new QMenu(this);
     popSystem->setObjectName(QStringLiteral("popSystem"));
-    First1 = popSystem->addAction(QStringLiteral("&First"));
-    Back1 = popSystem->addAction(QStringLiteral("&Back"));
+    First1 = popSystem->addAction(tr("&First"));
+    Back1 = popSystem->addAction(tr("&Back"));
     popSystem->addSeparator();
-    Next1 = popSystem->addAction(QStringLiteral("&Next"));
-    Last1 = popSystem->addAction(QStringLiteral("&Last"));
-    GoToPage1 = popSystem->addAction(QStringLiteral("&Go to Page..."));
+    Next1 = popSystem->addAction(tr("&Next"));
+    Last1 = popSystem->addAction(tr("&Last"));
+    GoToPage1 = popSystem->addAction(tr("&Go to Page..."));
     GoToPage1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     popSystem->addSeparator();
-    Rotate1 = popSystem->addAction(QStringLiteral("&Rotate"));
+    Rotate1 = popSystem->addAction(tr("&Rotate"));
     Rotate1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    RotateLeft1 = popSystem->addAction(QStringLiteral("Rotate L&eft"));
+    RotateLeft1 = popSystem->addAction(tr("Rotate L&eft"));
     RotateLeft1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    RotateHalf1 = popSystem->addAction(QStringLiteral("Rotate Half a &Turn"));
+    RotateHalf1 = popSystem->addAction(tr("Rotate Half a &Turn"));
     for (QAction *command : {GoToPage1, Rotate1, RotateLeft1, RotateHalf1}) {
         command->setEnabled(false);   // as the Rotate button, until a book is open
         addAction(command);           // the keys work with the menu closed
     }
     popSystem->addSeparator();
-    HideControls1 = popSystem->addAction(QStringLiteral("&Hide Controls"));
+    HideControls1 = popSystem->addAction(tr("&Hide Controls"));
     HideControls1->setCheckable(true);
 
     popFile = new QMenu(this);
     popFile->setObjectName(QStringLiteral("popFile"));
-    File1 = popFile->addAction(QStringLiteral("&File"));
-    Directory1 = popFile->addAction(QStringLiteral("&Directory"));
+    //: Opens a book from its file
+    File1 = popFile->addAction(tr("&File"));
+    //: Opens a folder of pictures as a book
+    Directory1 = popFile->addAction(tr("&Directory"));
 }
 
 void TfrmReader::wireEvents()

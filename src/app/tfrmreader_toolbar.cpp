@@ -37,33 +37,32 @@ void TfrmReader::buildToolBar()
         m_pictured.emplace_back(b, image);
         return b;
     };
-    ToolButton25 = button("ToolButton25", 0, QStringLiteral("&Open"), QStringLiteral("Open a file to read"), true);
-    ToolButton26 = button("ToolButton26", 1, QStringLiteral("&Close"), QStringLiteral("Close and exit Vumo Reader"), true);
+    ToolButton25 = button("ToolButton25", 0, tr("&Open"), tr("Open a file to read"), true);
+    ToolButton26 = button("ToolButton26", 1, tr("&Close"), tr("Close and exit Vumo Reader"), true);
     ToolBar1->addSeparator();
-    ToolButton19 = button("ToolButton19", 2, QStringLiteral("|<"), QStringLiteral("Go to first page"), false);
-    ToolButton20 = button("ToolButton20", 3, QStringLiteral("<"), QStringLiteral("Go back a page"), false);
-    ToolButton21 = button("ToolButton21", 4, QStringLiteral(">"), QStringLiteral("Go to next page"), false);
-    ToolButton22 = button("ToolButton22", 5, QStringLiteral(">|"), QStringLiteral("Go to last page"), false);
+    ToolButton19 = button("ToolButton19", 2, QStringLiteral("|<"), tr("Go to first page"), false);
+    ToolButton20 = button("ToolButton20", 3, QStringLiteral("<"), tr("Go back a page"), false);
+    ToolButton21 = button("ToolButton21", 4, QStringLiteral(">"), tr("Go to next page"), false);
+    ToolButton22 = button("ToolButton22", 5, QStringLiteral(">|"), tr("Go to last page"), false);
     ToolBar1->addSeparator();
-    ToolButton4 = button("ToolButton4", 6, QStringLiteral("Rotate"), QStringLiteral("Rotate current page 90deg"), false);
-    ToolButton7 = button("ToolButton7", 7, QString(), QStringLiteral("Set Effects"), false);
-    btnBrowser = button("btnBrowser", 8, QString(), QStringLiteral("View Thumbnails"), false);
+    ToolButton4 = button("ToolButton4", 6, tr("Rotate"), tr("Rotate current page 90deg"), false);
+    ToolButton7 = button("ToolButton7", 7, QString(), tr("Set Effects"), false);
+    btnBrowser = button("btnBrowser", 8, QString(), tr("View Thumbnails"), false);
     btnBrowser->setCheckable(true);
-    btnOptions = button("btnOptions", 9, QString(), QStringLiteral("Set Options"), true);
-    ToolButton9 = button("ToolButton9", 10, QString(), QStringLiteral("Open bookmarks menu."), true);
-    ToolButton5 = button("ToolButton5", 11, QString(), QStringLiteral("View Help Menu"), true);
+    btnOptions = button("btnOptions", 9, QString(), tr("Set Options"), true);
+    ToolButton9 = button("ToolButton9", 10, QString(), tr("Open bookmarks menu."), true);
+    ToolButton5 = button("ToolButton5", 11, QString(), tr("View Help Menu"), true);
     ToolBar1->addSeparator();
 
     QFont labelFont(QStringLiteral("Arial Black"));
     labelFont.setPixelSize(13);
     labelFont.setBold(true);
-    Label1 = new QLabel(QStringLiteral("Scale:"), ToolBar1);
+    Label1 = new QLabel(tr("Scale:"), ToolBar1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(labelFont);
     // Room for the scale a fit puts in force ("Scale: 100%"), so the bar
     // and the page label do not move when it shows.
-    Label1->setMinimumWidth(
-        QFontMetrics(labelFont).horizontalAdvance(QStringLiteral("Scale: 100%")) + 4);
+    Label1->setMinimumWidth(QFontMetrics(labelFont).horizontalAdvance(tr("Scale: 100%")) + 4);
     ToolBar1->addWidget(Label1);
 
     TrackBar1 = new QSlider(Qt::Horizontal, ToolBar1);
@@ -75,7 +74,7 @@ void TfrmReader::buildToolBar()
     TrackBar1->setTickInterval(1);
     TrackBar1->setTickPosition(QSlider::TicksBelow);
     TrackBar1->setFocusPolicy(Qt::NoFocus);
-    TrackBar1->setToolTip(QStringLiteral("Change scale of pages"));
+    TrackBar1->setToolTip(tr("Change scale of pages"));
     TrackBar1->setFixedWidth(100);
     TrackBar1->setEnabled(false);
     ToolBar1->addWidget(TrackBar1);
@@ -85,11 +84,11 @@ void TfrmReader::buildToolBar()
     pbar->setRange(0, 100);
     pbar->setValue(0);
     pbar->setTextVisible(false);
-    pbar->setToolTip(QStringLiteral("Progress of file open"));
+    pbar->setToolTip(tr("Progress of file open"));
     pbar->setFixedWidth(80);   // leaves the tool bar room for the fitted scale
     ToolBar1->addWidget(pbar);
 
-    lblPage = new QLabel(QStringLiteral("Page X/X"), ToolBar1);
+    lblPage = new QLabel(tr("Page X/X"), ToolBar1);
     lblPage->setObjectName(QStringLiteral("lblPage"));
     lblPage->setFont(labelFont);
     lblPage->setFixedWidth(116);

@@ -11,19 +11,19 @@ const QString kSlideshowSeconds = QStringLiteral("SlideshowSeconds");
 
 // One row per option of ReadingOption, each added with the behaviour it switches.
 constexpr std::array kOptions {
-    ReadingOptionInfo {ReadingOption::FitPage, "FitPage", "Fit &Page"},
-    ReadingOptionInfo {ReadingOption::FitWidth, "FitWidth", "Fit &Width"},
-    ReadingOptionInfo {ReadingOption::SmoothPages, "SmoothPages", "&Smooth Pages"},
-    ReadingOptionInfo {ReadingOption::TwoPages, "TwoPages", "&Two Pages"},
-    ReadingOptionInfo {ReadingOption::RightToLeft, "RightToLeft", "&Right to Left"},
-    ReadingOptionInfo {ReadingOption::ResumeBooks, "ResumeBooks", "R&esume Books"},
-    ReadingOptionInfo {ReadingOption::KeepFolders, "KeepFolders", "Keep Book &Folders"},
-    ReadingOptionInfo {ReadingOption::AllPictureKinds, "AllPictureKinds", "All &Picture Kinds"},
-    ReadingOptionInfo {ReadingOption::NumberOrder, "NumberOrder", "&Number Order"},
-    ReadingOptionInfo {ReadingOption::LargerScales, "LargerScales", "&Larger Scales"},
-    ReadingOptionInfo {ReadingOption::NextBook, "NextBook", "Next &Book at the End"},
-    ReadingOptionInfo {ReadingOption::RememberWindow, "RememberWindow", "&Remember Window"},
-    ReadingOptionInfo {ReadingOption::DarkWindow, "DarkWindow", "&Dark Window"},
+    ReadingOptionInfo {ReadingOption::FitPage, "FitPage", QT_TRANSLATE_NOOP("ReadingMenu", "Fit &Page")},
+    ReadingOptionInfo {ReadingOption::FitWidth, "FitWidth", QT_TRANSLATE_NOOP("ReadingMenu", "Fit &Width")},
+    ReadingOptionInfo {ReadingOption::SmoothPages, "SmoothPages", QT_TRANSLATE_NOOP("ReadingMenu", "&Smooth Pages")},
+    ReadingOptionInfo {ReadingOption::TwoPages, "TwoPages", QT_TRANSLATE_NOOP("ReadingMenu", "&Two Pages")},
+    ReadingOptionInfo {ReadingOption::RightToLeft, "RightToLeft", QT_TRANSLATE_NOOP("ReadingMenu", "&Right to Left")},
+    ReadingOptionInfo {ReadingOption::ResumeBooks, "ResumeBooks", QT_TRANSLATE_NOOP("ReadingMenu", "R&esume Books")},
+    ReadingOptionInfo {ReadingOption::KeepFolders, "KeepFolders", QT_TRANSLATE_NOOP("ReadingMenu", "Keep Book &Folders")},
+    ReadingOptionInfo {ReadingOption::AllPictureKinds, "AllPictureKinds", QT_TRANSLATE_NOOP("ReadingMenu", "All &Picture Kinds")},
+    ReadingOptionInfo {ReadingOption::NumberOrder, "NumberOrder", QT_TRANSLATE_NOOP("ReadingMenu", "&Number Order")},
+    ReadingOptionInfo {ReadingOption::LargerScales, "LargerScales", QT_TRANSLATE_NOOP("ReadingMenu", "&Larger Scales")},
+    ReadingOptionInfo {ReadingOption::NextBook, "NextBook", QT_TRANSLATE_NOOP("ReadingMenu", "Next &Book at the End")},
+    ReadingOptionInfo {ReadingOption::RememberWindow, "RememberWindow", QT_TRANSLATE_NOOP("ReadingMenu", "&Remember Window")},
+    ReadingOptionInfo {ReadingOption::DarkWindow, "DarkWindow", QT_TRANSLATE_NOOP("ReadingMenu", "&Dark Window")},
 };
 
 QString keyOf(ReadingOption option)

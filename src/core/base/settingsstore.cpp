@@ -85,6 +85,19 @@ void SettingsStore::WriteBool(const QString &section, const QString &name, bool 
                                                              : QStringLiteral("0")));
 }
 
+QString SettingsStore::ReadText(const QString &section, const QString &name,
+                                const QString &def) const
+{
+    QString value;
+    bool isText = false;
+    return lookup(section, name, &value, &isText) ? value : def;
+}
+
+void SettingsStore::WriteText(const QString &section, const QString &name, const QString &value)
+{
+    m_dirty |= m_ini.writeString(section, name, quoted(value));
+}
+
 bool SettingsStore::close()
 {
     if (m_closed)

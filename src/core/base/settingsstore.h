@@ -34,6 +34,9 @@ public:
     bool ReadBool(const QString &section, const QString &name, bool def) const;
     void WriteInteger(const QString &section, const QString &name, int value);
     void WriteBool(const QString &section, const QString &name, bool value);
+    // Text values: read as stored (quotes taken off), written in quotes.
+    QString ReadText(const QString &section, const QString &name, const QString &def) const;
+    void WriteText(const QString &section, const QString &name, const QString &value);
     bool Contains(const QString &section, const QString &name) const { return m_ini.contains(section, name); }
     // Writes the file when anything was written; false when that failed.
     bool close();

@@ -28,20 +28,46 @@ struct NamedColor {
 
 // Five rows of eight, dark to light.
 constexpr NamedColor kPalette[] = {
-    {"Black", 0x000000},        {"Brown", 0x993300},       {"Olive Green", 0x333300},
-    {"Dark Green", 0x003300},   {"Dark Teal", 0x003366},   {"Dark Blue", 0x000080},
-    {"Indigo", 0x333399},       {"Gray-80%", 0x333333},    {"Dark Red", 0x800000},
-    {"Orange", 0xFF6600},       {"Dark Yellow", 0x808000}, {"Green", 0x008000},
-    {"Teal", 0x008080},         {"Blue", 0x0000FF},        {"Blue-Gray", 0x666699},
-    {"Gray-50%", 0x808080},     {"Red", 0xFF0000},         {"Light Orange", 0xFF9900},
-    {"Lime", 0x99CC00},         {"Sea Green", 0x339966},   {"Aqua", 0x33CCCC},
-    {"Light Blue", 0x3366FF},   {"Violet", 0x800080},      {"Gray-40%", 0x999999},
-    {"Pink", 0xFF00FF},         {"Gold", 0xFFCC00},        {"Yellow", 0xFFFF00},
-    {"Bright Green", 0x00FF00}, {"Turquoise", 0x00FFFF},   {"Sky Blue", 0x00CCFF},
-    {"Plum", 0x993366},         {"Gray-25%", 0xC0C0C0},    {"Rose", 0xFF99CC},
-    {"Tan", 0xFFCC99},          {"Light Yellow", 0xFFFF99}, {"Light Green", 0xCCFFCC},
-    {"Light Turquoise", 0xCCFFFF}, {"Pale Blue", 0x99CCFF}, {"Lavender", 0xCC99FF},
-    {"White", 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Black"), 0x000000},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Brown"), 0x993300},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Olive Green"), 0x333300},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Dark Green"), 0x003300},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Dark Teal"), 0x003366},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Dark Blue"), 0x000080},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Indigo"), 0x333399},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Gray-80%"), 0x333333},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Dark Red"), 0x800000},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Orange"), 0xFF6600},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Dark Yellow"), 0x808000},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Green"), 0x008000},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Teal"), 0x008080},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Blue"), 0x0000FF},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Blue-Gray"), 0x666699},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Gray-50%"), 0x808080},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Red"), 0xFF0000},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Light Orange"), 0xFF9900},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Lime"), 0x99CC00},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Sea Green"), 0x339966},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Aqua"), 0x33CCCC},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Light Blue"), 0x3366FF},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Violet"), 0x800080},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Gray-40%"), 0x999999},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Pink"), 0xFF00FF},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Gold"), 0xFFCC00},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Yellow"), 0xFFFF00},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Bright Green"), 0x00FF00},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Turquoise"), 0x00FFFF},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Sky Blue"), 0x00CCFF},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Plum"), 0x993366},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Gray-25%"), 0xC0C0C0},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Rose"), 0xFF99CC},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Tan"), 0xFFCC99},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Light Yellow"), 0xFFFF99},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Light Green"), 0xCCFFCC},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Light Turquoise"), 0xCCFFFF},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Pale Blue"), 0x99CCFF},
+    {QT_TRANSLATE_NOOP("ColorPanel", "Lavender"), 0xCC99FF},
+    {QT_TRANSLATE_NOOP("ColorPanel", "White"), 0xFFFFFF},
 };
 constexpr int kColumns = 8;
 
@@ -78,8 +104,8 @@ private:
 ColorPanel::ColorPanel(QWidget *parent) : QWidget(parent), m_selected(kDefaultColorValue)
 {
     resize(152, 162);
-    m_automatic = new QPushButton("Automatic", this);
-    m_automatic->setToolTip("Automatic");
+    m_automatic = new QPushButton(tr("Automatic"), this);
+    m_automatic->setToolTip(tr("Automatic"));
     m_automatic->setCheckable(true);
     m_automatic->setAutoDefault(false);
     m_automatic->setGeometry(2, 2, 148, 24);
@@ -89,7 +115,7 @@ ColorPanel::ColorPanel(QWidget *parent) : QWidget(parent), m_selected(kDefaultCo
     const int cell = 17, gap = 2, top = 30;
     for (int i = 0; i < int(std::size(kPalette)); ++i) {
         auto *s = new Swatch(QColor::fromRgb(kPalette[i].rgb), this);
-        s->setToolTip(kPalette[i].name);
+        s->setToolTip(tr(kPalette[i].name));
         s->setGeometry(1 + (i % kColumns) * (cell + gap), top + (i / kColumns) * (cell + gap), cell,
                        cell);
         connect(s, &QAbstractButton::clicked, this,
@@ -97,8 +123,8 @@ ColorPanel::ColorPanel(QWidget *parent) : QWidget(parent), m_selected(kDefaultCo
         m_swatches << s;
     }
 
-    m_other = new QPushButton("Other Colors...", this);
-    m_other->setToolTip("Other Colors...");
+    m_other = new QPushButton(tr("Other Colors..."), this);
+    m_other->setToolTip(tr("Other Colors..."));
     m_other->setAutoDefault(false);
     m_other->setGeometry(2, 130, 148, 24);
     connect(m_other, &QPushButton::clicked, this, &ColorPanel::chooseOtherColor);

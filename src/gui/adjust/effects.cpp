@@ -12,6 +12,7 @@
 #include "gui/base/menubelow.h"
 #include "gui/base/prompter.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QSlider>
 
@@ -31,24 +32,36 @@ void Effects::buildMenu()
         QObject::connect(a, &QAction::triggered, menu, [this, handler] { run(handler); });
         return a;
     };
-    Darkness1 = item(popImage, "Darkness1", "Darkness", &Effects::Darkness1Click);
-    Lightness1 = item(popImage, "Lightness1", "&Contrast", &Effects::Lightness1Click);
-    Lightness2 = item(popImage, "Lightness2", "Lightness", &Effects::Lightness2Click);
-    Satuation1 = item(popImage, "Satuation1", "&Satuation", &Effects::Satuation1Click);
+    Darkness1 = item(popImage, "Darkness1", QCoreApplication::translate("Effects", "Darkness"),
+                     &Effects::Darkness1Click);
+    Lightness1 = item(popImage, "Lightness1", QCoreApplication::translate("Effects", "&Contrast"),
+                      &Effects::Lightness1Click);
+    Lightness2 = item(popImage, "Lightness2", QCoreApplication::translate("Effects", "Lightness"),
+                      &Effects::Lightness2Click);
+    //: Colour saturation
+    Satuation1 = item(popImage, "Satuation1", QCoreApplication::translate("Effects", "&Satuation"),
+                      &Effects::Satuation1Click);
     popImage->addSeparator()->setObjectName("N4");
-    SetRedGreenBlue1 = item(popImage, "SetRedGreenBlue1", "Red/Green/Blue",
-                            &Effects::SetRedGreenBlue1Click);
-    Colorize1 = item(popImage, "Colorize1", "Colorize", &Effects::Colorize1Click);
+    SetRedGreenBlue1 =
+        item(popImage, "SetRedGreenBlue1", QCoreApplication::translate("Effects", "Red/Green/Blue"),
+             &Effects::SetRedGreenBlue1Click);
+    Colorize1 = item(popImage, "Colorize1", QCoreApplication::translate("Effects", "Colorize"),
+                     &Effects::Colorize1Click);
     popImage->addSeparator()->setObjectName("N8");
-    Flip1 = popImage->addMenu("&Flip");
+    Flip1 = popImage->addMenu(QCoreApplication::translate("Effects", "&Flip"));
     Flip1->setObjectName("Flip1");
     Flip1->menuAction()->setObjectName("Flip1");
-    FlipDown1 = item(Flip1, "FlipDown1", "Flip Down", &Effects::FlipDown1Click);
-    FlipRight1 = item(Flip1, "FlipRight1", "Flip Right", &Effects::FlipRight1Click);
+    FlipDown1 = item(Flip1, "FlipDown1", QCoreApplication::translate("Effects", "Flip Down"),
+                     &Effects::FlipDown1Click);
+    FlipRight1 = item(Flip1, "FlipRight1", QCoreApplication::translate("Effects", "Flip Right"),
+                      &Effects::FlipRight1Click);
     popImage->addSeparator()->setObjectName("N2");
-    AntiAlias1 = item(popImage, "AntiAlias1", "&Anti Alias", &Effects::AntiAlias1Click);
-    Invert1 = item(popImage, "Invert1", "&Invert", &Effects::Invert1Click);
-    Greyscale1 = item(popImage, "Greyscale1", "Grayscale", &Effects::Greyscale1Click);
+    AntiAlias1 = item(popImage, "AntiAlias1", QCoreApplication::translate("Effects", "&Anti Alias"),
+                      &Effects::AntiAlias1Click);
+    Invert1 = item(popImage, "Invert1", QCoreApplication::translate("Effects", "&Invert"),
+                   &Effects::Invert1Click);
+    Greyscale1 = item(popImage, "Greyscale1", QCoreApplication::translate("Effects", "Grayscale"),
+                      &Effects::Greyscale1Click);
 }
 
 void Effects::run(void (Effects::*handler)())

@@ -8,9 +8,9 @@
 TfrmEffect::TfrmEffect(QWidget *owner) : QDialog(owner)
 {
     setObjectName("frmEffect");
-    setWindowTitle("Effect");
+    setWindowTitle(tr("Effect"));
     const int dx = FixDialogSize(this, QSize(248, 81));
     tbEffect = MakeTrackBar(this, QRect(dx, 8, 245, 45), 254, QSlider::TicksBothSides);
-    btnOK = MakeOkButton(this, "&OK", QRect(dx + 96, 56, 75, 25));
-    btnCancel = MakeCancelButton(this, "&Cancel", QRect(dx + 172, 56, 75, 25));
+    btnOK = MakeOkButton(this, tr("&OK"), QRect(dx + 96, 56, 75, 25));
+    btnCancel = MakeCancelButton(this, tr("&Cancel"), QRect(dx + 172, 56, 75, 25));
 }

@@ -40,9 +40,9 @@ void BookmarkMenu::popBookmarksPopup()
 {
     FBookmarkFiles = FindBookmarkFiles(sysBookmarks, BookmarkFolders(m_parts.programFile));
     popBookmarks->clear();
-    connect(popBookmarks->addAction(QStringLiteral("Add")), &QAction::triggered, this,
+    connect(popBookmarks->addAction(tr("Add")), &QAction::triggered, this,
             &BookmarkMenu::Add1Click);
-    connect(popBookmarks->addAction(QStringLiteral("Delete")), &QAction::triggered, this,
+    connect(popBookmarks->addAction(tr("Delete")), &QAction::triggered, this,
             &BookmarkMenu::Delete1Click);
     popBookmarks->addSeparator();
     for (const QString &path : FBookmarkFiles) {
@@ -74,7 +74,7 @@ bool BookmarkMenu::mayReplace(const QString &bookFile)
     if (mark.Filename.isEmpty() || QFileInfo(mark.Filename) == QFileInfo(bookFile))
         return true;
     return m_parts.prompter->askOkCancel(
-        m_parts.window, QStringLiteral("The bookmark %1 points to %2, page %3. Replace it?")
+        m_parts.window, tr("The bookmark %1 points to %2, page %3. Replace it?")
                             .arg(BookmarkCaption(*same), QFileInfo(mark.Filename).fileName())
                             .arg(mark.Index + 1));
 }
@@ -119,8 +119,8 @@ void BookmarkMenu::OpenBookmark(const QString &bookmarkPath)
 {
     const Bookmark mark = ReadBookmark(bookmarkPath);
     if (mark.Filename.isEmpty() || !QFileInfo(mark.Filename).isFile()) {
-        m_parts.prompter->showMessage(
-            m_parts.window, QStringLiteral("Bookmark references a file that no longer exists"));
+        m_parts.prompter->showMessage(m_parts.window,
+                                      tr("Bookmark references a file that no longer exists"));
         return;
     }
     // The page is set once this book is open, also when the request had to

@@ -13,7 +13,7 @@ TfrmSelect::TfrmSelect(QWidget *owner, Prompter &prompter, const QString &progra
     : QDialog(owner), m_prompter(prompter), m_programFile(programFile)
 {
     setObjectName(QStringLiteral("frmSelect"));
-    setWindowTitle(QStringLiteral("Select Bookmarks To Delete"));
+    setWindowTitle(tr("Select Bookmarks To Delete"));
     setFixedSize(370, 369);
 
     lbBooks = new QListWidget(this);
@@ -26,14 +26,14 @@ TfrmSelect::TfrmSelect(QWidget *owner, Prompter &prompter, const QString &progra
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 344, 370, 25);
-    Label1 = new QLabel(QStringLiteral("Press CTRL to multi select items"), Panel1);
+    Label1 = new QLabel(tr("Press CTRL to multi select items"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(2, 6);
     Label1->adjustSize();
-    Button1 = new QPushButton(QStringLiteral("&Delete"), Panel1);
+    Button1 = new QPushButton(tr("&Delete"), Panel1);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(216, 0, 75, 25);
-    Button2 = new QPushButton(QStringLiteral("&Cancel"), Panel1);
+    Button2 = new QPushButton(tr("&Cancel"), Panel1);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(292, 0, 75, 25);
     // Neither is a default button: Enter does nothing special here.
@@ -69,7 +69,7 @@ void TfrmSelect::Button1Click()
         if (DeleteBookmark(QFileInfo(FBookmarkFiles.at(k)).fileName(), folders))
             ++deleted;
     }
-    m_prompter.showMessage(this, QStringLiteral("%1 files deleted.").arg(deleted));
+    m_prompter.showMessage(this, tr("%1 files deleted.").arg(deleted));
     accept();
 }
 

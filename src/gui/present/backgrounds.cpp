@@ -50,22 +50,27 @@ Backgrounds::Backgrounds(QWidget *window, QAbstractScrollArea *viewingArea, QWid
     : QObject(window), m_window(window), m_prompter(prompter), m_viewingArea(viewingArea),
       m_stripPanel(stripPanel)
 {
-    m_menu = new QMenu(QStringLiteral("Background"), window);
+    m_menu = new QMenu(tr("Background"), window);
     m_menu->setObjectName(QStringLiteral("Background1"));
     struct Entry {
         const char *name;
         const char *caption;
         int tag;
     };
+    //: The viewing area's background pictures; "None" shows none
     static const Entry entries[] = {
-        {"None1", "None", 0},           {"Fire1", "Fire", 1},
-        {"FireWater1", "Fire Water", 2}, {"LineEffect1", "Line Effect", 3},
-        {"SineWave1", "Sine Wave", 4},   {"WavesandStuff1", "Waves and Stuff", 5},
-        {"Whirl1", "Whirl", 6},          {"Metal1", "Metal", 7},
-        {"BrushedMetal1", "Brushed Metal", 8},
+        {"None1", QT_TR_NOOP("None"), 0},
+        {"Fire1", QT_TR_NOOP("Fire"), 1},
+        {"FireWater1", QT_TR_NOOP("Fire Water"), 2},
+        {"LineEffect1", QT_TR_NOOP("Line Effect"), 3},
+        {"SineWave1", QT_TR_NOOP("Sine Wave"), 4},
+        {"WavesandStuff1", QT_TR_NOOP("Waves and Stuff"), 5},
+        {"Whirl1", QT_TR_NOOP("Whirl"), 6},
+        {"Metal1", QT_TR_NOOP("Metal"), 7},
+        {"BrushedMetal1", QT_TR_NOOP("Brushed Metal"), 8},
     };
     for (const Entry &e : entries) {
-        QAction *a = m_menu->addAction(QLatin1String(e.caption));
+        QAction *a = m_menu->addAction(tr(e.caption));
         a->setObjectName(QLatin1String(e.name));
         a->setCheckable(true);
         a->setData(e.tag);
@@ -75,7 +80,7 @@ Backgrounds::Backgrounds(QWidget *window, QAbstractScrollArea *viewingArea, QWid
             m_menu->addSeparator()->setObjectName(QStringLiteral("N3"));
     }
     m_menu->addSeparator();
-    PlainColour1 = m_menu->addAction(QStringLiteral("Plain &Colour..."));
+    PlainColour1 = m_menu->addAction(tr("Plain &Colour..."));
     PlainColour1->setObjectName(QStringLiteral("PlainColour1"));
     PlainColour1->setCheckable(true);
     PlainColour1->setData(PlainColourValue);
@@ -86,7 +91,7 @@ void Backgrounds::PlainColour1Click()
 {
     // The viewing area's own grey until a colour was chosen.
     QColor colour = FColour >= 0 ? QColor::fromRgb(QRgb(FColour)) : QColor(0x80, 0x80, 0x80);
-    if (!m_prompter.askColour(m_window, QStringLiteral("Plain Colour"), &colour)) {
+    if (!m_prompter.askColour(m_window, tr("Plain Colour"), &colour)) {
         // The entry ticked itself when chosen; the ticks go back as they were.
         ApplyBackground();
         return;

@@ -24,12 +24,12 @@ HelpMenu::HelpMenu(QWidget *window, Prompter &prompter, QToolButton *helpButton,
 {
     popMenu = new QMenu(window);
     popMenu->setObjectName(QStringLiteral("popMenu"));
-    Contents1 = popMenu->addAction(QStringLiteral("&Contents"));
+    Contents1 = popMenu->addAction(tr("&Contents"));
     Contents1->setObjectName(QStringLiteral("Contents1"));
-    Website1 = popMenu->addAction(QStringLiteral("&Website"));
+    Website1 = popMenu->addAction(tr("&Website"));
     Website1->setObjectName(QStringLiteral("Website1"));
     popMenu->addSeparator();
-    About1 = popMenu->addAction(QStringLiteral("&About"));
+    About1 = popMenu->addAction(tr("&About"));
     About1->setObjectName(QStringLiteral("About1"));
 
     connect(Contents1, &QAction::triggered, this, &HelpMenu::Contents1Click);
@@ -83,7 +83,7 @@ void HelpMenu::Contents1Click()
 
 QString HelpMenu::NoHelpViewerMessage(const QString &helpFile)
 {
-    return QStringLiteral("No program is set up to show the help. It is in this file:\n") +
+    return tr("No program is set up to show the help. It is in this file:\n") +
            QDir::toNativeSeparators(helpFile);
 }
 

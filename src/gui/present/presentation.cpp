@@ -8,6 +8,7 @@
 #include "gui/present/backgrounds.h"
 #include "gui/present/darkwindow.h"
 #include "gui/present/helpmenu.h"
+#include "gui/present/languagemenu.h"
 #include "gui/present/readingmenu.h"
 #include "gui/present/slideshow.h"
 #include "gui/present/viewmodes.h"
@@ -30,6 +31,7 @@ Presentation::Presentation(const Parts &parts)
     m_zoom = new ZoomControl(window, this);
     m_help = new HelpMenu(window, *parts.prompter, parts.helpButton, parts.programFile);
     m_reading = new ReadingMenu(window);
+    m_language = new LanguageMenu(window, parts.programFile);
     m_windowMemory =
         std::make_unique<WindowMemory>(window, parts.stripPanel, parts.showStrip, parts.programFile);
 
@@ -44,6 +46,7 @@ Presentation::Presentation(const Parts &parts)
     // After the menu's own entries, once there is an option to offer.
     if (!ReadingOptionTable().empty())
         popOptions->addMenu(m_reading->menu());
+    popOptions->addMenu(m_language->menu());
 
     connect(m_optionsButton, &QToolButton::clicked, this, &Presentation::btnOptionsClick);
     // The look changes at once; once chosen, the stored value rules.

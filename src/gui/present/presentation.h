@@ -20,6 +20,7 @@ class SlideShow;
 class ZoomControl;
 class HelpMenu;
 class ReadingMenu;
+class LanguageMenu;
 class WindowMemory;
 
 // The presentation parts of the main window: the options menu with view
@@ -76,6 +77,7 @@ private:
     ZoomControl *m_zoom = nullptr;
     HelpMenu *m_help = nullptr;
     ReadingMenu *m_reading = nullptr;
+    LanguageMenu *m_language = nullptr;
     std::unique_ptr<WindowMemory> m_windowMemory;
     std::function<std::optional<unsigned>()> m_askColorScheme;
     bool m_darkFromDesktop = false;   // Dark Window on by the desktop, nothing stored

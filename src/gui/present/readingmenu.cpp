@@ -8,10 +8,10 @@
 ReadingMenu::ReadingMenu(QWidget *owner)
     : QObject(owner), m_actions(size_t(ReadingOption::Count_), nullptr)
 {
-    m_menu = new QMenu(QStringLiteral("&Reading"), owner);
+    m_menu = new QMenu(tr("&Reading"), owner);
     m_menu->setObjectName(QStringLiteral("popReading"));
     for (const ReadingOptionInfo &row : ReadingOptionTable()) {
-        QAction *a = m_menu->addAction(QLatin1String(row.caption));
+        QAction *a = m_menu->addAction(tr(row.caption));
         a->setCheckable(true);
         a->setObjectName(QLatin1String(row.key));
         m_actions[size_t(row.option)] = a;

@@ -14,10 +14,10 @@ SlideShow::SlideShow(QWidget *window, Navigation &navigation, Prompter &prompter
     tmrSlideShow = new QTimer(this);
     tmrSlideShow->setObjectName(QStringLiteral("tmrSlideShow"));
     tmrSlideShow->setInterval(kSlideshowSecondsDefault * 1000);
-    Slideshow1 = new QAction(QStringLiteral("&Slideshow"), this);
+    Slideshow1 = new QAction(tr("&Slideshow"), this);
     Slideshow1->setObjectName(QStringLiteral("Slideshow1"));
     Slideshow1->setCheckable(true);
-    SlideshowInterval1 = new QAction(QStringLiteral("Slideshow &Interval..."), this);
+    SlideshowInterval1 = new QAction(tr("Slideshow &Interval..."), this);
     SlideshowInterval1->setObjectName(QStringLiteral("SlideshowInterval1"));
     connect(SlideshowInterval1, &QAction::triggered, this, &SlideShow::SlideshowInterval1Click);
 
@@ -58,7 +58,7 @@ void SlideShow::SlideshowInterval1Click()
 {
     int value = seconds();
     if (m_prompter.askNumber(m_window,
-                             QStringLiteral("Seconds between pages (%1 to %2):")
+                             tr("Seconds between pages (%1 to %2):")
                                  .arg(kSlideshowSecondsMin)
                                  .arg(kSlideshowSecondsMax),
                              kSlideshowSecondsMin, kSlideshowSecondsMax, &value))

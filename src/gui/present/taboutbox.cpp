@@ -41,7 +41,7 @@ void TCreditLabel::mouseReleaseEvent(QMouseEvent *event)
 TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(434, 313);
@@ -76,8 +76,7 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner)
 
     // Four lines at most: the label's 65 pixels hold no more.
     Comments = new QLabel(
-        QStringLiteral("Free software under the GNU GPL, version 3 or later, without warranty."),
-        Panel1);
+        tr("Free software under the GNU GPL, version 3 or later, without warranty."), Panel1);
     Comments->setObjectName(QStringLiteral("Comments"));
     Comments->setGeometry(264, 92, 145, 65);
     Comments->setWordWrap(true);
@@ -90,18 +89,20 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner)
         const char *url;
     };
     static const Credit lines[] = {
-        {"Pictures and icons are our own artwork - Click here to visit", nullptr},
-        {"ZIP, RAR and CAB reading uses libarchive (BSD) - Click here to visit",
+        {QT_TR_NOOP("Pictures and icons are our own artwork - Click here to visit"), nullptr},
+        {QT_TR_NOOP("ZIP, RAR and CAB reading uses libarchive (BSD) - Click here to visit"),
          "https://www.libarchive.org/"},
-        {"Windows and page display use Qt (LGPL-3) - Click here to visit", "https://www.qt.io/"},
-        {"7z uses 7-Zip (www.7-zip.org), under the LGPL - Click here to visit",
+        {QT_TR_NOOP("Windows and page display use Qt (LGPL-3) - Click here to visit"),
+         "https://www.qt.io/"},
+        {QT_TR_NOOP("7z uses 7-Zip (www.7-zip.org), under the LGPL - Click here to visit"),
          "https://www.7-zip.org/"},
-        {"JPEG pages use libjpeg-turbo (IJG, BSD) - Click here to visit",
+        {QT_TR_NOOP("JPEG pages use libjpeg-turbo (IJG, BSD) - Click here to visit"),
          "https://libjpeg-turbo.org/"},
-        {"PNG pages use libpng, packed data zlib (zlib licence) - Click here",
+        {QT_TR_NOOP("PNG pages use libpng, packed data zlib (zlib licence) - Click here"),
          "http://www.libpng.org/pub/png/libpng.html"},
-        {"Other pictures use giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)", nullptr},
-        {"PDF books use MuPDF (AGPL-3.0-or-later) - Click here to visit",
+        {QT_TR_NOOP("Other pictures use giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)"),
+         nullptr},
+        {QT_TR_NOOP("PDF books use MuPDF (AGPL-3.0-or-later) - Click here to visit"),
          "https://mupdf.com/"},
     };
     // Eight lines in the room below the picture: a little tighter than one
@@ -110,7 +111,7 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner)
     int top = 164;
     for (const Credit &c : lines) {
         const QString url = c.url ? QString::fromLatin1(c.url) : HelpMenu::productWebsite();
-        auto *label = new TCreditLabel(QLatin1String(c.text), url, Panel1);
+        auto *label = new TCreditLabel(tr(c.text), url, Panel1);
         label->setObjectName(QStringLiteral("Label%1").arg(credits.size() + 1));
         QFont small = label->font();
         small.setPixelSize(lineHeight - 2);
@@ -121,7 +122,7 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner)
         credits << label;
     }
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(180, 284, 75, 25);
     OKButton->setDefault(true);
@@ -141,7 +142,7 @@ QString TAboutBox::versionText()
 
 void TAboutBox::FormCreate()
 {
-    lblVersion->setText(QStringLiteral("Version ") + versionText());
+    lblVersion->setText(tr("Version ") + versionText());
     lblVersion->adjustSize();
 }
 

@@ -17,7 +17,7 @@ TfrmZoom::TfrmZoom(QWidget *mainWindow)
       m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("frmZoom"));
-    setWindowTitle(QStringLiteral("Zoom"));
+    setWindowTitle(tr("Zoom"));
     // A helper window: it never keeps the program running on its own.
     setAttribute(Qt::WA_QuitOnClose, false);
     auto *layout = new QVBoxLayout(this);

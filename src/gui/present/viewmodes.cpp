@@ -11,14 +11,14 @@
 ViewModes::ViewModes(QWidget *window, QScrollArea *viewingArea, PageDisplay &display)
     : QObject(window), m_window(window), m_viewingArea(viewingArea), m_display(display)
 {
-    Fullscreen1 = new QAction(QStringLiteral("Fullscreen"), this);
+    Fullscreen1 = new QAction(tr("Fullscreen"), this);
     Fullscreen1->setObjectName(QStringLiteral("Fullscreen1"));
     Fullscreen1->setCheckable(true);
     N6 = new QAction(this);
     N6->setSeparator(true);
     N6->setVisible(false);
     // Present but out of the user's reach: only the stored setting decides.
-    Scrollbars1 = new QAction(QStringLiteral("Scrollbars"), this);
+    Scrollbars1 = new QAction(tr("Scrollbars"), this);
     Scrollbars1->setObjectName(QStringLiteral("Scrollbars1"));
     Scrollbars1->setCheckable(true);
     Scrollbars1->setChecked(true);

@@ -8,7 +8,7 @@
 ZoomControl::ZoomControl(QWidget *mainWindow, QObject *parent)
     : QObject(parent), m_mainWindow(mainWindow)
 {
-    Zoom1 = new QAction(QStringLiteral("&Zoom"), this);
+    Zoom1 = new QAction(tr("&Zoom"), this);
     Zoom1->setObjectName(QStringLiteral("Zoom1"));
     Zoom1->setCheckable(true);
     connect(Zoom1, &QAction::triggered, this, &ZoomControl::apply);

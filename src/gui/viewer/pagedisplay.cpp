@@ -142,8 +142,8 @@ void PageDisplay::showPage(int quarterTurns)
             }
             if (page.picture.isNull()) {
                 ClearPage();
-                m_parts.prompter->showMessage(
-                    m_parts.window, QStringLiteral("Unable To Load Page (%1)").arg(book.FPageIndex));
+                m_parts.prompter->showMessage(m_parts.window,
+                                              tr("Unable To Load Page (%1)").arg(book.FPageIndex));
                 applyAdjustments = false;
             } else {
                 view->setPicture(std::move(page.picture));

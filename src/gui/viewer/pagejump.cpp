@@ -4,6 +4,7 @@
 #include "gui/base/prompter.h"
 #include "gui/viewer/navigation.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 PageJump::PageJump(BookState &book, Navigation &navigation, Prompter &prompter, QWidget *window)
@@ -46,15 +47,18 @@ void PageJump::GoToPage1Click()
         return;
     const int count = m_book.FPages.count();
     QString answer = QString::number(m_book.FPageIndex + 1);
-    if (!m_prompter.askText(m_window, QStringLiteral("Page (1 to %1) or its name:").arg(count),
-                            &answer))
+    if (!m_prompter.askText(
+            m_window,
+            QCoreApplication::translate("PageJump", "Page (1 to %1) or its name:").arg(count),
+            &answer))
         return;
     // The page is named against the book as it is now: an open may have
     // changed it while the question was up.
     const int index = PageForAnswer(m_book.FPages, m_book.FWorkDir, answer);
     if (index < 0) {
-        m_prompter.showMessage(m_window, QStringLiteral("This book has no page \"%1\". Give a "
-                                                        "number from 1 to %2 or a page's name.")
+        m_prompter.showMessage(m_window, QCoreApplication::translate(
+                                             "PageJump", "This book has no page \"%1\". Give a "
+                                                         "number from 1 to %2 or a page's name.")
                                              .arg(answer.trimmed())
                                              .arg(m_book.FPages.count()));
         return;

@@ -152,7 +152,7 @@ QString ReadingView::pageLabel(const PageList &pages, int index, int lastIndex)
     const QString shown = spread.count == 2
                               ? QStringLiteral("%1-%2").arg(spread.first + 1).arg(spread.first + 2)
                               : QString::number(index + 1);
-    return QStringLiteral("Page %1/%2").arg(shown).arg(lastIndex + 1);
+    return tr("Page %1/%2").arg(shown).arg(lastIndex + 1);
 }
 
 QSize ReadingView::fitArea(int *barExtent) const
@@ -232,8 +232,8 @@ bool ReadingView::placeFitted()
 QString ReadingView::ScaleCaption(float scale)
 {
     if (scale <= 0.0f)
-        return QStringLiteral("Scale:");
-    return QStringLiteral("Scale: %1%").arg(qRound(scale * 100.0f));
+        return tr("Scale:");
+    return tr("Scale: %1%").arg(qRound(scale * 100.0f));
 }
 
 int ReadingView::stepForward(const PageList &pages, int index)

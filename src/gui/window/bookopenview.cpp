@@ -7,6 +7,7 @@
 #include "gui/aids/thumbnailbrowser.h"
 #include "gui/base/prompter.h"
 #include "gui/viewer/pagedisplay.h"
+#include "gui/window/bookreports.h"
 
 #include <QFileInfo>
 #include <QMainWindow>
@@ -27,9 +28,8 @@ void BookOpenView::bookOpening(const BookSession::Request &request)
     m_parts.history->leaving();
     m_parts.display->bookOpening();
     m_parts.viewingArea->setCursor(Qt::WaitCursor);
-    m_parts.window->setWindowTitle(request.folder
-                                       ? WindowCaption(QStringLiteral(" --- Loading --- "))
-                                       : WindowCaption(QStringLiteral(" -- Loading -- ")));
+    m_parts.window->setWindowTitle(request.folder ? WindowCaption(tr(" --- Loading --- "))
+                                                  : WindowCaption(tr(" -- Loading -- ")));
     // The boxes of this open are about the book being opened.
     SetApplicationTitle(QFileInfo(request.path).fileName());
     m_parts.adjust->ResetAdjustments();
@@ -54,7 +54,7 @@ void BookOpenView::bookOpened(const BookSession::Request &request)
         commonTail(request.path);
     } catch (const VumoError &e) {
         if (request.origin != BookSession::Origin::Drop)
-            m_parts.prompter->showError(m_parts.window, e.text());
+            m_parts.prompter->showError(m_parts.window, TranslatedReport(e.text()));
     }
 }
 
@@ -71,7 +71,7 @@ void BookOpenView::bookFailed(const BookSession::Request &request, const QString
     // page of the failed book shown while it unpacked goes with its book
     // once the error is told. Errors of a dropped file are not reported.
     if (request.origin != BookSession::Origin::Drop)
-        m_parts.prompter->showError(m_parts.window, error);
+        m_parts.prompter->showError(m_parts.window, TranslatedReport(error));
     m_parts.display->dropShownPage();
     // The book it replaced is gone too: later boxes are about no book.
     SetApplicationTitle(ProgramName());
@@ -89,7 +89,7 @@ void BookOpenView::commonTail(const QString &F)
     }
     m_parts.viewingArea->unsetCursor();
     enablePageControls();
-    m_parts.window->setWindowTitle(WindowCaption(QStringLiteral(" ---Creating Thumbs --- ")));
+    m_parts.window->setWindowTitle(WindowCaption(tr(" ---Creating Thumbs --- ")));
     buildThumbnails({F, false, m_session.book().FWorkDir});
     const QString name = QFileInfo(F).fileName();
     m_parts.window->setWindowTitle(WindowCaption(name));
@@ -101,11 +101,11 @@ void BookOpenView::folderTail(const QString &folder)
     try {
         m_parts.display->ShowPage();
     } catch (const VumoError &e) {
-        m_parts.prompter->showError(m_parts.window, e.text());
+        m_parts.prompter->showError(m_parts.window, TranslatedReport(e.text()));
     }
     if (m_session.book().FPages.isEmpty())
         m_parts.display->ClearPage();
-    m_parts.window->setWindowTitle(WindowCaption(QStringLiteral(" --- Creating Thumbs --- ")));
+    m_parts.window->setWindowTitle(WindowCaption(tr(" --- Creating Thumbs --- ")));
     buildThumbnails({folder, true, {}});
     m_parts.window->setWindowTitle(WindowCaption(folder));
     enablePageControls();

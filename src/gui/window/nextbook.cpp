@@ -22,10 +22,10 @@ void NextBook::setOn(bool on)
 QString NextBook::OfferText(int direction, const QString &name)
 {
     if (direction > 0)
-        return name.isEmpty() ? QStringLiteral("Last page. No next book in this folder.")
-                              : QStringLiteral("Last page. Next: %1").arg(name);
-    return name.isEmpty() ? QStringLiteral("First page. No previous book in this folder.")
-                          : QStringLiteral("First page. Previous: %1").arg(name);
+        return name.isEmpty() ? tr("Last page. No next book in this folder.")
+                              : tr("Last page. Next: %1").arg(name);
+    return name.isEmpty() ? tr("First page. No previous book in this folder.")
+                          : tr("First page. Previous: %1").arg(name);
 }
 
 QString NextBook::currentBook() const

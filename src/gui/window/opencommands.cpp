@@ -5,7 +5,37 @@
 #include "gui/base/menubelow.h"
 #include "gui/base/prompter.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+
+namespace {
+
+// The names of the open dialog's file groups (core/book/bookkind.cpp), listed
+// here for the translations; the patterns after a name ("Comic Book Zip
+// (*.cbz)") stay as they are.
+[[maybe_unused]] constexpr const char *kGroupNames[] = {
+    QT_TRANSLATE_NOOP("OpenCommands", "All Known Files"),
+    QT_TRANSLATE_NOOP("OpenCommands", "Comic Book Zip"),
+    QT_TRANSLATE_NOOP("OpenCommands", "Comic Book Rar"),
+    QT_TRANSLATE_NOOP("OpenCommands", "Comic Book 7z"),
+    QT_TRANSLATE_NOOP("OpenCommands", "Comic Book Vumo"),
+    QT_TRANSLATE_NOOP("OpenCommands", "Comic Book CAB"),
+    QT_TRANSLATE_NOOP("OpenCommands", "WES Image Library"),
+    QT_TRANSLATE_NOOP("OpenCommands", "qViewer Image Library"),
+    QT_TRANSLATE_NOOP("OpenCommands", "All Files"),
+};
+
+QStringList TranslatedGroups(QStringList descriptions)
+{
+    for (QString &description : descriptions) {
+        const QString name = description.section(QStringLiteral(" ("), 0, 0);
+        description.replace(0, name.size(),
+                            QCoreApplication::translate("OpenCommands", name.toUtf8().constData()));
+    }
+    return descriptions;
+}
+
+} // namespace
 
 OpenCommands::OpenCommands(QWidget *window, Prompter &prompter, BookSession &session,
                            QToolButton *openButton, QMenu *fileMenu)
@@ -21,8 +51,8 @@ void OpenCommands::ToolButton25Click()
 
 void OpenCommands::File1Click()
 {
-    const QString path = m_prompter.chooseOpenFile(m_window, lastOpened(), OpenDialogDescriptions(),
-                                                   OpenDialogPatterns());
+    const QString path = m_prompter.chooseOpenFile(
+        m_window, lastOpened(), TranslatedGroups(OpenDialogDescriptions()), OpenDialogPatterns());
     if (path.isEmpty())
         return;
     m_session.OpenBook(QFileInfo(path).absoluteFilePath());

@@ -1,6 +1,7 @@
 #include "gui/window/windowbooksink.h"
 
 #include "gui/base/prompter.h"
+#include "gui/window/bookreports.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -49,7 +50,7 @@ void WindowBookSink::resumePainting()
 void WindowBookSink::showStatus(const QString &text)
 {
     m_status->show();
-    m_status->showMessage(text);
+    m_status->showMessage(TranslatedReport(text));
 }
 
 void WindowBookSink::hideStatus()
@@ -61,18 +62,18 @@ void WindowBookSink::hideStatus()
 
 void WindowBookSink::message(const QString &text)
 {
-    m_prompter.showMessage(m_window, text);
+    m_prompter.showMessage(m_window, TranslatedReport(text));
 }
 
 bool WindowBookSink::askOkCancel(const QString &text)
 {
-    return m_prompter.askOkCancel(m_window, text);
+    return m_prompter.askOkCancel(m_window, TranslatedReport(text));
 }
 
 std::optional<QString> WindowBookSink::askPassword(const QString &text)
 {
     QString password;
-    if (!m_prompter.askPassword(m_window, text, &password))
+    if (!m_prompter.askPassword(m_window, TranslatedReport(text), &password))
         return std::nullopt;
     return password;
 }

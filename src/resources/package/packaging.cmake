@@ -28,7 +28,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # libraries it needs (OpenJPEG, jbig2dec, MuJS, Gumbo, FreeType, HarfBuzz)
 # are found by dpkg-shlibdeps like the others.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "7zip, qt6-qpa-plugins, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "7zip, qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n")
 # Help > Contents and Website open in the desktop's browser.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -1,0 +1,949 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Backgrounds</name>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>The viewing area&apos;s background pictures; &quot;None&quot; shows none</extracomment>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>Fire Water</source>
+        <translation>Feuer und Wasser</translation>
+    </message>
+    <message>
+        <source>Line Effect</source>
+        <translation>Linieneffekt</translation>
+    </message>
+    <message>
+        <source>Sine Wave</source>
+        <translation>Sinuswelle</translation>
+    </message>
+    <message>
+        <source>Waves and Stuff</source>
+        <translation>Wellen und mehr</translation>
+    </message>
+    <message>
+        <source>Whirl</source>
+        <translation>Wirbel</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metall</translation>
+    </message>
+    <message>
+        <source>Brushed Metal</source>
+        <translation>Gebürstetes Metall</translation>
+    </message>
+    <message>
+        <source>Plain &amp;Colour...</source>
+        <translation>&amp;Einfarbig...</translation>
+    </message>
+    <message>
+        <source>Plain Colour</source>
+        <translation>Einfarbig</translation>
+    </message>
+</context>
+<context>
+    <name>BookOpenView</name>
+    <message>
+        <source> --- Loading --- </source>
+        <translation> --- Lädt --- </translation>
+    </message>
+    <message>
+        <source> -- Loading -- </source>
+        <translation> -- Lädt -- </translation>
+    </message>
+    <message>
+        <source> ---Creating Thumbs --- </source>
+        <translation> ---Miniaturansichten werden erstellt --- </translation>
+    </message>
+    <message>
+        <source> --- Creating Thumbs --- </source>
+        <translation> --- Miniaturansichten werden erstellt --- </translation>
+    </message>
+</context>
+<context>
+    <name>BookReports</name>
+    <message>
+        <source>Input file does not exist</source>
+        <translation>Die Eingabedatei existiert nicht</translation>
+    </message>
+    <message>
+        <source>Unable to open that file</source>
+        <translation>Diese Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Unknown Format for that file</source>
+        <translation>Unbekanntes Format für diese Datei</translation>
+    </message>
+    <message>
+        <source>Unable to open that PDF file</source>
+        <translation>Diese PDF-Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>This PDF book is protected by a password.</source>
+        <translation>Dieses PDF-Buch ist durch ein Passwort geschützt.</translation>
+    </message>
+    <message>
+        <source>That is not the password of this PDF book.</source>
+        <translation>Das ist nicht das Passwort dieses PDF-Buchs.</translation>
+    </message>
+    <message>
+        <source>The PDF book was not opened: it cannot be read without its password.</source>
+        <translation>Das PDF-Buch wurde nicht geöffnet: Ohne sein Passwort kann es nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>1 page of this PDF book could not be read.</source>
+        <translation>1 Seite dieses PDF-Buchs konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 pages of this PDF book could not be read.</source>
+        <translation>%1 Seiten dieses PDF-Buchs konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Fehler beim Lesen des Datenstroms</translation>
+    </message>
+    <message>
+        <source>The book could not be written into %1: %2. What was written of it has been deleted.</source>
+        <translation>Das Buch konnte nicht nach %1 geschrieben werden: %2. Was davon geschrieben wurde, ist gelöscht.</translation>
+    </message>
+    <message>
+        <source>1 picture of this book is of a kind shown only with Options &gt; Reading &gt; All Picture Kinds.</source>
+        <translation>1 Bild dieses Buchs ist von einer Art, die nur mit Optionen &gt; Lesen &gt; Alle Bildarten gezeigt wird.</translation>
+    </message>
+    <message>
+        <source>%1 pictures of this book are of kinds shown only with Options &gt; Reading &gt; All Picture Kinds.</source>
+        <translation>%1 Bilder dieses Buchs sind von Arten, die nur mit Optionen &gt; Lesen &gt; Alle Bildarten gezeigt werden.</translation>
+    </message>
+    <message>
+        <source>1 page of this book has the same name as another and was not shown. Options &gt; Reading &gt; Keep Book Folders shows them all.</source>
+        <translation>1 Seite dieses Buchs hat denselben Namen wie eine andere und wurde nicht gezeigt. Optionen &gt; Lesen &gt; Buchordner behalten zeigt alle.</translation>
+    </message>
+    <message>
+        <source>%1 pages of this book have the same names as others and were not shown. Options &gt; Reading &gt; Keep Book Folders shows them all.</source>
+        <translation>%1 Seiten dieses Buchs haben dieselben Namen wie andere und wurden nicht gezeigt. Optionen &gt; Lesen &gt; Buchordner behalten zeigt alle.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1 to open this book: it needs %2, and %3 are free.</source>
+        <translation>In %1 ist nicht genug Platz frei, um dieses Buch zu öffnen: Es braucht %2, frei sind %3.</translation>
+    </message>
+    <message>
+        <source>Unable to create a workspace folder in %1: %2</source>
+        <translation>In %1 kann kein Arbeitsordner angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>This book unpacks to more than %1 MB. It was not opened.</source>
+        <translation>Dieses Buch wird entpackt größer als %1 MB. Es wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>This book holds pages that are encrypted. They were left out.</source>
+        <translation>Dieses Buch enthält verschlüsselte Seiten. Sie wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>This book holds entries whose data cannot be found. They were left out.</source>
+        <translation>Dieses Buch enthält Einträge, deren Daten nicht zu finden sind. Sie wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>This archive is not a valid Zip archive</source>
+        <translation>Dieses Archiv ist kein gültiges Zip-Archiv</translation>
+    </message>
+    <message>
+        <source>A part of this multi-part Zip archive is missing: %1</source>
+        <translation>Ein Teil dieses mehrteiligen Zip-Archivs fehlt: %1</translation>
+    </message>
+    <message>
+        <source>Please insert disk %1 and click OK to continue.</source>
+        <translation>Bitte legen Sie Datenträger %1 ein und klicken Sie auf OK, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1.
+%2</source>
+        <translation>%1 kann nicht gestartet werden.
+%2</translation>
+    </message>
+    <message>
+        <source>Extracting %1</source>
+        <extracomment>Status line while a page is unpacked; %1 is its file name</extracomment>
+        <translation>Entpacke %1</translation>
+    </message>
+</context>
+<context>
+    <name>BookmarkMenu</name>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>The bookmark %1 points to %2, page %3. Replace it?</source>
+        <translation>Das Lesezeichen %1 zeigt auf %2, Seite %3. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Bookmark references a file that no longer exists</source>
+        <translation>Das Lesezeichen verweist auf eine Datei, die nicht mehr existiert</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPanel</name>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>Olive Green</source>
+        <translation>Olivgrün</translation>
+    </message>
+    <message>
+        <source>Dark Green</source>
+        <translation>Dunkelgrün</translation>
+    </message>
+    <message>
+        <source>Dark Teal</source>
+        <translation>Dunkles Blaugrün</translation>
+    </message>
+    <message>
+        <source>Dark Blue</source>
+        <translation>Dunkelblau</translation>
+    </message>
+    <message>
+        <source>Indigo</source>
+        <translation>Indigo</translation>
+    </message>
+    <message>
+        <source>Gray-80%</source>
+        <translation>Grau 80%</translation>
+    </message>
+    <message>
+        <source>Dark Red</source>
+        <translation>Dunkelrot</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Dark Yellow</source>
+        <translation>Dunkelgelb</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Blue-Gray</source>
+        <translation>Blaugrau</translation>
+    </message>
+    <message>
+        <source>Gray-50%</source>
+        <translation>Grau 50%</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Light Orange</source>
+        <translation>Hellorange</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Limone</translation>
+    </message>
+    <message>
+        <source>Sea Green</source>
+        <translation>Meergrün</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Aquamarin</translation>
+    </message>
+    <message>
+        <source>Light Blue</source>
+        <translation>Hellblau</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Gray-40%</source>
+        <translation>Grau 40%</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Bright Green</source>
+        <translation>Leuchtendes Grün</translation>
+    </message>
+    <message>
+        <source>Turquoise</source>
+        <translation>Türkis</translation>
+    </message>
+    <message>
+        <source>Sky Blue</source>
+        <translation>Himmelblau</translation>
+    </message>
+    <message>
+        <source>Plum</source>
+        <translation>Pflaume</translation>
+    </message>
+    <message>
+        <source>Gray-25%</source>
+        <translation>Grau 25%</translation>
+    </message>
+    <message>
+        <source>Rose</source>
+        <translation>Rosé</translation>
+    </message>
+    <message>
+        <source>Tan</source>
+        <translation>Hellbraun</translation>
+    </message>
+    <message>
+        <source>Light Yellow</source>
+        <translation>Hellgelb</translation>
+    </message>
+    <message>
+        <source>Light Green</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>Light Turquoise</source>
+        <translation>Helltürkis</translation>
+    </message>
+    <message>
+        <source>Pale Blue</source>
+        <translation>Blassblau</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation>Lavendel</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Other Colors...</source>
+        <translation>Weitere Farben...</translation>
+    </message>
+</context>
+<context>
+    <name>Effects</name>
+    <message>
+        <source>Darkness</source>
+        <translation>Dunkelheit</translation>
+    </message>
+    <message>
+        <source>&amp;Contrast</source>
+        <translation>&amp;Kontrast</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>&amp;Satuation</source>
+        <extracomment>Colour saturation</extracomment>
+        <translation>&amp;Sättigung</translation>
+    </message>
+    <message>
+        <source>Red/Green/Blue</source>
+        <translation>Rot/Grün/Blau</translation>
+    </message>
+    <message>
+        <source>Colorize</source>
+        <translation>Einfärben</translation>
+    </message>
+    <message>
+        <source>&amp;Flip</source>
+        <translation>S&amp;piegeln</translation>
+    </message>
+    <message>
+        <source>Flip Down</source>
+        <translation>Nach unten spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip Right</source>
+        <translation>Nach rechts spiegeln</translation>
+    </message>
+    <message>
+        <source>&amp;Anti Alias</source>
+        <translation>&amp;Glätten</translation>
+    </message>
+    <message>
+        <source>&amp;Invert</source>
+        <translation>&amp;Invertieren</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Graustufen</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractionClient</name>
+    <message>
+        <source>The extraction program could not be started: %1</source>
+        <translation>Das Entpackprogramm konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>The extraction program sent data after its end.</source>
+        <translation>Das Entpackprogramm hat nach seinem Ende noch Daten gesendet.</translation>
+    </message>
+    <message>
+        <source>The extraction program sent a malformed report (%1).</source>
+        <translation>Das Entpackprogramm hat einen fehlerhaften Bericht gesendet (%1).</translation>
+    </message>
+    <message>
+        <source>The extraction program ended in the middle of a report.</source>
+        <translation>Das Entpackprogramm wurde mitten in einem Bericht beendet.</translation>
+    </message>
+    <message>
+        <source>The extraction program crashed.</source>
+        <translation>Das Entpackprogramm ist abgestürzt.</translation>
+    </message>
+    <message>
+        <source>The extraction program ended without a result.</source>
+        <translation>Das Entpackprogramm wurde ohne Ergebnis beendet.</translation>
+    </message>
+    <message>
+        <source>The extraction program stopped responding.</source>
+        <translation>Das Entpackprogramm reagiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The extraction was stopped.</source>
+        <translation>Das Entpacken wurde angehalten.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenu</name>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Website</source>
+        <translation>&amp;Webseite</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>No program is set up to show the help. It is in this file:
+</source>
+        <translation>Kein Programm ist eingerichtet, um die Hilfe anzuzeigen. Sie steht in dieser Datei:
+</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>Follow the language of the desktop session</extracomment>
+        <translation>System</translation>
+    </message>
+</context>
+<context>
+    <name>NextBook</name>
+    <message>
+        <source>Last page. No next book in this folder.</source>
+        <translation>Letzte Seite. Kein nächstes Buch in diesem Ordner.</translation>
+    </message>
+    <message>
+        <source>Last page. Next: %1</source>
+        <translation>Letzte Seite. Nächstes: %1</translation>
+    </message>
+    <message>
+        <source>First page. No previous book in this folder.</source>
+        <translation>Erste Seite. Kein vorheriges Buch in diesem Ordner.</translation>
+    </message>
+    <message>
+        <source>First page. Previous: %1</source>
+        <translation>Erste Seite. Vorheriges: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenCommands</name>
+    <message>
+        <source>All Known Files</source>
+        <translation>Alle bekannten Dateien</translation>
+    </message>
+    <message>
+        <source>Comic Book Zip</source>
+        <translation>Comic Zip</translation>
+    </message>
+    <message>
+        <source>Comic Book Rar</source>
+        <translation>Comic Rar</translation>
+    </message>
+    <message>
+        <source>Comic Book 7z</source>
+        <translation>Comic 7z</translation>
+    </message>
+    <message>
+        <source>Comic Book Vumo</source>
+        <translation>Comic Vumo</translation>
+    </message>
+    <message>
+        <source>Comic Book CAB</source>
+        <translation>Comic CAB</translation>
+    </message>
+    <message>
+        <source>WES Image Library</source>
+        <translation>WES-Bildbibliothek</translation>
+    </message>
+    <message>
+        <source>qViewer Image Library</source>
+        <translation>qViewer-Bildbibliothek</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>PageDisplay</name>
+    <message>
+        <source>Unable To Load Page (%1)</source>
+        <translation>Seite kann nicht geladen werden (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>PageJump</name>
+    <message>
+        <source>Page (1 to %1) or its name:</source>
+        <translation>Seite (1 bis %1) oder ihr Name:</translation>
+    </message>
+    <message>
+        <source>This book has no page &quot;%1&quot;. Give a number from 1 to %2 or a page&apos;s name.</source>
+        <translation>Dieses Buch hat keine Seite „%1“. Geben Sie eine Zahl von 1 bis %2 oder den Namen einer Seite an.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingMenu</name>
+    <message>
+        <source>Fit &amp;Page</source>
+        <translation>An &amp;Seite anpassen</translation>
+    </message>
+    <message>
+        <source>Fit &amp;Width</source>
+        <translation>An &amp;Breite anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth Pages</source>
+        <translation>&amp;Glatte Seiten</translation>
+    </message>
+    <message>
+        <source>&amp;Two Pages</source>
+        <translation>&amp;Zwei Seiten</translation>
+    </message>
+    <message>
+        <source>&amp;Right to Left</source>
+        <translation>&amp;Rechts nach links</translation>
+    </message>
+    <message>
+        <source>R&amp;esume Books</source>
+        <translation>Bücher &amp;fortsetzen</translation>
+    </message>
+    <message>
+        <source>Keep Book &amp;Folders</source>
+        <translation>Buch&amp;ordner behalten</translation>
+    </message>
+    <message>
+        <source>All &amp;Picture Kinds</source>
+        <translation>Alle B&amp;ildarten</translation>
+    </message>
+    <message>
+        <source>&amp;Number Order</source>
+        <translation>&amp;Nummernfolge</translation>
+    </message>
+    <message>
+        <source>&amp;Larger Scales</source>
+        <translation>Größere &amp;Maßstäbe</translation>
+    </message>
+    <message>
+        <source>Next &amp;Book at the End</source>
+        <translation>Nächstes Buch am &amp;Ende</translation>
+    </message>
+    <message>
+        <source>&amp;Remember Window</source>
+        <translation>Fenster mer&amp;ken</translation>
+    </message>
+    <message>
+        <source>&amp;Dark Window</source>
+        <translation>&amp;Dunkles Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Reading</source>
+        <translation>&amp;Lesen</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingView</name>
+    <message>
+        <source>Page %1/%2</source>
+        <translation>S. %1/%2</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Maß:</translation>
+    </message>
+    <message>
+        <source>Scale: %1%</source>
+        <translation>Maß: %1%</translation>
+    </message>
+</context>
+<context>
+    <name>SlideShow</name>
+    <message>
+        <source>&amp;Slideshow</source>
+        <translation>&amp;Diashow</translation>
+    </message>
+    <message>
+        <source>Slideshow &amp;Interval...</source>
+        <translation>Diashow-&amp;Intervall...</translation>
+    </message>
+    <message>
+        <source>Seconds between pages (%1 to %2):</source>
+        <translation>Sekunden zwischen den Seiten (%1 bis %2):</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later, without warranty.</source>
+        <translation>Freie Software unter der GNU GPL, Version 3 oder später, ohne Gewährleistung.</translation>
+    </message>
+    <message>
+        <source>Pictures and icons are our own artwork - Click here to visit</source>
+        <translation>Bilder und Symbole: eigene Werke - Hier klicken zum Besuchen</translation>
+    </message>
+    <message>
+        <source>ZIP, RAR and CAB reading uses libarchive (BSD) - Click here to visit</source>
+        <translation>ZIP, RAR und CAB: libarchive (BSD) - Hier klicken zum Besuchen</translation>
+    </message>
+    <message>
+        <source>Windows and page display use Qt (LGPL-3) - Click here to visit</source>
+        <translation>Fenster und Seiten: Qt (LGPL-3) - Hier klicken zum Besuchen</translation>
+    </message>
+    <message>
+        <source>7z uses 7-Zip (www.7-zip.org), under the LGPL - Click here to visit</source>
+        <translation>7z: 7-Zip (www.7-zip.org), LGPL - Hier klicken zum Besuchen</translation>
+    </message>
+    <message>
+        <source>JPEG pages use libjpeg-turbo (IJG, BSD) - Click here to visit</source>
+        <translation>JPEG-Seiten: libjpeg-turbo (IJG, BSD) - Hier klicken zum Besuchen</translation>
+    </message>
+    <message>
+        <source>PNG pages use libpng, packed data zlib (zlib licence) - Click here</source>
+        <translation>PNG-Seiten: libpng, gepackte Daten: zlib (zlib-Lizenz) - Hier klicken</translation>
+    </message>
+    <message>
+        <source>Other pictures use giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)</source>
+        <translation>Andere Bilder: giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)</translation>
+    </message>
+    <message>
+        <source>PDF books use MuPDF (AGPL-3.0-or-later) - Click here to visit</source>
+        <translation>PDF-Bücher: MuPDF (AGPL-3.0-or-later) - Hier klicken</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmColor</name>
+    <message>
+        <source>Color Selection</source>
+        <translation>Farbauswahl</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Farbe wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmEffect</name>
+    <message>
+        <source>Effect</source>
+        <translation>Effekt</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmRGB</name>
+    <message>
+        <source>Set Red/Green/Blue</source>
+        <translation>Rot/Grün/Blau einstellen</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmReader</name>
+    <message>
+        <source> --- Untitled --- </source>
+        <translation> --- Unbenannt --- </translation>
+    </message>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Erste</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>&amp;Letzte</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Page...</source>
+        <translation>Gehe zu &amp;Seite...</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate</source>
+        <translation>&amp;Drehen</translation>
+    </message>
+    <message>
+        <source>Rotate L&amp;eft</source>
+        <translation>Nach l&amp;inks drehen</translation>
+    </message>
+    <message>
+        <source>Rotate Half a &amp;Turn</source>
+        <translation>&amp;Halbe Drehung</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Controls</source>
+        <translation>Steuerelemente &amp;ausblenden</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Opens a book from its file</extracomment>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Directory</source>
+        <extracomment>Opens a folder of pictures as a book</extracomment>
+        <translation>&amp;Ordner</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Open a file to read</source>
+        <translation>Eine Datei zum Lesen öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Close and exit Vumo Reader</source>
+        <translation>Schließen und Vumo Reader beenden</translation>
+    </message>
+    <message>
+        <source>Go to first page</source>
+        <translation>Zur ersten Seite</translation>
+    </message>
+    <message>
+        <source>Go back a page</source>
+        <translation>Eine Seite zurück</translation>
+    </message>
+    <message>
+        <source>Go to next page</source>
+        <translation>Zur nächsten Seite</translation>
+    </message>
+    <message>
+        <source>Go to last page</source>
+        <translation>Zur letzten Seite</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Rotate current page 90deg</source>
+        <translation>Aktuelle Seite um 90° drehen</translation>
+    </message>
+    <message>
+        <source>Set Effects</source>
+        <translation>Effekte einstellen</translation>
+    </message>
+    <message>
+        <source>View Thumbnails</source>
+        <translation>Miniaturansichten zeigen</translation>
+    </message>
+    <message>
+        <source>Set Options</source>
+        <translation>Optionen einstellen</translation>
+    </message>
+    <message>
+        <source>Open bookmarks menu.</source>
+        <translation>Lesezeichenmenü öffnen.</translation>
+    </message>
+    <message>
+        <source>View Help Menu</source>
+        <translation>Hilfemenü zeigen</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Maß:</translation>
+    </message>
+    <message>
+        <source>Scale: 100%</source>
+        <translation>Maß: 100%</translation>
+    </message>
+    <message>
+        <source>Change scale of pages</source>
+        <translation>Maßstab der Seiten ändern</translation>
+    </message>
+    <message>
+        <source>Progress of file open</source>
+        <translation>Fortschritt beim Öffnen der Datei</translation>
+    </message>
+    <message>
+        <source>Page X/X</source>
+        <translation>Seite X/X</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSelect</name>
+    <message>
+        <source>Select Bookmarks To Delete</source>
+        <translation>Zu löschende Lesezeichen wählen</translation>
+    </message>
+    <message>
+        <source>Press CTRL to multi select items</source>
+        <translation>Mit STRG mehrere Einträge wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 files deleted.</source>
+        <translation>%1 Dateien gelöscht.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmZoom</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>ViewModes</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Scrollbars</source>
+        <translation>Bildlaufleisten</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomControl</name>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,949 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>Backgrounds</name>
+    <message>
+        <source>Background</source>
+        <translation>Tło</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>The viewing area&apos;s background pictures; &quot;None&quot; shows none</extracomment>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Ogień</translation>
+    </message>
+    <message>
+        <source>Fire Water</source>
+        <translation>Ogień i woda</translation>
+    </message>
+    <message>
+        <source>Line Effect</source>
+        <translation>Efekt linii</translation>
+    </message>
+    <message>
+        <source>Sine Wave</source>
+        <translation>Sinusoida</translation>
+    </message>
+    <message>
+        <source>Waves and Stuff</source>
+        <translation>Fale i inne</translation>
+    </message>
+    <message>
+        <source>Whirl</source>
+        <translation>Wir</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Brushed Metal</source>
+        <translation>Szczotkowany metal</translation>
+    </message>
+    <message>
+        <source>Plain &amp;Colour...</source>
+        <translation>&amp;Jednolity kolor...</translation>
+    </message>
+    <message>
+        <source>Plain Colour</source>
+        <translation>Jednolity kolor</translation>
+    </message>
+</context>
+<context>
+    <name>BookOpenView</name>
+    <message>
+        <source> --- Loading --- </source>
+        <translation> --- Wczytywanie --- </translation>
+    </message>
+    <message>
+        <source> -- Loading -- </source>
+        <translation> -- Wczytywanie -- </translation>
+    </message>
+    <message>
+        <source> ---Creating Thumbs --- </source>
+        <translation> ---Tworzenie miniatur --- </translation>
+    </message>
+    <message>
+        <source> --- Creating Thumbs --- </source>
+        <translation> --- Tworzenie miniatur --- </translation>
+    </message>
+</context>
+<context>
+    <name>BookReports</name>
+    <message>
+        <source>Input file does not exist</source>
+        <translation>Plik wejściowy nie istnieje</translation>
+    </message>
+    <message>
+        <source>Unable to open that file</source>
+        <translation>Nie można otworzyć tego pliku</translation>
+    </message>
+    <message>
+        <source>Unknown Format for that file</source>
+        <translation>Nieznany format tego pliku</translation>
+    </message>
+    <message>
+        <source>Unable to open that PDF file</source>
+        <translation>Nie można otworzyć tego pliku PDF</translation>
+    </message>
+    <message>
+        <source>This PDF book is protected by a password.</source>
+        <translation>Ta książka PDF jest chroniona hasłem.</translation>
+    </message>
+    <message>
+        <source>That is not the password of this PDF book.</source>
+        <translation>To nie jest hasło tej książki PDF.</translation>
+    </message>
+    <message>
+        <source>The PDF book was not opened: it cannot be read without its password.</source>
+        <translation>Książka PDF nie została otwarta: nie można jej czytać bez hasła.</translation>
+    </message>
+    <message>
+        <source>1 page of this PDF book could not be read.</source>
+        <translation>Nie udało się odczytać 1 strony tej książki PDF.</translation>
+    </message>
+    <message>
+        <source>%1 pages of this PDF book could not be read.</source>
+        <translation>Nie udało się odczytać stron tej książki PDF: %1.</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Błąd odczytu strumienia</translation>
+    </message>
+    <message>
+        <source>The book could not be written into %1: %2. What was written of it has been deleted.</source>
+        <translation>Nie udało się zapisać książki w %1: %2. To, co z niej zapisano, zostało usunięte.</translation>
+    </message>
+    <message>
+        <source>1 picture of this book is of a kind shown only with Options &gt; Reading &gt; All Picture Kinds.</source>
+        <translation>1 obraz tej książki jest rodzaju pokazywanego tylko z opcją Opcje &gt; Czytanie &gt; Wszystkie rodzaje obrazów.</translation>
+    </message>
+    <message>
+        <source>%1 pictures of this book are of kinds shown only with Options &gt; Reading &gt; All Picture Kinds.</source>
+        <translation>Obrazy tej książki pokazywane tylko z opcją Opcje &gt; Czytanie &gt; Wszystkie rodzaje obrazów: %1.</translation>
+    </message>
+    <message>
+        <source>1 page of this book has the same name as another and was not shown. Options &gt; Reading &gt; Keep Book Folders shows them all.</source>
+        <translation>1 strona tej książki ma taką samą nazwę jak inna i nie została pokazana. Opcje &gt; Czytanie &gt; Zachowaj foldery książki pokazuje wszystkie.</translation>
+    </message>
+    <message>
+        <source>%1 pages of this book have the same names as others and were not shown. Options &gt; Reading &gt; Keep Book Folders shows them all.</source>
+        <translation>Strony tej książki o takich samych nazwach jak inne, które nie zostały pokazane: %1. Opcje &gt; Czytanie &gt; Zachowaj foldery książki pokazuje wszystkie.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1 to open this book: it needs %2, and %3 are free.</source>
+        <translation>W %1 nie ma dość wolnego miejsca, by otworzyć tę książkę: potrzebuje %2, a wolne jest %3.</translation>
+    </message>
+    <message>
+        <source>Unable to create a workspace folder in %1: %2</source>
+        <translation>Nie można utworzyć folderu roboczego w %1: %2</translation>
+    </message>
+    <message>
+        <source>This book unpacks to more than %1 MB. It was not opened.</source>
+        <translation>Ta książka po rozpakowaniu zajmuje więcej niż %1 MB. Nie została otwarta.</translation>
+    </message>
+    <message>
+        <source>This book holds pages that are encrypted. They were left out.</source>
+        <translation>Ta książka zawiera zaszyfrowane strony. Zostały pominięte.</translation>
+    </message>
+    <message>
+        <source>This book holds entries whose data cannot be found. They were left out.</source>
+        <translation>Ta książka zawiera wpisy, których danych nie można znaleźć. Zostały pominięte.</translation>
+    </message>
+    <message>
+        <source>This archive is not a valid Zip archive</source>
+        <translation>To archiwum nie jest prawidłowym archiwum Zip</translation>
+    </message>
+    <message>
+        <source>A part of this multi-part Zip archive is missing: %1</source>
+        <translation>Brakuje części tego wieloczęściowego archiwum Zip: %1</translation>
+    </message>
+    <message>
+        <source>Please insert disk %1 and click OK to continue.</source>
+        <translation>Włóż dysk %1 i kliknij OK, aby kontynuować.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1.
+%2</source>
+        <translation>Nie można uruchomić %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Extracting %1</source>
+        <extracomment>Status line while a page is unpacked; %1 is its file name</extracomment>
+        <translation>Rozpakowywanie %1</translation>
+    </message>
+</context>
+<context>
+    <name>BookmarkMenu</name>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>The bookmark %1 points to %2, page %3. Replace it?</source>
+        <translation>Zakładka %1 wskazuje na %2, stronę %3. Zastąpić ją?</translation>
+    </message>
+    <message>
+        <source>Bookmark references a file that no longer exists</source>
+        <translation>Zakładka odnosi się do pliku, który już nie istnieje</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPanel</name>
+    <message>
+        <source>Black</source>
+        <translation>Czarny</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Brązowy</translation>
+    </message>
+    <message>
+        <source>Olive Green</source>
+        <translation>Oliwkowy</translation>
+    </message>
+    <message>
+        <source>Dark Green</source>
+        <translation>Ciemnozielony</translation>
+    </message>
+    <message>
+        <source>Dark Teal</source>
+        <translation>Ciemnomorski</translation>
+    </message>
+    <message>
+        <source>Dark Blue</source>
+        <translation>Ciemnoniebieski</translation>
+    </message>
+    <message>
+        <source>Indigo</source>
+        <translation>Indygo</translation>
+    </message>
+    <message>
+        <source>Gray-80%</source>
+        <translation>Szary 80%</translation>
+    </message>
+    <message>
+        <source>Dark Red</source>
+        <translation>Ciemnoczerwony</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Pomarańczowy</translation>
+    </message>
+    <message>
+        <source>Dark Yellow</source>
+        <translation>Ciemnożółty</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Morski</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Blue-Gray</source>
+        <translation>Niebieskoszary</translation>
+    </message>
+    <message>
+        <source>Gray-50%</source>
+        <translation>Szary 50%</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Light Orange</source>
+        <translation>Jasnopomarańczowy</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Limonkowy</translation>
+    </message>
+    <message>
+        <source>Sea Green</source>
+        <translation>Zieleń morska</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Akwamaryna</translation>
+    </message>
+    <message>
+        <source>Light Blue</source>
+        <translation>Jasnoniebieski</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Fioletowy</translation>
+    </message>
+    <message>
+        <source>Gray-40%</source>
+        <translation>Szary 40%</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Różowy</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Złoty</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Żółty</translation>
+    </message>
+    <message>
+        <source>Bright Green</source>
+        <translation>Jaskrawozielony</translation>
+    </message>
+    <message>
+        <source>Turquoise</source>
+        <translation>Turkusowy</translation>
+    </message>
+    <message>
+        <source>Sky Blue</source>
+        <translation>Błękitny</translation>
+    </message>
+    <message>
+        <source>Plum</source>
+        <translation>Śliwkowy</translation>
+    </message>
+    <message>
+        <source>Gray-25%</source>
+        <translation>Szary 25%</translation>
+    </message>
+    <message>
+        <source>Rose</source>
+        <translation>Różany</translation>
+    </message>
+    <message>
+        <source>Tan</source>
+        <translation>Jasnobrązowy</translation>
+    </message>
+    <message>
+        <source>Light Yellow</source>
+        <translation>Jasnożółty</translation>
+    </message>
+    <message>
+        <source>Light Green</source>
+        <translation>Jasnozielony</translation>
+    </message>
+    <message>
+        <source>Light Turquoise</source>
+        <translation>Jasnoturkusowy</translation>
+    </message>
+    <message>
+        <source>Pale Blue</source>
+        <translation>Bladoniebieski</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation>Lawendowy</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Biały</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatyczny</translation>
+    </message>
+    <message>
+        <source>Other Colors...</source>
+        <translation>Inne kolory...</translation>
+    </message>
+</context>
+<context>
+    <name>Effects</name>
+    <message>
+        <source>Darkness</source>
+        <translation>Ciemność</translation>
+    </message>
+    <message>
+        <source>&amp;Contrast</source>
+        <translation>&amp;Kontrast</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>Jasność</translation>
+    </message>
+    <message>
+        <source>&amp;Satuation</source>
+        <extracomment>Colour saturation</extracomment>
+        <translation>&amp;Nasycenie</translation>
+    </message>
+    <message>
+        <source>Red/Green/Blue</source>
+        <translation>Czerwony/Zielony/Niebieski</translation>
+    </message>
+    <message>
+        <source>Colorize</source>
+        <translation>Koloryzuj</translation>
+    </message>
+    <message>
+        <source>&amp;Flip</source>
+        <translation>&amp;Odbij</translation>
+    </message>
+    <message>
+        <source>Flip Down</source>
+        <translation>Odbij w pionie</translation>
+    </message>
+    <message>
+        <source>Flip Right</source>
+        <translation>Odbij w poziomie</translation>
+    </message>
+    <message>
+        <source>&amp;Anti Alias</source>
+        <translation>&amp;Wygładzanie</translation>
+    </message>
+    <message>
+        <source>&amp;Invert</source>
+        <translation>O&amp;dwróć</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Skala szarości</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractionClient</name>
+    <message>
+        <source>The extraction program could not be started: %1</source>
+        <translation>Nie udało się uruchomić programu rozpakowującego: %1</translation>
+    </message>
+    <message>
+        <source>The extraction program sent data after its end.</source>
+        <translation>Program rozpakowujący wysłał dane po swoim zakończeniu.</translation>
+    </message>
+    <message>
+        <source>The extraction program sent a malformed report (%1).</source>
+        <translation>Program rozpakowujący wysłał błędny raport (%1).</translation>
+    </message>
+    <message>
+        <source>The extraction program ended in the middle of a report.</source>
+        <translation>Program rozpakowujący zakończył się w trakcie raportu.</translation>
+    </message>
+    <message>
+        <source>The extraction program crashed.</source>
+        <translation>Program rozpakowujący uległ awarii.</translation>
+    </message>
+    <message>
+        <source>The extraction program ended without a result.</source>
+        <translation>Program rozpakowujący zakończył się bez wyniku.</translation>
+    </message>
+    <message>
+        <source>The extraction program stopped responding.</source>
+        <translation>Program rozpakowujący przestał odpowiadać.</translation>
+    </message>
+    <message>
+        <source>The extraction was stopped.</source>
+        <translation>Rozpakowywanie zostało zatrzymane.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenu</name>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Spis treści</translation>
+    </message>
+    <message>
+        <source>&amp;Website</source>
+        <translation>&amp;Witryna</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>No program is set up to show the help. It is in this file:
+</source>
+        <translation>Żaden program nie jest ustawiony do wyświetlania pomocy. Znajduje się ona w tym pliku:
+</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Język</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>Follow the language of the desktop session</extracomment>
+        <translation>Systemowy</translation>
+    </message>
+</context>
+<context>
+    <name>NextBook</name>
+    <message>
+        <source>Last page. No next book in this folder.</source>
+        <translation>Ostatnia strona. Brak następnej książki w tym folderze.</translation>
+    </message>
+    <message>
+        <source>Last page. Next: %1</source>
+        <translation>Ostatnia strona. Następna: %1</translation>
+    </message>
+    <message>
+        <source>First page. No previous book in this folder.</source>
+        <translation>Pierwsza strona. Brak poprzedniej książki w tym folderze.</translation>
+    </message>
+    <message>
+        <source>First page. Previous: %1</source>
+        <translation>Pierwsza strona. Poprzednia: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenCommands</name>
+    <message>
+        <source>All Known Files</source>
+        <translation>Wszystkie znane pliki</translation>
+    </message>
+    <message>
+        <source>Comic Book Zip</source>
+        <translation>Komiks Zip</translation>
+    </message>
+    <message>
+        <source>Comic Book Rar</source>
+        <translation>Komiks Rar</translation>
+    </message>
+    <message>
+        <source>Comic Book 7z</source>
+        <translation>Komiks 7z</translation>
+    </message>
+    <message>
+        <source>Comic Book Vumo</source>
+        <translation>Komiks Vumo</translation>
+    </message>
+    <message>
+        <source>Comic Book CAB</source>
+        <translation>Komiks CAB</translation>
+    </message>
+    <message>
+        <source>WES Image Library</source>
+        <translation>Biblioteka obrazów WES</translation>
+    </message>
+    <message>
+        <source>qViewer Image Library</source>
+        <translation>Biblioteka obrazów qViewer</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Wszystkie pliki</translation>
+    </message>
+</context>
+<context>
+    <name>PageDisplay</name>
+    <message>
+        <source>Unable To Load Page (%1)</source>
+        <translation>Nie można wczytać strony (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>PageJump</name>
+    <message>
+        <source>Page (1 to %1) or its name:</source>
+        <translation>Strona (od 1 do %1) lub jej nazwa:</translation>
+    </message>
+    <message>
+        <source>This book has no page &quot;%1&quot;. Give a number from 1 to %2 or a page&apos;s name.</source>
+        <translation>Ta książka nie ma strony „%1”. Podaj liczbę od 1 do %2 lub nazwę strony.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingMenu</name>
+    <message>
+        <source>Fit &amp;Page</source>
+        <translation>Dopasuj do &amp;strony</translation>
+    </message>
+    <message>
+        <source>Fit &amp;Width</source>
+        <translation>Dopasuj do sz&amp;erokości</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth Pages</source>
+        <translation>&amp;Gładkie strony</translation>
+    </message>
+    <message>
+        <source>&amp;Two Pages</source>
+        <translation>&amp;Dwie strony</translation>
+    </message>
+    <message>
+        <source>&amp;Right to Left</source>
+        <translation>Od &amp;prawej do lewej</translation>
+    </message>
+    <message>
+        <source>R&amp;esume Books</source>
+        <translation>&amp;Wznawiaj książki</translation>
+    </message>
+    <message>
+        <source>Keep Book &amp;Folders</source>
+        <translation>Zachowaj &amp;foldery książki</translation>
+    </message>
+    <message>
+        <source>All &amp;Picture Kinds</source>
+        <translation>Wszystkie &amp;rodzaje obrazów</translation>
+    </message>
+    <message>
+        <source>&amp;Number Order</source>
+        <translation>Kolejność &amp;numeryczna</translation>
+    </message>
+    <message>
+        <source>&amp;Larger Scales</source>
+        <translation>Większe s&amp;kale</translation>
+    </message>
+    <message>
+        <source>Next &amp;Book at the End</source>
+        <translation>Następna książka na k&amp;ońcu</translation>
+    </message>
+    <message>
+        <source>&amp;Remember Window</source>
+        <translation>&amp;Zapamiętaj okno</translation>
+    </message>
+    <message>
+        <source>&amp;Dark Window</source>
+        <translation>C&amp;iemne okno</translation>
+    </message>
+    <message>
+        <source>&amp;Reading</source>
+        <translation>&amp;Czytanie</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingView</name>
+    <message>
+        <source>Page %1/%2</source>
+        <translation>Str. %1/%2</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Scale: %1%</source>
+        <translation>Skala %1%</translation>
+    </message>
+</context>
+<context>
+    <name>SlideShow</name>
+    <message>
+        <source>&amp;Slideshow</source>
+        <translation>&amp;Pokaz slajdów</translation>
+    </message>
+    <message>
+        <source>Slideshow &amp;Interval...</source>
+        <translation>&amp;Interwał pokazu slajdów...</translation>
+    </message>
+    <message>
+        <source>Seconds between pages (%1 to %2):</source>
+        <translation>Sekundy między stronami (od %1 do %2):</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later, without warranty.</source>
+        <translation>Wolne oprogramowanie na licencji GNU GPL w wersji 3 lub późniejszej, bez gwarancji.</translation>
+    </message>
+    <message>
+        <source>Pictures and icons are our own artwork - Click here to visit</source>
+        <translation>Obrazy i ikony są naszym własnym dziełem - Kliknij, aby odwiedzić</translation>
+    </message>
+    <message>
+        <source>ZIP, RAR and CAB reading uses libarchive (BSD) - Click here to visit</source>
+        <translation>ZIP, RAR i CAB: libarchive (BSD) - Kliknij, aby odwiedzić</translation>
+    </message>
+    <message>
+        <source>Windows and page display use Qt (LGPL-3) - Click here to visit</source>
+        <translation>Okna i strony: Qt (LGPL-3) - Kliknij, aby odwiedzić</translation>
+    </message>
+    <message>
+        <source>7z uses 7-Zip (www.7-zip.org), under the LGPL - Click here to visit</source>
+        <translation>7z: 7-Zip (www.7-zip.org), licencja LGPL - Kliknij, aby odwiedzić</translation>
+    </message>
+    <message>
+        <source>JPEG pages use libjpeg-turbo (IJG, BSD) - Click here to visit</source>
+        <translation>Strony JPEG używają libjpeg-turbo (IJG, BSD) - Kliknij, aby odwiedzić</translation>
+    </message>
+    <message>
+        <source>PNG pages use libpng, packed data zlib (zlib licence) - Click here</source>
+        <translation>Strony PNG: libpng, spakowane dane: zlib (licencja zlib) - Kliknij</translation>
+    </message>
+    <message>
+        <source>Other pictures use giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)</source>
+        <translation>Inne obrazy używają giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)</translation>
+    </message>
+    <message>
+        <source>PDF books use MuPDF (AGPL-3.0-or-later) - Click here to visit</source>
+        <translation>Książki PDF: MuPDF (AGPL-3.0-or-later) - Kliknij, aby odwiedzić</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Wersja </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmColor</name>
+    <message>
+        <source>Color Selection</source>
+        <translation>Wybór koloru</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Wybierz kolor</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmEffect</name>
+    <message>
+        <source>Effect</source>
+        <translation>Efekt</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmRGB</name>
+    <message>
+        <source>Set Red/Green/Blue</source>
+        <translation>Ustaw czerwony/zielony/niebieski</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmReader</name>
+    <message>
+        <source> --- Untitled --- </source>
+        <translation> --- Bez tytułu --- </translation>
+    </message>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Pierwsza</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Wstecz</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Dalej</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>&amp;Ostatnia</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Page...</source>
+        <translation>Przejdź do &amp;strony...</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate</source>
+        <translation>O&amp;bróć</translation>
+    </message>
+    <message>
+        <source>Rotate L&amp;eft</source>
+        <translation>Obróć w &amp;lewo</translation>
+    </message>
+    <message>
+        <source>Rotate Half a &amp;Turn</source>
+        <translation>Obróć o pół ob&amp;rotu</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Controls</source>
+        <translation>&amp;Ukryj kontrolki</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Opens a book from its file</extracomment>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;Directory</source>
+        <extracomment>Opens a folder of pictures as a book</extracomment>
+        <translation>&amp;Katalog</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otwórz</translation>
+    </message>
+    <message>
+        <source>Open a file to read</source>
+        <translation>Otwórz plik do czytania</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>Close and exit Vumo Reader</source>
+        <translation>Zamknij i wyjdź z Vumo Reader</translation>
+    </message>
+    <message>
+        <source>Go to first page</source>
+        <translation>Przejdź do pierwszej strony</translation>
+    </message>
+    <message>
+        <source>Go back a page</source>
+        <translation>Cofnij o stronę</translation>
+    </message>
+    <message>
+        <source>Go to next page</source>
+        <translation>Przejdź do następnej strony</translation>
+    </message>
+    <message>
+        <source>Go to last page</source>
+        <translation>Przejdź do ostatniej strony</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Obróć</translation>
+    </message>
+    <message>
+        <source>Rotate current page 90deg</source>
+        <translation>Obróć bieżącą stronę o 90°</translation>
+    </message>
+    <message>
+        <source>Set Effects</source>
+        <translation>Ustaw efekty</translation>
+    </message>
+    <message>
+        <source>View Thumbnails</source>
+        <translation>Pokaż miniatury</translation>
+    </message>
+    <message>
+        <source>Set Options</source>
+        <translation>Ustaw opcje</translation>
+    </message>
+    <message>
+        <source>Open bookmarks menu.</source>
+        <translation>Otwórz menu zakładek.</translation>
+    </message>
+    <message>
+        <source>View Help Menu</source>
+        <translation>Pokaż menu pomocy</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Scale: 100%</source>
+        <translation>Skala 100%</translation>
+    </message>
+    <message>
+        <source>Change scale of pages</source>
+        <translation>Zmień skalę stron</translation>
+    </message>
+    <message>
+        <source>Progress of file open</source>
+        <translation>Postęp otwierania pliku</translation>
+    </message>
+    <message>
+        <source>Page X/X</source>
+        <translation>Strona X/X</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSelect</name>
+    <message>
+        <source>Select Bookmarks To Delete</source>
+        <translation>Wybierz zakładki do usunięcia</translation>
+    </message>
+    <message>
+        <source>Press CTRL to multi select items</source>
+        <translation>Naciśnij CTRL, aby zaznaczyć wiele elementów</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+    <message>
+        <source>%1 files deleted.</source>
+        <translation>Usunięte pliki: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmZoom</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Powiększenie</translation>
+    </message>
+</context>
+<context>
+    <name>ViewModes</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message>
+        <source>Scrollbars</source>
+        <translation>Paski przewijania</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomControl</name>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,949 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>Backgrounds</name>
+    <message>
+        <source>Background</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>The viewing area&apos;s background pictures; &quot;None&quot; shows none</extracomment>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Огонь</translation>
+    </message>
+    <message>
+        <source>Fire Water</source>
+        <translation>Огонь и вода</translation>
+    </message>
+    <message>
+        <source>Line Effect</source>
+        <translation>Линии</translation>
+    </message>
+    <message>
+        <source>Sine Wave</source>
+        <translation>Синусоида</translation>
+    </message>
+    <message>
+        <source>Waves and Stuff</source>
+        <translation>Волны и прочее</translation>
+    </message>
+    <message>
+        <source>Whirl</source>
+        <translation>Вихрь</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Металл</translation>
+    </message>
+    <message>
+        <source>Brushed Metal</source>
+        <translation>Шлифованный металл</translation>
+    </message>
+    <message>
+        <source>Plain &amp;Colour...</source>
+        <translation>&amp;Сплошной цвет...</translation>
+    </message>
+    <message>
+        <source>Plain Colour</source>
+        <translation>Сплошной цвет</translation>
+    </message>
+</context>
+<context>
+    <name>BookOpenView</name>
+    <message>
+        <source> --- Loading --- </source>
+        <translation> --- Загрузка --- </translation>
+    </message>
+    <message>
+        <source> -- Loading -- </source>
+        <translation> -- Загрузка -- </translation>
+    </message>
+    <message>
+        <source> ---Creating Thumbs --- </source>
+        <translation> ---Создание миниатюр --- </translation>
+    </message>
+    <message>
+        <source> --- Creating Thumbs --- </source>
+        <translation> --- Создание миниатюр --- </translation>
+    </message>
+</context>
+<context>
+    <name>BookReports</name>
+    <message>
+        <source>Input file does not exist</source>
+        <translation>Входной файл не существует</translation>
+    </message>
+    <message>
+        <source>Unable to open that file</source>
+        <translation>Не удаётся открыть этот файл</translation>
+    </message>
+    <message>
+        <source>Unknown Format for that file</source>
+        <translation>Неизвестный формат этого файла</translation>
+    </message>
+    <message>
+        <source>Unable to open that PDF file</source>
+        <translation>Не удаётся открыть этот файл PDF</translation>
+    </message>
+    <message>
+        <source>This PDF book is protected by a password.</source>
+        <translation>Эта PDF-книга защищена паролем.</translation>
+    </message>
+    <message>
+        <source>That is not the password of this PDF book.</source>
+        <translation>Это не пароль этой PDF-книги.</translation>
+    </message>
+    <message>
+        <source>The PDF book was not opened: it cannot be read without its password.</source>
+        <translation>PDF-книга не открыта: её нельзя прочитать без пароля.</translation>
+    </message>
+    <message>
+        <source>1 page of this PDF book could not be read.</source>
+        <translation>Не удалось прочитать 1 страницу этой PDF-книги.</translation>
+    </message>
+    <message>
+        <source>%1 pages of this PDF book could not be read.</source>
+        <translation>Не удалось прочитать страниц этой PDF-книги: %1.</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Ошибка чтения потока</translation>
+    </message>
+    <message>
+        <source>The book could not be written into %1: %2. What was written of it has been deleted.</source>
+        <translation>Не удалось записать книгу в %1: %2. Записанное удалено.</translation>
+    </message>
+    <message>
+        <source>1 picture of this book is of a kind shown only with Options &gt; Reading &gt; All Picture Kinds.</source>
+        <translation>1 изображение этой книги относится к виду, который показывается только с Параметры &gt; Чтение &gt; Все виды изображений.</translation>
+    </message>
+    <message>
+        <source>%1 pictures of this book are of kinds shown only with Options &gt; Reading &gt; All Picture Kinds.</source>
+        <translation>Изображений этой книги, показываемых только с Параметры &gt; Чтение &gt; Все виды изображений: %1.</translation>
+    </message>
+    <message>
+        <source>1 page of this book has the same name as another and was not shown. Options &gt; Reading &gt; Keep Book Folders shows them all.</source>
+        <translation>1 страница этой книги имеет то же имя, что и другая, и не была показана. Параметры &gt; Чтение &gt; Сохранять папки книги показывает все.</translation>
+    </message>
+    <message>
+        <source>%1 pages of this book have the same names as others and were not shown. Options &gt; Reading &gt; Keep Book Folders shows them all.</source>
+        <translation>Страниц этой книги с теми же именами, что и у других, не показано: %1. Параметры &gt; Чтение &gt; Сохранять папки книги показывает все.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1 to open this book: it needs %2, and %3 are free.</source>
+        <translation>В %1 недостаточно свободного места, чтобы открыть эту книгу: нужно %2, свободно %3.</translation>
+    </message>
+    <message>
+        <source>Unable to create a workspace folder in %1: %2</source>
+        <translation>Не удаётся создать рабочую папку в %1: %2</translation>
+    </message>
+    <message>
+        <source>This book unpacks to more than %1 MB. It was not opened.</source>
+        <translation>Эта книга в распакованном виде занимает более %1 МБ. Она не открыта.</translation>
+    </message>
+    <message>
+        <source>This book holds pages that are encrypted. They were left out.</source>
+        <translation>В этой книге есть зашифрованные страницы. Они пропущены.</translation>
+    </message>
+    <message>
+        <source>This book holds entries whose data cannot be found. They were left out.</source>
+        <translation>В этой книге есть записи, данные которых не найдены. Они пропущены.</translation>
+    </message>
+    <message>
+        <source>This archive is not a valid Zip archive</source>
+        <translation>Этот архив не является допустимым архивом Zip</translation>
+    </message>
+    <message>
+        <source>A part of this multi-part Zip archive is missing: %1</source>
+        <translation>Отсутствует часть этого многотомного архива Zip: %1</translation>
+    </message>
+    <message>
+        <source>Please insert disk %1 and click OK to continue.</source>
+        <translation>Вставьте диск %1 и нажмите OK, чтобы продолжить.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1.
+%2</source>
+        <translation>Не удаётся запустить %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Extracting %1</source>
+        <extracomment>Status line while a page is unpacked; %1 is its file name</extracomment>
+        <translation>Распаковка %1</translation>
+    </message>
+</context>
+<context>
+    <name>BookmarkMenu</name>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>The bookmark %1 points to %2, page %3. Replace it?</source>
+        <translation>Закладка %1 указывает на %2, страница %3. Заменить её?</translation>
+    </message>
+    <message>
+        <source>Bookmark references a file that no longer exists</source>
+        <translation>Закладка ссылается на файл, которого больше нет</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPanel</name>
+    <message>
+        <source>Black</source>
+        <translation>Чёрный</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Коричневый</translation>
+    </message>
+    <message>
+        <source>Olive Green</source>
+        <translation>Оливковый</translation>
+    </message>
+    <message>
+        <source>Dark Green</source>
+        <translation>Тёмно-зелёный</translation>
+    </message>
+    <message>
+        <source>Dark Teal</source>
+        <translation>Тёмно-бирюзовый</translation>
+    </message>
+    <message>
+        <source>Dark Blue</source>
+        <translation>Тёмно-синий</translation>
+    </message>
+    <message>
+        <source>Indigo</source>
+        <translation>Индиго</translation>
+    </message>
+    <message>
+        <source>Gray-80%</source>
+        <translation>Серый 80%</translation>
+    </message>
+    <message>
+        <source>Dark Red</source>
+        <translation>Тёмно-красный</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Оранжевый</translation>
+    </message>
+    <message>
+        <source>Dark Yellow</source>
+        <translation>Тёмно-жёлтый</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Сине-зелёный</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Blue-Gray</source>
+        <translation>Сине-серый</translation>
+    </message>
+    <message>
+        <source>Gray-50%</source>
+        <translation>Серый 50%</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Light Orange</source>
+        <translation>Светло-оранжевый</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Лаймовый</translation>
+    </message>
+    <message>
+        <source>Sea Green</source>
+        <translation>Цвет морской волны</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Аквамарин</translation>
+    </message>
+    <message>
+        <source>Light Blue</source>
+        <translation>Светло-синий</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Фиолетовый</translation>
+    </message>
+    <message>
+        <source>Gray-40%</source>
+        <translation>Серый 40%</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Розовый</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Золотой</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>Bright Green</source>
+        <translation>Ярко-зелёный</translation>
+    </message>
+    <message>
+        <source>Turquoise</source>
+        <translation>Бирюзовый</translation>
+    </message>
+    <message>
+        <source>Sky Blue</source>
+        <translation>Небесно-голубой</translation>
+    </message>
+    <message>
+        <source>Plum</source>
+        <translation>Сливовый</translation>
+    </message>
+    <message>
+        <source>Gray-25%</source>
+        <translation>Серый 25%</translation>
+    </message>
+    <message>
+        <source>Rose</source>
+        <translation>Розы</translation>
+    </message>
+    <message>
+        <source>Tan</source>
+        <translation>Светло-коричневый</translation>
+    </message>
+    <message>
+        <source>Light Yellow</source>
+        <translation>Светло-жёлтый</translation>
+    </message>
+    <message>
+        <source>Light Green</source>
+        <translation>Светло-зелёный</translation>
+    </message>
+    <message>
+        <source>Light Turquoise</source>
+        <translation>Светло-бирюзовый</translation>
+    </message>
+    <message>
+        <source>Pale Blue</source>
+        <translation>Бледно-голубой</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation>Лавандовый</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Белый</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Other Colors...</source>
+        <translation>Другие цвета...</translation>
+    </message>
+</context>
+<context>
+    <name>Effects</name>
+    <message>
+        <source>Darkness</source>
+        <translation>Затемнение</translation>
+    </message>
+    <message>
+        <source>&amp;Contrast</source>
+        <translation>&amp;Контраст</translation>
+    </message>
+    <message>
+        <source>Lightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>&amp;Satuation</source>
+        <extracomment>Colour saturation</extracomment>
+        <translation>&amp;Насыщенность</translation>
+    </message>
+    <message>
+        <source>Red/Green/Blue</source>
+        <translation>Красный/Зелёный/Синий</translation>
+    </message>
+    <message>
+        <source>Colorize</source>
+        <translation>Раскрасить</translation>
+    </message>
+    <message>
+        <source>&amp;Flip</source>
+        <translation>&amp;Отразить</translation>
+    </message>
+    <message>
+        <source>Flip Down</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>Flip Right</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>&amp;Anti Alias</source>
+        <translation>&amp;Сглаживание</translation>
+    </message>
+    <message>
+        <source>&amp;Invert</source>
+        <translation>&amp;Инвертировать</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Оттенки серого</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractionClient</name>
+    <message>
+        <source>The extraction program could not be started: %1</source>
+        <translation>Не удалось запустить программу распаковки: %1</translation>
+    </message>
+    <message>
+        <source>The extraction program sent data after its end.</source>
+        <translation>Программа распаковки прислала данные после своего завершения.</translation>
+    </message>
+    <message>
+        <source>The extraction program sent a malformed report (%1).</source>
+        <translation>Программа распаковки прислала искажённый отчёт (%1).</translation>
+    </message>
+    <message>
+        <source>The extraction program ended in the middle of a report.</source>
+        <translation>Программа распаковки завершилась посреди отчёта.</translation>
+    </message>
+    <message>
+        <source>The extraction program crashed.</source>
+        <translation>Программа распаковки аварийно завершилась.</translation>
+    </message>
+    <message>
+        <source>The extraction program ended without a result.</source>
+        <translation>Программа распаковки завершилась без результата.</translation>
+    </message>
+    <message>
+        <source>The extraction program stopped responding.</source>
+        <translation>Программа распаковки перестала отвечать.</translation>
+    </message>
+    <message>
+        <source>The extraction was stopped.</source>
+        <translation>Распаковка остановлена.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenu</name>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Содержание</translation>
+    </message>
+    <message>
+        <source>&amp;Website</source>
+        <translation>&amp;Веб-сайт</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>No program is set up to show the help. It is in this file:
+</source>
+        <translation>Не настроена программа для показа справки. Справка находится в этом файле:
+</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Язык</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>Follow the language of the desktop session</extracomment>
+        <translation>Системный</translation>
+    </message>
+</context>
+<context>
+    <name>NextBook</name>
+    <message>
+        <source>Last page. No next book in this folder.</source>
+        <translation>Последняя страница. В этой папке нет следующей книги.</translation>
+    </message>
+    <message>
+        <source>Last page. Next: %1</source>
+        <translation>Последняя страница. Следующая: %1</translation>
+    </message>
+    <message>
+        <source>First page. No previous book in this folder.</source>
+        <translation>Первая страница. В этой папке нет предыдущей книги.</translation>
+    </message>
+    <message>
+        <source>First page. Previous: %1</source>
+        <translation>Первая страница. Предыдущая: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenCommands</name>
+    <message>
+        <source>All Known Files</source>
+        <translation>Все известные файлы</translation>
+    </message>
+    <message>
+        <source>Comic Book Zip</source>
+        <translation>Комикс Zip</translation>
+    </message>
+    <message>
+        <source>Comic Book Rar</source>
+        <translation>Комикс Rar</translation>
+    </message>
+    <message>
+        <source>Comic Book 7z</source>
+        <translation>Комикс 7z</translation>
+    </message>
+    <message>
+        <source>Comic Book Vumo</source>
+        <translation>Комикс Vumo</translation>
+    </message>
+    <message>
+        <source>Comic Book CAB</source>
+        <translation>Комикс CAB</translation>
+    </message>
+    <message>
+        <source>WES Image Library</source>
+        <translation>Библиотека изображений WES</translation>
+    </message>
+    <message>
+        <source>qViewer Image Library</source>
+        <translation>Библиотека изображений qViewer</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Все файлы</translation>
+    </message>
+</context>
+<context>
+    <name>PageDisplay</name>
+    <message>
+        <source>Unable To Load Page (%1)</source>
+        <translation>Не удаётся загрузить страницу (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>PageJump</name>
+    <message>
+        <source>Page (1 to %1) or its name:</source>
+        <translation>Страница (от 1 до %1) или её имя:</translation>
+    </message>
+    <message>
+        <source>This book has no page &quot;%1&quot;. Give a number from 1 to %2 or a page&apos;s name.</source>
+        <translation>В этой книге нет страницы «%1». Укажите число от 1 до %2 или имя страницы.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingMenu</name>
+    <message>
+        <source>Fit &amp;Page</source>
+        <translation>По &amp;странице</translation>
+    </message>
+    <message>
+        <source>Fit &amp;Width</source>
+        <translation>По &amp;ширине</translation>
+    </message>
+    <message>
+        <source>&amp;Smooth Pages</source>
+        <translation>С&amp;глаживание страниц</translation>
+    </message>
+    <message>
+        <source>&amp;Two Pages</source>
+        <translation>&amp;Две страницы</translation>
+    </message>
+    <message>
+        <source>&amp;Right to Left</source>
+        <translation>Справа &amp;налево</translation>
+    </message>
+    <message>
+        <source>R&amp;esume Books</source>
+        <translation>&amp;Продолжать книги</translation>
+    </message>
+    <message>
+        <source>Keep Book &amp;Folders</source>
+        <translation>Сохранять папки &amp;книги</translation>
+    </message>
+    <message>
+        <source>All &amp;Picture Kinds</source>
+        <translation>&amp;Все виды изображений</translation>
+    </message>
+    <message>
+        <source>&amp;Number Order</source>
+        <translation>&amp;Числовой порядок</translation>
+    </message>
+    <message>
+        <source>&amp;Larger Scales</source>
+        <translation>Крупные &amp;масштабы</translation>
+    </message>
+    <message>
+        <source>Next &amp;Book at the End</source>
+        <translation>Следующая книга в к&amp;онце</translation>
+    </message>
+    <message>
+        <source>&amp;Remember Window</source>
+        <translation>&amp;Запоминать окно</translation>
+    </message>
+    <message>
+        <source>&amp;Dark Window</source>
+        <translation>&amp;Тёмное окно</translation>
+    </message>
+    <message>
+        <source>&amp;Reading</source>
+        <translation>&amp;Чтение</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingView</name>
+    <message>
+        <source>Page %1/%2</source>
+        <translation>Стр. %1/%2</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Вид:</translation>
+    </message>
+    <message>
+        <source>Scale: %1%</source>
+        <translation>Вид: %1%</translation>
+    </message>
+</context>
+<context>
+    <name>SlideShow</name>
+    <message>
+        <source>&amp;Slideshow</source>
+        <translation>&amp;Слайд-шоу</translation>
+    </message>
+    <message>
+        <source>Slideshow &amp;Interval...</source>
+        <translation>&amp;Интервал слайд-шоу...</translation>
+    </message>
+    <message>
+        <source>Seconds between pages (%1 to %2):</source>
+        <translation>Секунд между страницами (от %1 до %2):</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later, without warranty.</source>
+        <translation>Свободная программа под лицензией GNU GPL версии 3 или более поздней, без гарантий.</translation>
+    </message>
+    <message>
+        <source>Pictures and icons are our own artwork - Click here to visit</source>
+        <translation>Картинки и значки: наша работа - Нажмите, чтобы перейти</translation>
+    </message>
+    <message>
+        <source>ZIP, RAR and CAB reading uses libarchive (BSD) - Click here to visit</source>
+        <translation>ZIP, RAR и CAB: libarchive (BSD) - Нажмите, чтобы перейти</translation>
+    </message>
+    <message>
+        <source>Windows and page display use Qt (LGPL-3) - Click here to visit</source>
+        <translation>Окна и страницы: Qt (LGPL-3) - Нажмите, чтобы перейти</translation>
+    </message>
+    <message>
+        <source>7z uses 7-Zip (www.7-zip.org), under the LGPL - Click here to visit</source>
+        <translation>7z: 7-Zip (www.7-zip.org), LGPL - Нажмите, чтобы перейти</translation>
+    </message>
+    <message>
+        <source>JPEG pages use libjpeg-turbo (IJG, BSD) - Click here to visit</source>
+        <translation>Страницы JPEG: libjpeg-turbo (IJG, BSD) - Нажмите</translation>
+    </message>
+    <message>
+        <source>PNG pages use libpng, packed data zlib (zlib licence) - Click here</source>
+        <translation>Страницы PNG: libpng, сжатие: zlib (лицензия zlib) - Нажмите</translation>
+    </message>
+    <message>
+        <source>Other pictures use giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)</source>
+        <translation>Прочие картинки: giflib (MIT), libtiff, libwebp, libavif, libjxl (BSD)</translation>
+    </message>
+    <message>
+        <source>PDF books use MuPDF (AGPL-3.0-or-later) - Click here to visit</source>
+        <translation>PDF-книги: MuPDF (AGPL-3.0-or-later) - Нажмите, чтобы перейти</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Версия </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmColor</name>
+    <message>
+        <source>Color Selection</source>
+        <translation>Выбор цвета</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Выберите цвет</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>О&amp;тмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmEffect</name>
+    <message>
+        <source>Effect</source>
+        <translation>Эффект</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>О&amp;тмена</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmRGB</name>
+    <message>
+        <source>Set Red/Green/Blue</source>
+        <translation>Настроить красный/зелёный/синий</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmReader</name>
+    <message>
+        <source> --- Untitled --- </source>
+        <translation> --- Без названия --- </translation>
+    </message>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Первая</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Назад</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Вперёд</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>П&amp;оследняя</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Page...</source>
+        <translation>Перейти к &amp;странице...</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate</source>
+        <translation>Пов&amp;ернуть</translation>
+    </message>
+    <message>
+        <source>Rotate L&amp;eft</source>
+        <translation>Повернуть в&amp;лево</translation>
+    </message>
+    <message>
+        <source>Rotate Half a &amp;Turn</source>
+        <translation>Повернуть на полоборо&amp;та</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Controls</source>
+        <translation>С&amp;крыть элементы управления</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Opens a book from its file</extracomment>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Directory</source>
+        <extracomment>Opens a folder of pictures as a book</extracomment>
+        <translation>&amp;Папка</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>Open a file to read</source>
+        <translation>Открыть файл для чтения</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Close and exit Vumo Reader</source>
+        <translation>Закрыть и выйти из Vumo Reader</translation>
+    </message>
+    <message>
+        <source>Go to first page</source>
+        <translation>Перейти к первой странице</translation>
+    </message>
+    <message>
+        <source>Go back a page</source>
+        <translation>Назад на одну страницу</translation>
+    </message>
+    <message>
+        <source>Go to next page</source>
+        <translation>Перейти к следующей странице</translation>
+    </message>
+    <message>
+        <source>Go to last page</source>
+        <translation>Перейти к последней странице</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Повернуть</translation>
+    </message>
+    <message>
+        <source>Rotate current page 90deg</source>
+        <translation>Повернуть текущую страницу на 90°</translation>
+    </message>
+    <message>
+        <source>Set Effects</source>
+        <translation>Настроить эффекты</translation>
+    </message>
+    <message>
+        <source>View Thumbnails</source>
+        <translation>Показать миниатюры</translation>
+    </message>
+    <message>
+        <source>Set Options</source>
+        <translation>Настроить параметры</translation>
+    </message>
+    <message>
+        <source>Open bookmarks menu.</source>
+        <translation>Открыть меню закладок.</translation>
+    </message>
+    <message>
+        <source>View Help Menu</source>
+        <translation>Показать меню справки</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Вид:</translation>
+    </message>
+    <message>
+        <source>Scale: 100%</source>
+        <translation>Вид: 100%</translation>
+    </message>
+    <message>
+        <source>Change scale of pages</source>
+        <translation>Изменить масштаб страниц</translation>
+    </message>
+    <message>
+        <source>Progress of file open</source>
+        <translation>Ход открытия файла</translation>
+    </message>
+    <message>
+        <source>Page X/X</source>
+        <translation>Страница X/X</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSelect</name>
+    <message>
+        <source>Select Bookmarks To Delete</source>
+        <translation>Выберите закладки для удаления</translation>
+    </message>
+    <message>
+        <source>Press CTRL to multi select items</source>
+        <translation>Удерживайте CTRL, чтобы выбрать несколько элементов</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>О&amp;тмена</translation>
+    </message>
+    <message>
+        <source>%1 files deleted.</source>
+        <translation>Удалено файлов: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmZoom</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Увеличение</translation>
+    </message>
+</context>
+<context>
+    <name>ViewModes</name>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Полный экран</translation>
+    </message>
+    <message>
+        <source>Scrollbars</source>
+        <translation>Полосы прокрутки</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomControl</name>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Увеличение</translation>
+    </message>
+</context>
+</TS>
