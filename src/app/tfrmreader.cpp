@@ -17,6 +17,7 @@
 #include "gui/present/helpmenu.h"
 #include "gui/present/presentation.h"
 #include "gui/present/readingmenu.h"
+#include "gui/viewer/clickturning.h"
 #include "gui/viewer/navigation.h"
 #include "gui/viewer/pagedisplay.h"
 #include "gui/viewer/pagejump.h"
@@ -158,6 +159,8 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_navigation->setPastEnd(pastEnd);
     m_spaceReading->setPastEnd(pastEnd);
     connect(m_display.get(), &PageDisplay::pageShown, m_nextBook.get(), &NextBook::pageShown);
+    // The mouse's side buttons, and single clicks on the sides with Click to Turn Pages.
+    new ClickTurning(this, ScrollBox1, imgPage, *m_navigation, *m_readingView);
     wireEvents();
 
     FormCreate();

@@ -24,6 +24,7 @@ constexpr std::array kOptions {
     ReadingOptionInfo {ReadingOption::NextBook, "NextBook", "Next &Book at the End"},
     ReadingOptionInfo {ReadingOption::RememberWindow, "RememberWindow", "&Remember Window"},
     ReadingOptionInfo {ReadingOption::DarkWindow, "DarkWindow", "&Dark Window"},
+    ReadingOptionInfo {ReadingOption::ClickToTurnPages, "ClickToTurnPages", "&Click to Turn Pages"},
 };
 
 QString keyOf(ReadingOption option)

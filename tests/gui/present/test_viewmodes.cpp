@@ -131,7 +131,8 @@ private slots:
                                        "&Right to Left", "R&esume Books", "Keep Book &Folders",
                                        "All &Picture Kinds", "&Number Order", "&Larger Scales",
                                        "Next &Book at the End",
-                                       "&Remember Window", "&Dark Window"}));
+                                       "&Remember Window", "&Dark Window",
+                                       "&Click to Turn Pages"}));
 
         r.show();
         QTest::mouseClick(r.btnOptions, Qt::LeftButton);
