@@ -85,6 +85,25 @@ void SettingsStore::WriteBool(const QString &section, const QString &name, bool 
                                                              : QStringLiteral("0")));
 }
 
+QString SettingsStore::ReadText(const QString &section, const QString &name,
+                                const QString &def) const
+{
+    if (!m_ini.contains(section, name))
+        return def;
+    const QString raw = m_ini.readString(section, name);
+    return isQuoted(raw) ? raw.mid(1, raw.size() - 2) : raw;
+}
+
+void SettingsStore::WriteText(const QString &section, const QString &name, const QString &value)
+{
+    m_dirty |= m_ini.writeString(section, name, quoted(value));
+}
+
+void SettingsStore::Remove(const QString &section, const QString &name)
+{
+    m_dirty |= m_ini.remove(section, name);
+}
+
 bool SettingsStore::close()
 {
     if (m_closed)

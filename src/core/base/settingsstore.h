@@ -35,6 +35,12 @@ public:
     void WriteInteger(const QString &section, const QString &name, int value);
     void WriteBool(const QString &section, const QString &name, bool value);
     bool Contains(const QString &section, const QString &name) const { return m_ini.contains(section, name); }
+    // A text value (stored in double quotes; a bare value is taken as it is), or `def`.
+    QString ReadText(const QString &section, const QString &name, const QString &def) const;
+    // Writes a value as text, in double quotes.
+    void WriteText(const QString &section, const QString &name, const QString &value);
+    // Takes a value out of the file.
+    void Remove(const QString &section, const QString &name);
     // Writes the file when anything was written; false when that failed.
     bool close();
 
