@@ -117,7 +117,7 @@ private slots:
             shown << (a->isSeparator() ? "-" : a->text()) + (a->isVisible() ? "" : " (hidden)");
         QCOMPARE(shown, QStringList({"Background", "-", "Fullscreen", "- (hidden)",
                                      "Scrollbars (hidden)", "&Slideshow", "Slideshow &Interval...",
-                                     "&Zoom", "&Reading"}));
+                                     "&Zoom", "&Reading", "&Keyboard Shortcuts..."}));
         QStringList sub;
         for (QAction *a : r.presentation().backgrounds().menu()->actions())
             sub << (a->isSeparator() ? "-" : a->text() + "/" + a->data().toString());
