@@ -19,6 +19,7 @@
 #include "gui/present/helpmenu.h"
 #include "gui/present/presentation.h"
 #include "gui/present/readingmenu.h"
+#include "gui/viewer/clickturning.h"
 #include "gui/viewer/navigation.h"
 #include "gui/viewer/pagedisplay.h"
 #include "gui/viewer/pagejump.h"
@@ -174,7 +175,10 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
                 m_openCommands->OpenFromCommandLine(path);
             },
             this);
+    // The mouse's side buttons, and single clicks on the sides with Click to Turn Pages.
+    new ClickTurning(this, ScrollBox1, imgPage, *m_navigation, *m_readingView);
     wireEvents();
+    buildCommandKeys();
 
     FormCreate();
 }
@@ -293,7 +297,8 @@ void TfrmReader::wireEvents()
     connect(Directory1, &QAction::triggered, this, [this] { m_openCommands->Directory1Click(); });
 
     connect(imgPage, &PageView::doubleClicked, this, [&nav] { nav.imgPageDblClick(); });
-    connect(imgPage, &PageView::keyPressed, this, [&nav](int key) { nav.FormKeyDown(key); });
+    connect(imgPage, &PageView::keyPressed, this,
+            [&nav](int key, Qt::KeyboardModifiers held) { nav.FormKeyDown(key, held); });
 
     // The page's context menu: on the page here, anywhere else in the
     // viewing area by the event filter (the scroll area swallows the
@@ -302,28 +307,33 @@ void TfrmReader::wireEvents()
     connect(imgPage, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { popSystem->popup(imgPage->mapToGlobal(pos)); });
     // Keys beside the page keys: Ctrl+B bookmarks the page shown; Ctrl+W and
-    // Ctrl+Q close the window as the Close button does.
-    auto shortcut = [this](QKeySequence keys, auto handler) {
+    // Ctrl+Q close the window as the Close button does. Each is a command of
+    // the keys list, named as it is kept in the settings file.
+    auto shortcut = [this](const char *name, QList<QKeySequence> keys, auto handler) {
         auto *action = new QAction(this);
-        action->setShortcut(keys);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcuts(keys);
         addAction(action);
         connect(action, &QAction::triggered, this, handler);
     };
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_B), [this] { m_bookmarks->Add1Click(); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { ToolButton26Click(); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { ToolButton26Click(); });
+    shortcut("AddBookmark", {QKeySequence(Qt::CTRL | Qt::Key_B)}, [this] { m_bookmarks->Add1Click(); });
+    shortcut("CloseWindow", {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_Q)},
+             [this] { ToolButton26Click(); });
     // More keys for reading; none of them changes what a page key does.
-    shortcut(QKeySequence(Qt::Key_Space), [this] { m_spaceReading->forward(); });
-    shortcut(QKeySequence(Qt::SHIFT | Qt::Key_Space), [this] { m_spaceReading->backward(); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { m_openCommands->File1Click(); });
-    shortcut(QKeySequence(Qt::Key_F1), [this] { m_presentation->help().Contents1Click(); });
+    shortcut("ReadOn", {QKeySequence(Qt::Key_Space)}, [this] { m_spaceReading->forward(); });
+    shortcut("ReadBack", {QKeySequence(Qt::SHIFT | Qt::Key_Space)},
+             [this] { m_spaceReading->backward(); });
+    shortcut("OpenFile", {QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] { m_openCommands->File1Click(); });
+    shortcut("HelpContents", {QKeySequence(Qt::Key_F1)},
+             [this] { m_presentation->help().Contents1Click(); });
     // A step of the scale bar: "+" and "-", with Ctrl too (Ctrl+= is Ctrl+plus
     // on keyboards whose plus needs Shift).
-    for (QKeyCombination key :
-         {QKeyCombination(Qt::Key_Plus), Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal})
-        shortcut(QKeySequence(key), [this] { m_readingView->stepScale(1); });
-    for (QKeyCombination key : {QKeyCombination(Qt::Key_Minus), Qt::CTRL | Qt::Key_Minus})
-        shortcut(QKeySequence(key), [this] { m_readingView->stepScale(-1); });
+    shortcut("LargerScale",
+             {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Plus),
+              QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+             [this] { m_readingView->stepScale(1); });
+    shortcut("SmallerScale", {QKeySequence(Qt::Key_Minus), QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+             [this] { m_readingView->stepScale(-1); });
 
     // Resume Books acts from the next open or close on; an option that
     // changes which pages a book has, or their order, opens the book on
@@ -468,7 +478,7 @@ void TfrmReader::closeEvent(QCloseEvent *event)
 
 void TfrmReader::keyPressEvent(QKeyEvent *event)
 {
-    m_navigation->FormKeyDown(event->key());
+    m_navigation->FormKeyDown(event->key(), event->modifiers());
     QMainWindow::keyPressEvent(event);
 }
 

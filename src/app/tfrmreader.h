@@ -37,6 +37,7 @@ class Prompter;
 class HookedPrompter;
 class ThumbnailBrowser;
 class BookmarkMenu;
+class CommandKeys;
 class Effects;
 class Presentation;
 class ReadingView;
@@ -100,6 +101,7 @@ public:
     QAction *GoToPage1 = nullptr;   // asks for a page by number or name (Ctrl+G)
     QMenu *popFile = nullptr;
     QAction *File1 = nullptr, *Directory1 = nullptr;
+    QAction *KeyboardShortcuts1 = nullptr;   // Options: the keys of every command
 
     // --- parts ---
     Prompter &prompter() { return *m_prompter; }
@@ -113,6 +115,7 @@ public:
     Presentation &presentation() { return *m_presentation; }
     ReadingView &readingView() { return *m_readingView; }
     ReadingHistory &history() { return *m_history; }
+    CommandKeys &commandKeys() { return *m_commandKeys; }
     const Environment &environment() const { return m_env; }
     // The run's workspace; book.FWorkDir is its path.
     Workspace &workspace() { return m_workspace; }
@@ -139,6 +142,10 @@ private:
     void buildViewingArea();
     void buildMenus();
     void wireEvents();
+    // Every command with its keys, the stored keys applied, and the
+    // options menu's entry that changes them.
+    void buildCommandKeys();
+    void KeyboardShortcuts1Click();
     void readSettings();    // the settings store fills these steps
     void writeSettings();
     void ApplyViewSettings();
@@ -175,6 +182,7 @@ private:
     std::unique_ptr<NextBook> m_nextBook;
     std::unique_ptr<LibraryEntry> m_library;   // null without Environment::library
     bool m_showLibrary = false;                // --library: shown once the window is
+    CommandKeys *m_commandKeys = nullptr;   // a child of the window
     std::vector<std::pair<QToolButton *, int>> m_pictured;   // tool bar buttons, their picture
     bool m_closed = false;
     QString m_startBook;   // the command line's book, until OpenStartBook

@@ -195,6 +195,15 @@ QByteArray IniFile::toBytes() const
     return out;
 }
 
+bool IniFile::remove(const QString &section, const QString &key)
+{
+    const Found f = find(section, key);
+    if (f.keyLine < 0)
+        return false;
+    m_lines.removeAt(f.keyLine);
+    return true;
+}
+
 bool IniFile::save()
 {
     m_error.clear();

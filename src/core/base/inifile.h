@@ -42,6 +42,9 @@ public:
     // section name, a "=" in a key, empty names.
     bool writeString(const QString &section, const QString &key, const QString &value);
     bool writeInteger(const QString &section, const QString &key, int value);
+    // Takes a key's line out of the file (in memory); false when there was none.
+    // The section's header stays, even when nothing is left under it.
+    bool remove(const QString &section, const QString &key);
 
     // Writes the whole file; false when it could not be written (the old file
     // then stays as it was). errorString() says why.

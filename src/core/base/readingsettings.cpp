@@ -24,6 +24,7 @@ constexpr std::array kOptions {
     ReadingOptionInfo {ReadingOption::NextBook, "NextBook", QT_TRANSLATE_NOOP("ReadingMenu", "Next &Book at the End")},
     ReadingOptionInfo {ReadingOption::RememberWindow, "RememberWindow", QT_TRANSLATE_NOOP("ReadingMenu", "&Remember Window")},
     ReadingOptionInfo {ReadingOption::DarkWindow, "DarkWindow", QT_TRANSLATE_NOOP("ReadingMenu", "&Dark Window")},
+    ReadingOptionInfo {ReadingOption::ClickToTurnPages, "ClickToTurnPages", QT_TRANSLATE_NOOP("ReadingMenu", "&Click to Turn Pages")},
 };
 
 QString keyOf(ReadingOption option)

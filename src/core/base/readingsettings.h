@@ -24,6 +24,7 @@ enum class ReadingOption {
     NextBook,         // next on the last page offers, then opens, the folder's next book
     RememberWindow,   // the window's bounds, maximised state and strip kept between runs
     DarkWindow,       // menus, tool bar, strip and dialogs in a dark palette
+    ClickToTurnPages, // a click in the viewing area's left or right third turns the page
     Count_   // keep last: the number of options
 };
 

@@ -98,6 +98,11 @@ void SettingsStore::WriteText(const QString &section, const QString &name, const
     m_dirty |= m_ini.writeString(section, name, quoted(value));
 }
 
+void SettingsStore::Remove(const QString &section, const QString &name)
+{
+    m_dirty |= m_ini.remove(section, name);
+}
+
 bool SettingsStore::close()
 {
     if (m_closed)

@@ -38,6 +38,8 @@ public:
     QString ReadText(const QString &section, const QString &name, const QString &def) const;
     void WriteText(const QString &section, const QString &name, const QString &value);
     bool Contains(const QString &section, const QString &name) const { return m_ini.contains(section, name); }
+    // Takes a value out of the file.
+    void Remove(const QString &section, const QString &name);
     // Writes the file when anything was written; false when that failed.
     bool close();
 

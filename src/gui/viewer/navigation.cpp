@@ -12,6 +12,27 @@ Navigation::Navigation(BookState &book, PageDisplay &display, ReadingView &readi
                        QScrollArea *viewingArea)
     : m_book(book), m_display(display), m_reading(reading), m_viewingArea(viewingArea)
 {
+    setPageKeys(PageCommand::First, {QKeySequence(Qt::Key_Home)});
+    setPageKeys(PageCommand::Back, {QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_PageUp)});
+    setPageKeys(PageCommand::Next, {QKeySequence(Qt::Key_Right), QKeySequence(Qt::Key_PageDown)});
+    setPageKeys(PageCommand::Last, {QKeySequence(Qt::Key_End)});
+}
+
+void Navigation::setPageKeys(PageCommand command, const QList<QKeySequence> &keys)
+{
+    m_pageKeys.removeIf([command](const auto &entry) { return entry.value() == command; });
+    QList<QKeySequence> &list = m_keyLists[int(command)];
+    list.clear();
+    for (const QKeySequence &key : keys)
+        if (!key.isEmpty()) {
+            m_pageKeys.insert(key[0].toCombined(), command);
+            list << key;
+        }
+}
+
+QList<QKeySequence> Navigation::pageKeys(PageCommand command) const
+{
+    return m_keyLists[int(command)];
 }
 
 void Navigation::ToolButton19Click()
@@ -69,25 +90,36 @@ void Navigation::imgPageClick(int tag)
     m_display.ShowPage();
 }
 
-bool Navigation::FormKeyDown(int qtKey)
+bool Navigation::FormKeyDown(int qtKey, Qt::KeyboardModifiers modifiers)
 {
-    switch (m_reading.mapKey(qtKey)) {
-    case Qt::Key_Left:
-    case Qt::Key_PageUp:
-        ToolButton20Click();
-        return true;
-    case Qt::Key_Right:
-    case Qt::Key_PageDown:
-        ToolButton21Click();
-        return true;
-    case Qt::Key_Home:
-        ToolButton19Click();
-        return true;
-    case Qt::Key_End:
-        ToolButton22Click();
-        return true;
-    default:
+    // Left and Right swap first, while reading right to left.
+    const int key = m_reading.mapKey(qtKey);
+    const Qt::KeyboardModifiers held = modifiers &
+        (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    auto found = m_pageKeys.constFind(QKeyCombination(held, Qt::Key(key)).toCombined());
+    if (found == m_pageKeys.constEnd())
+        found = m_pageKeys.constFind(QKeyCombination(Qt::Key(key)).toCombined());
+    if (found == m_pageKeys.constEnd())
         return false;
+    run(found.value());
+    return true;
+}
+
+void Navigation::run(PageCommand command)
+{
+    switch (command) {
+    case PageCommand::First:
+        ToolButton19Click();
+        break;
+    case PageCommand::Back:
+        ToolButton20Click();
+        break;
+    case PageCommand::Next:
+        ToolButton21Click();
+        break;
+    case PageCommand::Last:
+        ToolButton22Click();
+        break;
     }
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QHash>
+#include <QKeySequence>
+#include <QList>
+
 #include <functional>
 
 class PageDisplay;
@@ -23,8 +27,15 @@ public:
     void ToolButton22Click();   // last
     void imgPageDblClick();
     void imgPageClick(int tag);
-    // Returns true when the key is one of the page keys.
-    bool FormKeyDown(int qtKey);
+    // Returns true when the key is one of the page keys. A key held with
+    // modifiers that no page command has is taken as the key alone.
+    bool FormKeyDown(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    // The page commands the keys give; each has its keys (one chord each),
+    // by default Home, Left and Page Up, Right and Page Down, End.
+    enum class PageCommand { First, Back, Next, Last };
+    void setPageKeys(PageCommand command, const QList<QKeySequence> &keys);
+    QList<QKeySequence> pageKeys(PageCommand command) const;
     void ScrollBox1MouseWheelDown();
     void ScrollBox1MouseWheelUp();
 
@@ -40,7 +51,11 @@ public:
     void setPastEnd(PastEnd pastEnd) { m_pastEnd = std::move(pastEnd); }
 
 private:
+    void run(PageCommand command);
+
     PastEnd m_pastEnd;
+    QHash<int, PageCommand> m_pageKeys;   // by QKeyCombination::toCombined()
+    QList<QKeySequence> m_keyLists[4];    // by PageCommand, in their order
     BookState &m_book;
     PageDisplay &m_display;
     ReadingView &m_reading;

@@ -160,6 +160,6 @@ void PageView::mouseDoubleClickEvent(QMouseEvent *event)
 void PageView::keyPressEvent(QKeyEvent *event)
 {
     // The page view takes its keys itself; they do not scroll the viewing area.
-    emit keyPressed(event->key());
+    emit keyPressed(event->key(), event->modifiers());
     event->accept();
 }

@@ -46,7 +46,7 @@ signals:
     // A paint that drew (part of) the picture has ended.
     void painted();
     void doubleClicked();
-    void keyPressed(int key);
+    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

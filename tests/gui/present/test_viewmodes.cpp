@@ -117,7 +117,7 @@ private slots:
             shown << (a->isSeparator() ? "-" : a->text()) + (a->isVisible() ? "" : " (hidden)");
         QCOMPARE(shown, QStringList({"Background", "-", "Fullscreen", "- (hidden)",
                                      "Scrollbars (hidden)", "&Slideshow", "Slideshow &Interval...",
-                                     "&Zoom", "&Reading", "&Language"}));
+                                     "&Zoom", "&Reading", "&Language", "&Keyboard Shortcuts..."}));
         QStringList sub;
         for (QAction *a : r.presentation().backgrounds().menu()->actions())
             sub << (a->isSeparator() ? "-" : a->text() + "/" + a->data().toString());
@@ -131,7 +131,8 @@ private slots:
                                        "&Right to Left", "R&esume Books", "Keep Book &Folders",
                                        "All &Picture Kinds", "&Number Order", "&Larger Scales",
                                        "Next &Book at the End",
-                                       "&Remember Window", "&Dark Window"}));
+                                       "&Remember Window", "&Dark Window",
+                                       "&Click to Turn Pages"}));
 
         r.show();
         QTest::mouseClick(r.btnOptions, Qt::LeftButton);
