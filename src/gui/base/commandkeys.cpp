@@ -1,6 +1,7 @@
 #include "gui/base/commandkeys.h"
 
 #include <QAction>
+#include <QRegularExpression>
 #include <QWidget>
 
 #include <utility>
@@ -8,6 +9,10 @@
 QString CommandText(const QString &caption)
 {
     QString text = caption;
+    // A translation may put the accelerator in brackets after the text
+    // ("Zoom(&Z)"): the bracket goes with its mark.
+    static const QRegularExpression bracketed(QStringLiteral("\\s*[(\uFF08]&[^&][)\uFF09]"));
+    text.remove(bracketed);
     text.replace(QLatin1String("&&"), QLatin1String("\x01"));
     text.remove(QLatin1Char('&'));
     text.replace(QLatin1Char('\x01'), QLatin1Char('&'));

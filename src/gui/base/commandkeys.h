@@ -66,5 +66,5 @@ private:
 };
 
 // A command's text for the list: the menu caption without its accelerator
-// mark or a trailing "...".
+// mark (or a bracketed one, "(&Z)") or a trailing "...".
 QString CommandText(const QString &caption);
