@@ -32,7 +32,7 @@ void TfrmReader::buildCommandKeys()
     m_commandKeys = new CommandKeys(this, m_env.programFile);
     CommandKeys &keys = *m_commandKeys;
 
-    KeyboardShortcuts1 = new QAction(QStringLiteral("&Keyboard Shortcuts..."), this);
+    KeyboardShortcuts1 = new QAction(tr("&Keyboard Shortcuts..."), this);
     KeyboardShortcuts1->setObjectName(QStringLiteral("KeyboardShortcuts1"));
     m_presentation->popOptions->addAction(KeyboardShortcuts1);
     connect(KeyboardShortcuts1, &QAction::triggered, this, [this] { KeyboardShortcuts1Click(); });
@@ -40,13 +40,13 @@ void TfrmReader::buildCommandKeys()
     // The page keys: handled by the window while the page or the window has
     // the focus, as they always were; the navigation knows their defaults.
     const PageKeyRow pageKeys[] = {
-        {"FirstPage", "First Page", Navigation::PageCommand::First},
-        {"PreviousPage", "Previous Page", Navigation::PageCommand::Back},
-        {"NextPage", "Next Page", Navigation::PageCommand::Next},
-        {"LastPage", "Last Page", Navigation::PageCommand::Last},
+        {"FirstPage", QT_TR_NOOP("First Page"), Navigation::PageCommand::First},
+        {"PreviousPage", QT_TR_NOOP("Previous Page"), Navigation::PageCommand::Back},
+        {"NextPage", QT_TR_NOOP("Next Page"), Navigation::PageCommand::Next},
+        {"LastPage", QT_TR_NOOP("Last Page"), Navigation::PageCommand::Last},
     };
     for (const PageKeyRow &row : pageKeys)
-        keys.addWindowKey(QLatin1String(row.name), QLatin1String(row.text),
+        keys.addWindowKey(QLatin1String(row.name), tr(row.text),
                           m_navigation->pageKeys(row.command));
 
     // The menus' commands, then the keys beside them; each keeps the keys it has.
@@ -61,11 +61,11 @@ void TfrmReader::buildCommandKeys()
     menuEntry("RotateLeft", RotateLeft1);
     menuEntry("RotateHalf", RotateHalf1);
     menuEntry("HideControls", HideControls1);
-    keys.addAction(QStringLiteral("OpenFile"), QStringLiteral("Open File"), named("OpenFile"));
-    keys.addAction(QStringLiteral("OpenDirectory"), QStringLiteral("Open Directory"), Directory1);
+    keys.addAction(QStringLiteral("OpenFile"), tr("Open File"), named("OpenFile"));
+    keys.addAction(QStringLiteral("OpenDirectory"), tr("Open Directory"), Directory1);
     ViewModes &modes = m_presentation->viewModes();
     menuEntry("Fullscreen", modes.Fullscreen1);
-    keys.addAction(QStringLiteral("LeaveFullscreen"), QStringLiteral("Leave Fullscreen"),
+    keys.addAction(QStringLiteral("LeaveFullscreen"), tr("Leave Fullscreen"),
                    modes.LeaveFullscreen);
     menuEntry("Slideshow", m_presentation->slideShow().Slideshow1);
     menuEntry("SlideshowInterval", m_presentation->slideShow().SlideshowInterval1);
@@ -73,13 +73,16 @@ void TfrmReader::buildCommandKeys()
     for (const ReadingOptionInfo &row : ReadingOptionTable())
         menuEntry(row.key, m_presentation->reading().action(row.option));
     menuEntry("KeyboardShortcuts", KeyboardShortcuts1);
-    keys.addAction(QStringLiteral("AddBookmark"), QStringLiteral("Add Bookmark"), named("AddBookmark"));
-    keys.addAction(QStringLiteral("ReadOn"), QStringLiteral("Read On"), named("ReadOn"));
-    keys.addAction(QStringLiteral("ReadBack"), QStringLiteral("Read Back"), named("ReadBack"));
-    keys.addAction(QStringLiteral("LargerScale"), QStringLiteral("Larger Scale"), named("LargerScale"));
-    keys.addAction(QStringLiteral("SmallerScale"), QStringLiteral("Smaller Scale"), named("SmallerScale"));
-    keys.addAction(QStringLiteral("HelpContents"), QStringLiteral("Help Contents"), named("HelpContents"));
-    keys.addAction(QStringLiteral("CloseWindow"), QStringLiteral("Close"), named("CloseWindow"));
+    keys.addAction(QStringLiteral("AddBookmark"), tr("Add Bookmark"), named("AddBookmark"));
+    //: Command (Space): scrolls on through the page, then turns to the next
+    keys.addAction(QStringLiteral("ReadOn"), tr("Read On"), named("ReadOn"));
+    //: Command (Shift+Space): scrolls back through the page, then turns to the previous
+    keys.addAction(QStringLiteral("ReadBack"), tr("Read Back"), named("ReadBack"));
+    keys.addAction(QStringLiteral("LargerScale"), tr("Larger Scale"), named("LargerScale"));
+    keys.addAction(QStringLiteral("SmallerScale"), tr("Smaller Scale"), named("SmallerScale"));
+    keys.addAction(QStringLiteral("HelpContents"), tr("Help Contents"), named("HelpContents"));
+    //: Command: closes the window
+    keys.addAction(QStringLiteral("CloseWindow"), tr("Close"), named("CloseWindow"));
 
     std::vector<std::pair<QString, Navigation::PageCommand>> pageCommands;
     for (const PageKeyRow &row : pageKeys)
@@ -97,5 +100,5 @@ void TfrmReader::KeyboardShortcuts1Click()
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!m_commandKeys->setKeys(dialog.keys()))
-        m_prompter->showError(this, QStringLiteral("The keys could not be saved."));
+        m_prompter->showError(this, tr("The keys could not be saved."));
 }

@@ -28,12 +28,12 @@ ShortcutsDialog::ShortcutsDialog(const CommandKeys &commands, QWidget *parent)
     : QDialog(parent), m_commands(commands), m_keys(commands.allKeys())
 {
     setObjectName(QStringLiteral("ShortcutsDialog"));
-    setWindowTitle(QStringLiteral("Keyboard Shortcuts"));
+    setWindowTitle(tr("Keyboard Shortcuts"));
 
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("commandList"));
     m_list->setColumnCount(2);
-    m_list->setHeaderLabels({QStringLiteral("Command"), QStringLiteral("Keys")});
+    m_list->setHeaderLabels({tr("Command"), tr("Keys")});
     m_list->setRootIsDecorated(false);
     m_list->setAllColumnsShowFocus(true);
     m_list->setUniformRowHeights(true);
@@ -44,15 +44,15 @@ ShortcutsDialog::ShortcutsDialog(const CommandKeys &commands, QWidget *parent)
     showKeys();
     m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 
-    auto *keyLabel = new QLabel(QStringLiteral("&Key:"), this);
+    auto *keyLabel = new QLabel(tr("&Key:"), this);
     m_capture = new KeyCapture(this);
     m_capture->setObjectName(QStringLiteral("keyCapture"));
     keyLabel->setBuddy(m_capture);
-    m_change = new QPushButton(QStringLiteral("C&hange"), this);
+    m_change = new QPushButton(tr("C&hange"), this);
     m_change->setObjectName(QStringLiteral("changeKey"));
-    m_add = new QPushButton(QStringLiteral("&Add"), this);
+    m_add = new QPushButton(tr("&Add"), this);
     m_add->setObjectName(QStringLiteral("addKey"));
-    m_clear = new QPushButton(QStringLiteral("C&lear"), this);
+    m_clear = new QPushButton(tr("C&lear"), this);
     m_clear->setObjectName(QStringLiteral("clearKeys"));
     for (QPushButton *b : {m_change, m_add, m_clear})
         b->setAutoDefault(false);
@@ -147,10 +147,11 @@ void ShortcutsDialog::noteCaptured()
     for (auto it = m_keys.cbegin(); it != m_keys.cend() && !key.isEmpty(); ++it)
         if (it.key() != chosen() && it.value().contains(key))
             holder = it.key();
+    //: %1 is a key, %2 the command that has it
+    const QString taken = tr("%1 is already the key of \"%2\".");
     m_note->setText(holder.isEmpty()
                         ? QString()
-                        : QStringLiteral("%1 is already the key of \"%2\".")
-                              .arg(key.toString(QKeySequence::NativeText), textOf(holder)));
+                        : taken.arg(key.toString(QKeySequence::NativeText), textOf(holder)));
 }
 
 void ShortcutsDialog::give(bool replace)
@@ -178,8 +179,9 @@ void ShortcutsDialog::give(bool replace)
 
 bool ShortcutsDialog::takeFrom(const QString &holder, const QString &name, const QKeySequence &key)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Keyboard Shortcuts"),
-                    QStringLiteral("%1 is already the key of \"%2\". Which command keeps it?")
+    QMessageBox box(QMessageBox::Question, tr("Keyboard Shortcuts"),
+                    //: %1 is a key, %2 the command that has it; the buttons name the two commands
+                    tr("%1 is already the key of \"%2\". Which command keeps it?")
                         .arg(key.toString(QKeySequence::NativeText), textOf(holder)),
                     QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("keyClash"));

@@ -622,6 +622,10 @@
         <source>&amp;Reading</source>
         <translation>&amp;Lesen</translation>
     </message>
+    <message>
+        <source>&amp;Click to Turn Pages</source>
+        <translation>Per Klick &amp;umblättern</translation>
+    </message>
 </context>
 <context>
     <name>ReadingView</name>
@@ -636,6 +640,47 @@
     <message>
         <source>Scale: %1%</source>
         <translation>Maß: %1%</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Taste:</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation>Ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of &quot;%2&quot;.</source>
+        <extracomment>%1 is a key, %2 the command that has it</extracomment>
+        <translation>%1 ist bereits die Taste von „%2“.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of &quot;%2&quot;. Which command keeps it?</source>
+        <extracomment>%1 is a key, %2 the command that has it; the buttons name the two commands</extracomment>
+        <translation>%1 ist bereits die Taste von „%2“. Welcher Befehl behält sie?</translation>
     </message>
 </context>
 <context>
@@ -896,6 +941,73 @@
     <message>
         <source>Page X/X</source>
         <translation>Seite X/X</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts...</source>
+        <translation>&amp;Tastenkürzel...</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation>Erste Seite</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation>Letzte Seite</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Leave Fullscreen</source>
+        <translation>Vollbild verlassen</translation>
+    </message>
+    <message>
+        <source>Add Bookmark</source>
+        <translation>Lesezeichen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Read On</source>
+        <extracomment>Command (Space): scrolls on through the page, then turns to the next</extracomment>
+        <translation>Weiterlesen</translation>
+    </message>
+    <message>
+        <source>Read Back</source>
+        <extracomment>Command (Shift+Space): scrolls back through the page, then turns to the previous</extracomment>
+        <translation>Zurücklesen</translation>
+    </message>
+    <message>
+        <source>Larger Scale</source>
+        <translation>Größerer Maßstab</translation>
+    </message>
+    <message>
+        <source>Smaller Scale</source>
+        <translation>Kleinerer Maßstab</translation>
+    </message>
+    <message>
+        <source>Help Contents</source>
+        <translation>Hilfe-Inhalt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Command: closes the window</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The keys could not be saved.</source>
+        <translation>Die Tasten konnten nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

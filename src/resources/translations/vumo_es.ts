@@ -622,6 +622,10 @@
         <source>&amp;Reading</source>
         <translation>&amp;Lectura</translation>
     </message>
+    <message>
+        <source>&amp;Click to Turn Pages</source>
+        <translation>Pasar páginas con c&amp;lic</translation>
+    </message>
 </context>
 <context>
     <name>ReadingView</name>
@@ -636,6 +640,47 @@
     <message>
         <source>Scale: %1%</source>
         <translation>Esc.: %1%</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Tecla:</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation>&amp;Cambiar</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of &quot;%2&quot;.</source>
+        <extracomment>%1 is a key, %2 the command that has it</extracomment>
+        <translation>%1 ya es la tecla de «%2».</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of &quot;%2&quot;. Which command keeps it?</source>
+        <extracomment>%1 is a key, %2 the command that has it; the buttons name the two commands</extracomment>
+        <translation>%1 ya es la tecla de «%2». ¿Qué orden la conserva?</translation>
     </message>
 </context>
 <context>
@@ -896,6 +941,73 @@
     <message>
         <source>Page X/X</source>
         <translation>Página X/X</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts...</source>
+        <translation>Atajos de &amp;teclado...</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Leave Fullscreen</source>
+        <translation>Salir de pantalla completa</translation>
+    </message>
+    <message>
+        <source>Add Bookmark</source>
+        <translation>Añadir marcador</translation>
+    </message>
+    <message>
+        <source>Read On</source>
+        <extracomment>Command (Space): scrolls on through the page, then turns to the next</extracomment>
+        <translation>Seguir leyendo</translation>
+    </message>
+    <message>
+        <source>Read Back</source>
+        <extracomment>Command (Shift+Space): scrolls back through the page, then turns to the previous</extracomment>
+        <translation>Leer hacia atrás</translation>
+    </message>
+    <message>
+        <source>Larger Scale</source>
+        <translation>Escala mayor</translation>
+    </message>
+    <message>
+        <source>Smaller Scale</source>
+        <translation>Escala menor</translation>
+    </message>
+    <message>
+        <source>Help Contents</source>
+        <translation>Contenido de la ayuda</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Command: closes the window</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The keys could not be saved.</source>
+        <translation>No se pudieron guardar las teclas.</translation>
     </message>
 </context>
 <context>

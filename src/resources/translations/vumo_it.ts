@@ -622,6 +622,10 @@
         <source>&amp;Reading</source>
         <translation>&amp;Lettura</translation>
     </message>
+    <message>
+        <source>&amp;Click to Turn Pages</source>
+        <translation>Clic per &amp;girare le pagine</translation>
+    </message>
 </context>
 <context>
     <name>ReadingView</name>
@@ -636,6 +640,47 @@
     <message>
         <source>Scale: %1%</source>
         <translation>Scala: %1%</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Tasto:</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation>&amp;Cambia</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>A&amp;ggiungi</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Svuota</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of &quot;%2&quot;.</source>
+        <extracomment>%1 is a key, %2 the command that has it</extracomment>
+        <translation>%1 è già il tasto di «%2».</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of &quot;%2&quot;. Which command keeps it?</source>
+        <extracomment>%1 is a key, %2 the command that has it; the buttons name the two commands</extracomment>
+        <translation>%1 è già il tasto di «%2». Quale comando lo mantiene?</translation>
     </message>
 </context>
 <context>
@@ -896,6 +941,73 @@
     <message>
         <source>Page X/X</source>
         <translation>Pagina X/X</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts...</source>
+        <translation>Scorciatoie da &amp;tastiera...</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation>Prima pagina</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Pagina precedente</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Pagina successiva</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation>Ultima pagina</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Apri cartella</translation>
+    </message>
+    <message>
+        <source>Leave Fullscreen</source>
+        <translation>Esci da schermo intero</translation>
+    </message>
+    <message>
+        <source>Add Bookmark</source>
+        <translation>Aggiungi segnalibro</translation>
+    </message>
+    <message>
+        <source>Read On</source>
+        <extracomment>Command (Space): scrolls on through the page, then turns to the next</extracomment>
+        <translation>Continua a leggere</translation>
+    </message>
+    <message>
+        <source>Read Back</source>
+        <extracomment>Command (Shift+Space): scrolls back through the page, then turns to the previous</extracomment>
+        <translation>Leggi indietro</translation>
+    </message>
+    <message>
+        <source>Larger Scale</source>
+        <translation>Scala maggiore</translation>
+    </message>
+    <message>
+        <source>Smaller Scale</source>
+        <translation>Scala minore</translation>
+    </message>
+    <message>
+        <source>Help Contents</source>
+        <translation>Sommario della guida</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Command: closes the window</extracomment>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>The keys could not be saved.</source>
+        <translation>Impossibile salvare i tasti.</translation>
     </message>
 </context>
 <context>

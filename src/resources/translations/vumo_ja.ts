@@ -622,6 +622,10 @@
         <source>&amp;Reading</source>
         <translation>閲覧(&amp;R)</translation>
     </message>
+    <message>
+        <source>&amp;Click to Turn Pages</source>
+        <translation>クリックでページをめくる(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>ReadingView</name>
@@ -636,6 +640,47 @@
     <message>
         <source>Scale: %1%</source>
         <translation>倍率: %1%</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>キーボードショートカット</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>コマンド</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>キー(&amp;K):</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation>変更(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>追加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>クリア(&amp;L)</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of &quot;%2&quot;.</source>
+        <extracomment>%1 is a key, %2 the command that has it</extracomment>
+        <translation>%1 はすでに「%2」のキーです。</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of &quot;%2&quot;. Which command keeps it?</source>
+        <extracomment>%1 is a key, %2 the command that has it; the buttons name the two commands</extracomment>
+        <translation>%1 はすでに「%2」のキーです。どちらのコマンドに割り当てますか?</translation>
     </message>
 </context>
 <context>
@@ -896,6 +941,73 @@
     <message>
         <source>Page X/X</source>
         <translation>ページ X/X</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts...</source>
+        <translation>キーボードショートカット(&amp;K)...</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation>最初のページ</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>前のページ</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>次のページ</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation>最後のページ</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Leave Fullscreen</source>
+        <translation>全画面表示を終了</translation>
+    </message>
+    <message>
+        <source>Add Bookmark</source>
+        <translation>しおりを追加</translation>
+    </message>
+    <message>
+        <source>Read On</source>
+        <extracomment>Command (Space): scrolls on through the page, then turns to the next</extracomment>
+        <translation>先を読む</translation>
+    </message>
+    <message>
+        <source>Read Back</source>
+        <extracomment>Command (Shift+Space): scrolls back through the page, then turns to the previous</extracomment>
+        <translation>前に戻って読む</translation>
+    </message>
+    <message>
+        <source>Larger Scale</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Smaller Scale</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Help Contents</source>
+        <translation>ヘルプの目次</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Command: closes the window</extracomment>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>The keys could not be saved.</source>
+        <translation>キーを保存できませんでした。</translation>
     </message>
 </context>
 <context>

@@ -622,6 +622,10 @@
         <source>&amp;Reading</source>
         <translation>&amp;Czytanie</translation>
     </message>
+    <message>
+        <source>&amp;Click to Turn Pages</source>
+        <translation>Przewracaj s&amp;trony kliknięciem</translation>
+    </message>
 </context>
 <context>
     <name>ReadingView</name>
@@ -636,6 +640,47 @@
     <message>
         <source>Scale: %1%</source>
         <translation>Skala %1%</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Polecenie</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Klawisz:</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation>&amp;Zmień</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Dodaj</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Wyczyść</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of &quot;%2&quot;.</source>
+        <extracomment>%1 is a key, %2 the command that has it</extracomment>
+        <translation>%1 jest już klawiszem polecenia „%2”.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of &quot;%2&quot;. Which command keeps it?</source>
+        <extracomment>%1 is a key, %2 the command that has it; the buttons name the two commands</extracomment>
+        <translation>%1 jest już klawiszem polecenia „%2”. Które polecenie ma go zachować?</translation>
     </message>
 </context>
 <context>
@@ -896,6 +941,73 @@
     <message>
         <source>Page X/X</source>
         <translation>Strona X/X</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts...</source>
+        <translation>&amp;Skróty klawiszowe...</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation>Pierwsza strona</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Poprzednia strona</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Następna strona</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation>Ostatnia strona</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Otwórz plik</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Otwórz katalog</translation>
+    </message>
+    <message>
+        <source>Leave Fullscreen</source>
+        <translation>Opuść pełny ekran</translation>
+    </message>
+    <message>
+        <source>Add Bookmark</source>
+        <translation>Dodaj zakładkę</translation>
+    </message>
+    <message>
+        <source>Read On</source>
+        <extracomment>Command (Space): scrolls on through the page, then turns to the next</extracomment>
+        <translation>Czytaj dalej</translation>
+    </message>
+    <message>
+        <source>Read Back</source>
+        <extracomment>Command (Shift+Space): scrolls back through the page, then turns to the previous</extracomment>
+        <translation>Czytaj wstecz</translation>
+    </message>
+    <message>
+        <source>Larger Scale</source>
+        <translation>Większa skala</translation>
+    </message>
+    <message>
+        <source>Smaller Scale</source>
+        <translation>Mniejsza skala</translation>
+    </message>
+    <message>
+        <source>Help Contents</source>
+        <translation>Spis treści pomocy</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Command: closes the window</extracomment>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>The keys could not be saved.</source>
+        <translation>Nie można zapisać klawiszy.</translation>
     </message>
 </context>
 <context>

@@ -622,6 +622,10 @@
         <source>&amp;Reading</source>
         <translation>阅读(&amp;R)</translation>
     </message>
+    <message>
+        <source>&amp;Click to Turn Pages</source>
+        <translation>单击翻页(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>ReadingView</name>
@@ -636,6 +640,47 @@
     <message>
         <source>Scale: %1%</source>
         <translation>缩放：%1%</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>键盘快捷键</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>按键(&amp;K):</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation>更改(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>添加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>清除(&amp;L)</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of &quot;%2&quot;.</source>
+        <extracomment>%1 is a key, %2 the command that has it</extracomment>
+        <translation>%1 已是“%2”的按键。</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of &quot;%2&quot;. Which command keeps it?</source>
+        <extracomment>%1 is a key, %2 the command that has it; the buttons name the two commands</extracomment>
+        <translation>%1 已是“%2”的按键。由哪个命令保留它？</translation>
     </message>
 </context>
 <context>
@@ -896,6 +941,73 @@
     <message>
         <source>Page X/X</source>
         <translation>第 X/X 页</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts...</source>
+        <translation>键盘快捷键(&amp;K)...</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation>第一页</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation>最后一页</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Leave Fullscreen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Add Bookmark</source>
+        <translation>添加书签</translation>
+    </message>
+    <message>
+        <source>Read On</source>
+        <extracomment>Command (Space): scrolls on through the page, then turns to the next</extracomment>
+        <translation>继续阅读</translation>
+    </message>
+    <message>
+        <source>Read Back</source>
+        <extracomment>Command (Shift+Space): scrolls back through the page, then turns to the previous</extracomment>
+        <translation>往回阅读</translation>
+    </message>
+    <message>
+        <source>Larger Scale</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Smaller Scale</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Help Contents</source>
+        <translation>帮助目录</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Command: closes the window</extracomment>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>The keys could not be saved.</source>
+        <translation>无法保存按键。</translation>
     </message>
 </context>
 <context>
