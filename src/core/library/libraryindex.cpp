@@ -3,6 +3,7 @@
 #include "core/base/statefile.h"
 #include "core/base/userfolders.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -132,8 +133,10 @@ LibraryIndex::LibraryIndex(const QString &file) : m_file(file)
         QFile::remove(file + QStringLiteral("-wal"));
         QFile::remove(file + QStringLiteral("-shm"));
         if (QFile::rename(file, aside) && openFile(file, true) && migrate()) {
-            m_message = QStringLiteral("The library index was damaged. It was moved to %1 and "
-                                       "the library is rebuilt from its folders: scan them again.")
+            m_message = QCoreApplication::translate(
+                            "LibraryIndex",
+                            "The library index was damaged. It was moved to %1 and the library "
+                            "is rebuilt from its folders: scan them again.")
                             .arg(aside);
             begin();
             const QJsonArray folders = ReadStateList(FolderListOf(file));
@@ -154,8 +157,11 @@ LibraryIndex::LibraryIndex(const QString &file) : m_file(file)
         m_readOnly = false;
         migrate();
         m_readOnly = true;
-        m_message = QStringLiteral("The library index %1 cannot be opened or created. "
-                                   "The library is empty and nothing is kept.").arg(file);
+        m_message = QCoreApplication::translate("LibraryIndex",
+                                                "The library index %1 cannot be opened or "
+                                                "created. The library is empty and nothing is "
+                                                "kept.")
+                        .arg(file);
     }
 }
 
@@ -195,9 +201,11 @@ bool LibraryIndex::openFile(const QString &file, bool create)
         return false;
     }
     m_readOnly = true;
-    m_message = QStringLiteral("The library index %1 cannot be written. The library can be "
-                               "browsed, but nothing is added, scanned or marked.")
-                    .arg(file);
+    m_message =
+        QCoreApplication::translate("LibraryIndex", "The library index %1 cannot be written. The "
+                                                    "library can be browsed, but nothing is added, "
+                                                    "scanned or marked.")
+            .arg(file);
     return true;
 }
 
@@ -209,8 +217,8 @@ bool LibraryIndex::migrate()
     int at = int(version.integer(0));
     if (at > kSchemaVersion) {
         m_readOnly = true;
-        m_message = QStringLiteral("The library index was written by a newer version; it is "
-                                   "only read.");
+        m_message = QCoreApplication::translate(
+            "LibraryIndex", "The library index was written by a newer version; it is only read.");
         return true;
     }
     if (at == kSchemaVersion)

@@ -36,7 +36,9 @@ public:
 
     bool isOpen() const { return m_db != nullptr; }
     bool readOnly() const { return m_readOnly; }
-    // What the user is told about the opening ("" when all went well).
+    // What the user is told about the opening ("" when all went well), in
+    // the language installed: the window's; vumo-library installs none and
+    // prints it in English.
     const QString &message() const { return m_message; }
     const QString &file() const { return m_file; }
     QString lastError() const;

@@ -76,9 +76,11 @@ void CoverDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
 
     QString caption = index.data().toString();
     if (book.state == LibraryBook::State::Missing)
-        caption = QStringLiteral("(missing) ") + caption;
+        //: A book's caption under its cover when its file is gone; %1 is its name
+        caption = tr("(missing) %1").arg(caption);
     else if (book.state == LibraryBook::State::Unreadable)
-        caption = QStringLiteral("(unreadable) ") + caption;
+        //: A book's caption under its cover when its file cannot be read; %1 is its name
+        caption = tr("(unreadable) %1").arg(caption);
     else if (record->read())
         caption = QStringLiteral("\u2713 ") + caption;
     p->setPen(pal.color((option.state & QStyle::State_Selected) ? QPalette::HighlightedText

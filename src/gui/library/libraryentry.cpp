@@ -7,7 +7,7 @@ LibraryEntry::LibraryEntry(QMenu *openMenu, LibraryWindow::Parts parts,
                            std::function<void(const QString &, bool)> open, QWidget *owner)
     : QObject(owner), m_parts(std::move(parts)), m_open(std::move(open)), m_owner(owner)
 {
-    m_action = openMenu->addAction(QStringLiteral("&Library..."));
+    m_action = openMenu->addAction(tr("&Library..."));
     m_action->setObjectName(QStringLiteral("Library1"));
     connect(m_action, &QAction::triggered, this, &LibraryEntry::show);
 }

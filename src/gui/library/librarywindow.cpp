@@ -30,25 +30,38 @@ QString DetailsText(const LibraryRecord &r)
     QStringList lines{QFileInfo(b.path).fileName()};
     const auto add = [&lines](const QString &name, const QString &value) {
         if (!value.isEmpty())
-            lines << name + QStringLiteral(": ") + value;
+            //: A line of the details pane: %1 is what it tells (Series, Pages...), %2 its value
+            lines << LibraryWindow::tr("%1: %2").arg(name, value);
     };
     const auto number = [](int value) { return value > 0 ? QString::number(value) : QString(); };
-    add(QStringLiteral("Series"), b.info.series);
-    add(QStringLiteral("Number"), b.info.number);
-    add(QStringLiteral("Volume"), number(b.info.volume));
-    add(QStringLiteral("Title"), b.info.title);
-    add(QStringLiteral("Writer"), b.info.writer);
-    add(QStringLiteral("Penciller"), b.info.penciller);
-    add(QStringLiteral("Year"), number(b.info.year));
-    add(QStringLiteral("Manga"), b.info.manga);
-    add(QStringLiteral("Pages"), number(b.pages));
+    //: Details pane: the series the book belongs to
+    add(LibraryWindow::tr("Series"), b.info.series);
+    //: Details pane: the book's number in its series
+    add(LibraryWindow::tr("Number"), b.info.number);
+    //: Details pane: the volume of the series
+    add(LibraryWindow::tr("Volume"), number(b.info.volume));
+    add(LibraryWindow::tr("Title"), b.info.title);
+    add(LibraryWindow::tr("Writer"), b.info.writer);
+    //: Details pane: who drew the pages in pencil
+    add(LibraryWindow::tr("Penciller"), b.info.penciller);
+    add(LibraryWindow::tr("Year"), number(b.info.year));
+    //: Details pane: whether the book is a manga (its value as the book gives it: Yes, No...)
+    add(LibraryWindow::tr("Manga"), b.info.manga);
+    //: Details pane: how many pages the book has
+    add(LibraryWindow::tr("Pages"), number(b.pages));
     if (r.page >= 0)
-        add(QStringLiteral("Left at page"), QString::number(r.page + 1));
-    add(QStringLiteral("State"), r.read() ? QStringLiteral("read") : QStringLiteral("unread"));
+        add(LibraryWindow::tr("Left at page"), QString::number(r.page + 1));
+    //: Details pane: read or unread
+    add(LibraryWindow::tr("State"),
+        r.read() ? LibraryWindow::tr("read") : LibraryWindow::tr("unread"));
     if (b.state != LibraryBook::State::Present)
-        add(QStringLiteral("File"), QString::fromLatin1(StateName(b.state)));
-    add(QStringLiteral("Kind"), b.kind);
-    add(QStringLiteral("Path"), b.path);
+        //: Details pane: the book's file is missing or unreadable
+        add(LibraryWindow::tr("File"), b.state == LibraryBook::State::Missing
+                                           ? LibraryWindow::tr("missing")
+                                           : LibraryWindow::tr("unreadable"));
+    //: Details pane: the kind of book (CBZ, PDF, FOLDER...)
+    add(LibraryWindow::tr("Kind"), b.kind);
+    add(LibraryWindow::tr("Path"), b.path);
     if (!b.info.summary.isEmpty())
         lines << QString() << b.info.summary;
     return lines.join(QLatin1Char('\n'));
@@ -61,21 +74,24 @@ LibraryWindow::LibraryWindow(Parts parts, QWidget *parent)
       m_index(std::make_unique<LibraryIndex>(m_parts.indexFile))
 {
     setObjectName(QStringLiteral("frmLibrary"));
-    setWindowTitle(QStringLiteral("Vumo - Library"));
+    setWindowTitle(tr("Vumo - Library"));
     resize(980, 680);
 
-    auto *addButton = new QPushButton(QStringLiteral("Add Folder..."), this);
-    m_rescan = new QPushButton(QStringLiteral("Rescan"), this);
-    auto *readButton = new QPushButton(QStringLiteral("Mark as Read"), this);
-    auto *unreadButton = new QPushButton(QStringLiteral("Mark as Unread"), this);
-    auto *forgetButton = new QPushButton(QStringLiteral("Forget Missing Books"), this);
+    auto *addButton = new QPushButton(tr("Add Folder..."), this);
+    m_rescan = new QPushButton(tr("Rescan"), this);
+    auto *readButton = new QPushButton(tr("Mark as Read"), this);
+    auto *unreadButton = new QPushButton(tr("Mark as Unread"), this);
+    auto *forgetButton = new QPushButton(tr("Forget Missing Books"), this);
     m_group = new QComboBox(this);
-    m_group->addItems({QStringLiteral("By Folder"), QStringLiteral("By Series")});
+    //: How the books are grouped
+    m_group->addItems({tr("By Folder"), tr("By Series")});
     m_sort = new QComboBox(this);
-    m_sort->addItems({QStringLiteral("Name"), QStringLiteral("Series Order"),
-                      QStringLiteral("Last Read"), QStringLiteral("Added")});
+    //: How the books are sorted: by name, by their order in the series, by when
+    //: they were last read, by when they were added to the library
+    m_sort->addItems({tr("Name"), tr("Series Order"), tr("Last Read"), tr("Added")});
     m_search = new QLineEdit(this);
-    m_search->setPlaceholderText(QStringLiteral("Search"));
+    //: The search field's placeholder
+    m_search->setPlaceholderText(tr("Search"));
     m_search->setClearButtonEnabled(true);
 
     auto *top = new QHBoxLayout;
@@ -126,7 +142,7 @@ LibraryWindow::LibraryWindow(Parts parts, QWidget *parent)
     connect(forgetButton, &QPushButton::clicked, this, &LibraryWindow::forgetMissing);
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_model->setFilter(text.trimmed());
-        m_count->setText(QStringLiteral("%1 books").arg(m_model->bookCount()));
+        m_count->setText(tr("%1 books").arg(m_model->bookCount()));
     });
     connect(m_group, &QComboBox::currentIndexChanged, this, [this](int i) {
         m_model->setGroup(i == 1 ? LibraryModel::Group::Series : LibraryModel::Group::Folder);
@@ -183,7 +199,7 @@ void LibraryWindow::reload()
 {
     const ReadingPlaces places(m_parts.placesFile);
     m_model->setRecords(JoinPlaces(m_index->books(), places.all()), places.recentFirst());
-    m_count->setText(QStringLiteral("%1 books").arg(m_model->bookCount()));
+    m_count->setText(tr("%1 books").arg(m_model->bookCount()));
 }
 
 void LibraryWindow::watchFolders()
@@ -223,7 +239,7 @@ void LibraryWindow::rescan()
     m_progress->setRange(0, 0);
     m_progress->setVisible(true);
     m_rescan->setEnabled(false);
-    m_count->setText(QStringLiteral("Scanning..."));
+    m_count->setText(tr("Scanning..."));
     QPointer<LibraryWindow> self(this);
     m_scan.setFuture(QtConcurrent::run(
         [self, stop = m_stop, file = m_parts.indexFile, placesFile = m_parts.placesFile,
@@ -242,8 +258,7 @@ void LibraryWindow::rescan()
                             return;
                         self->m_progress->setRange(0, std::max(total, 1));
                         self->m_progress->setValue(done);
-                        self->m_count->setText(
-                            QStringLiteral("Scanning: %1 of %2 books").arg(done).arg(total));
+                        self->m_count->setText(tr("Scanning: %1 of %2 books").arg(done).arg(total));
                     },
                     Qt::QueuedConnection);
             };
@@ -258,8 +273,7 @@ void LibraryWindow::scanEnded()
     reload();
     const ScanCounts counts = m_scan.result();
     if (counts.failed && m_parts.prompter)
-        m_parts.prompter->showError(this, QStringLiteral("The library index could not be "
-                                                         "written."));
+        m_parts.prompter->showError(this, tr("The library index could not be written."));
     emit scanFinished();
     if (std::exchange(m_rescanAgain, false))
         rescan();

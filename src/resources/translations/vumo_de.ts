@@ -369,6 +369,19 @@
     </message>
 </context>
 <context>
+    <name>CoverDelegate</name>
+    <message>
+        <source>(missing) %1</source>
+        <extracomment>A book&apos;s caption under its cover when its file is gone; %1 is its name</extracomment>
+        <translation>(fehlt) %1</translation>
+    </message>
+    <message>
+        <source>(unreadable) %1</source>
+        <extracomment>A book&apos;s caption under its cover when its file cannot be read; %1 is its name</extracomment>
+        <translation>(unlesbar) %1</translation>
+    </message>
+</context>
+<context>
     <name>Effects</name>
     <message>
         <source>Darkness</source>
@@ -486,6 +499,192 @@
         <source>System</source>
         <extracomment>Follow the language of the desktop session</extracomment>
         <translation>System</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryEntry</name>
+    <message>
+        <source>&amp;Library...</source>
+        <translation>&amp;Bibliothek...</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryIndex</name>
+    <message>
+        <source>The library index was damaged. It was moved to %1 and the library is rebuilt from its folders: scan them again.</source>
+        <translation>Der Bibliotheksindex war beschädigt. Er wurde nach %1 verschoben, und die Bibliothek wird aus ihren Ordnern neu aufgebaut: Durchsuchen Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>The library index %1 cannot be opened or created. The library is empty and nothing is kept.</source>
+        <translation>Der Bibliotheksindex %1 kann weder geöffnet noch angelegt werden. Die Bibliothek ist leer, und nichts wird gespeichert.</translation>
+    </message>
+    <message>
+        <source>The library index %1 cannot be written. The library can be browsed, but nothing is added, scanned or marked.</source>
+        <translation>Der Bibliotheksindex %1 kann nicht geschrieben werden. Die Bibliothek kann durchgesehen werden, aber nichts wird hinzugefügt, durchsucht oder markiert.</translation>
+    </message>
+    <message>
+        <source>The library index was written by a newer version; it is only read.</source>
+        <translation>Der Bibliotheksindex wurde von einer neueren Version geschrieben; er wird nur gelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the details pane: %1 is what it tells (Series, Pages...), %2 its value</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <extracomment>Details pane: the series the book belongs to</extracomment>
+        <translation>Reihe</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <extracomment>Details pane: the book&apos;s number in its series</extracomment>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <extracomment>Details pane: the volume of the series</extracomment>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Writer</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Penciller</source>
+        <extracomment>Details pane: who drew the pages in pencil</extracomment>
+        <translation>Zeichner</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Manga</source>
+        <extracomment>Details pane: whether the book is a manga (its value as the book gives it: Yes, No...)</extracomment>
+        <translation>Manga</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <extracomment>Details pane: how many pages the book has</extracomment>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Left at page</source>
+        <translation>Zuletzt auf Seite</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <extracomment>Details pane: read or unread</extracomment>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>gelesen</translation>
+    </message>
+    <message>
+        <source>unread</source>
+        <translation>ungelesen</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <extracomment>Details pane: the book&apos;s file is missing or unreadable</extracomment>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>unlesbar</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <extracomment>Details pane: the kind of book (CBZ, PDF, FOLDER...)</extracomment>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Vumo - Library</source>
+        <translation>Vumo - Bibliothek</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation>Ordner hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Neu durchsuchen</translation>
+    </message>
+    <message>
+        <source>Mark as Read</source>
+        <translation>Als gelesen markieren</translation>
+    </message>
+    <message>
+        <source>Mark as Unread</source>
+        <translation>Als ungelesen markieren</translation>
+    </message>
+    <message>
+        <source>Forget Missing Books</source>
+        <translation>Fehlende Bücher vergessen</translation>
+    </message>
+    <message>
+        <source>By Folder</source>
+        <extracomment>How the books are grouped</extracomment>
+        <translation>Nach Ordner</translation>
+    </message>
+    <message>
+        <source>By Series</source>
+        <translation>Nach Reihe</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>How the books are sorted: by name, by their order in the series, by when they were last read, by when they were added to the library</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Series Order</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Last Read</source>
+        <translation>Zuletzt gelesen</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <extracomment>The search field&apos;s placeholder</extracomment>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>%1 books</source>
+        <translation>%1 Bücher</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Scanning: %1 of %2 books</source>
+        <translation>Durchsuchen: %1 von %2 Büchern</translation>
+    </message>
+    <message>
+        <source>The library index could not be written.</source>
+        <translation>Der Bibliotheksindex konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -369,6 +369,19 @@
     </message>
 </context>
 <context>
+    <name>CoverDelegate</name>
+    <message>
+        <source>(missing) %1</source>
+        <extracomment>A book&apos;s caption under its cover when its file is gone; %1 is its name</extracomment>
+        <translation>(falta) %1</translation>
+    </message>
+    <message>
+        <source>(unreadable) %1</source>
+        <extracomment>A book&apos;s caption under its cover when its file cannot be read; %1 is its name</extracomment>
+        <translation>(ilegible) %1</translation>
+    </message>
+</context>
+<context>
     <name>Effects</name>
     <message>
         <source>Darkness</source>
@@ -486,6 +499,192 @@
         <source>System</source>
         <extracomment>Follow the language of the desktop session</extracomment>
         <translation>Sistema</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryEntry</name>
+    <message>
+        <source>&amp;Library...</source>
+        <translation>&amp;Biblioteca...</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryIndex</name>
+    <message>
+        <source>The library index was damaged. It was moved to %1 and the library is rebuilt from its folders: scan them again.</source>
+        <translation>El índice de la biblioteca estaba dañado. Se movió a %1 y la biblioteca se reconstruye a partir de sus carpetas: vuelva a analizarlas.</translation>
+    </message>
+    <message>
+        <source>The library index %1 cannot be opened or created. The library is empty and nothing is kept.</source>
+        <translation>El índice de la biblioteca %1 no se puede abrir ni crear. La biblioteca está vacía y no se guarda nada.</translation>
+    </message>
+    <message>
+        <source>The library index %1 cannot be written. The library can be browsed, but nothing is added, scanned or marked.</source>
+        <translation>El índice de la biblioteca %1 no se puede escribir. La biblioteca se puede explorar, pero no se añade, analiza ni marca nada.</translation>
+    </message>
+    <message>
+        <source>The library index was written by a newer version; it is only read.</source>
+        <translation>El índice de la biblioteca lo escribió una versión más reciente; solo se lee.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the details pane: %1 is what it tells (Series, Pages...), %2 its value</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <extracomment>Details pane: the series the book belongs to</extracomment>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <extracomment>Details pane: the book&apos;s number in its series</extracomment>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <extracomment>Details pane: the volume of the series</extracomment>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Writer</source>
+        <translation>Guionista</translation>
+    </message>
+    <message>
+        <source>Penciller</source>
+        <extracomment>Details pane: who drew the pages in pencil</extracomment>
+        <translation>Dibujante</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Manga</source>
+        <extracomment>Details pane: whether the book is a manga (its value as the book gives it: Yes, No...)</extracomment>
+        <translation>Manga</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <extracomment>Details pane: how many pages the book has</extracomment>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Left at page</source>
+        <translation>Dejado en la página</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <extracomment>Details pane: read or unread</extracomment>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>leído</translation>
+    </message>
+    <message>
+        <source>unread</source>
+        <translation>no leído</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <extracomment>Details pane: the book&apos;s file is missing or unreadable</extracomment>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>falta</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>ilegible</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <extracomment>Details pane: the kind of book (CBZ, PDF, FOLDER...)</extracomment>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Vumo - Library</source>
+        <translation>Vumo - Biblioteca</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation>Añadir carpeta...</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Volver a analizar</translation>
+    </message>
+    <message>
+        <source>Mark as Read</source>
+        <translation>Marcar como leído</translation>
+    </message>
+    <message>
+        <source>Mark as Unread</source>
+        <translation>Marcar como no leído</translation>
+    </message>
+    <message>
+        <source>Forget Missing Books</source>
+        <translation>Olvidar los libros que faltan</translation>
+    </message>
+    <message>
+        <source>By Folder</source>
+        <extracomment>How the books are grouped</extracomment>
+        <translation>Por carpeta</translation>
+    </message>
+    <message>
+        <source>By Series</source>
+        <translation>Por serie</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>How the books are sorted: by name, by their order in the series, by when they were last read, by when they were added to the library</extracomment>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Series Order</source>
+        <translation>Orden de la serie</translation>
+    </message>
+    <message>
+        <source>Last Read</source>
+        <translation>Última lectura</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Fecha de adición</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <extracomment>The search field&apos;s placeholder</extracomment>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>%1 books</source>
+        <translation>%1 libros</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Analizando...</translation>
+    </message>
+    <message>
+        <source>Scanning: %1 of %2 books</source>
+        <translation>Analizando: %1 de %2 libros</translation>
+    </message>
+    <message>
+        <source>The library index could not be written.</source>
+        <translation>No se pudo escribir el índice de la biblioteca.</translation>
     </message>
 </context>
 <context>

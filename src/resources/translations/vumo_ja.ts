@@ -369,6 +369,19 @@
     </message>
 </context>
 <context>
+    <name>CoverDelegate</name>
+    <message>
+        <source>(missing) %1</source>
+        <extracomment>A book&apos;s caption under its cover when its file is gone; %1 is its name</extracomment>
+        <translation>(見つかりません) %1</translation>
+    </message>
+    <message>
+        <source>(unreadable) %1</source>
+        <extracomment>A book&apos;s caption under its cover when its file cannot be read; %1 is its name</extracomment>
+        <translation>(読み取れません) %1</translation>
+    </message>
+</context>
+<context>
     <name>Effects</name>
     <message>
         <source>Darkness</source>
@@ -486,6 +499,192 @@
         <source>System</source>
         <extracomment>Follow the language of the desktop session</extracomment>
         <translation>システム</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryEntry</name>
+    <message>
+        <source>&amp;Library...</source>
+        <translation>ライブラリ(&amp;L)...</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryIndex</name>
+    <message>
+        <source>The library index was damaged. It was moved to %1 and the library is rebuilt from its folders: scan them again.</source>
+        <translation>ライブラリの索引が壊れていました。%1 に移動し、ライブラリをそのフォルダーから作り直します。フォルダーをもう一度スキャンしてください。</translation>
+    </message>
+    <message>
+        <source>The library index %1 cannot be opened or created. The library is empty and nothing is kept.</source>
+        <translation>ライブラリの索引 %1 を開くことも作成することもできません。ライブラリは空で、何も保存されません。</translation>
+    </message>
+    <message>
+        <source>The library index %1 cannot be written. The library can be browsed, but nothing is added, scanned or marked.</source>
+        <translation>ライブラリの索引 %1 に書き込めません。ライブラリは閲覧できますが、追加、スキャン、マークはできません。</translation>
+    </message>
+    <message>
+        <source>The library index was written by a newer version; it is only read.</source>
+        <translation>ライブラリの索引は新しいバージョンで書き込まれたため、読み取り専用で開きます。</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the details pane: %1 is what it tells (Series, Pages...), %2 its value</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <extracomment>Details pane: the series the book belongs to</extracomment>
+        <translation>シリーズ</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <extracomment>Details pane: the book&apos;s number in its series</extracomment>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <extracomment>Details pane: the volume of the series</extracomment>
+        <translation>巻</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Writer</source>
+        <translation>作</translation>
+    </message>
+    <message>
+        <source>Penciller</source>
+        <extracomment>Details pane: who drew the pages in pencil</extracomment>
+        <translation>作画</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Manga</source>
+        <extracomment>Details pane: whether the book is a manga (its value as the book gives it: Yes, No...)</extracomment>
+        <translation>マンガ</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <extracomment>Details pane: how many pages the book has</extracomment>
+        <translation>ページ数</translation>
+    </message>
+    <message>
+        <source>Left at page</source>
+        <translation>中断したページ</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <extracomment>Details pane: read or unread</extracomment>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>既読</translation>
+    </message>
+    <message>
+        <source>unread</source>
+        <translation>未読</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <extracomment>Details pane: the book&apos;s file is missing or unreadable</extracomment>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>読み取れません</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <extracomment>Details pane: the kind of book (CBZ, PDF, FOLDER...)</extracomment>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>Vumo - Library</source>
+        <translation>Vumo - ライブラリ</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation>フォルダーを追加...</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>再スキャン</translation>
+    </message>
+    <message>
+        <source>Mark as Read</source>
+        <translation>既読にする</translation>
+    </message>
+    <message>
+        <source>Mark as Unread</source>
+        <translation>未読にする</translation>
+    </message>
+    <message>
+        <source>Forget Missing Books</source>
+        <translation>見つからないブックを削除</translation>
+    </message>
+    <message>
+        <source>By Folder</source>
+        <extracomment>How the books are grouped</extracomment>
+        <translation>フォルダー別</translation>
+    </message>
+    <message>
+        <source>By Series</source>
+        <translation>シリーズ別</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>How the books are sorted: by name, by their order in the series, by when they were last read, by when they were added to the library</extracomment>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Series Order</source>
+        <translation>シリーズ順</translation>
+    </message>
+    <message>
+        <source>Last Read</source>
+        <translation>最近読んだ順</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>追加日</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <extracomment>The search field&apos;s placeholder</extracomment>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>%1 books</source>
+        <translation>%1 冊</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>スキャン中...</translation>
+    </message>
+    <message>
+        <source>Scanning: %1 of %2 books</source>
+        <translation>スキャン中: %1 / %2 冊</translation>
+    </message>
+    <message>
+        <source>The library index could not be written.</source>
+        <translation>ライブラリの索引に書き込めませんでした。</translation>
     </message>
 </context>
 <context>

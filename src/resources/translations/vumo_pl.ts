@@ -369,6 +369,19 @@
     </message>
 </context>
 <context>
+    <name>CoverDelegate</name>
+    <message>
+        <source>(missing) %1</source>
+        <extracomment>A book&apos;s caption under its cover when its file is gone; %1 is its name</extracomment>
+        <translation>(brak) %1</translation>
+    </message>
+    <message>
+        <source>(unreadable) %1</source>
+        <extracomment>A book&apos;s caption under its cover when its file cannot be read; %1 is its name</extracomment>
+        <translation>(nieczytelna) %1</translation>
+    </message>
+</context>
+<context>
     <name>Effects</name>
     <message>
         <source>Darkness</source>
@@ -486,6 +499,192 @@
         <source>System</source>
         <extracomment>Follow the language of the desktop session</extracomment>
         <translation>Systemowy</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryEntry</name>
+    <message>
+        <source>&amp;Library...</source>
+        <translation>&amp;Biblioteka...</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryIndex</name>
+    <message>
+        <source>The library index was damaged. It was moved to %1 and the library is rebuilt from its folders: scan them again.</source>
+        <translation>Indeks biblioteki był uszkodzony. Przeniesiono go do %1, a biblioteka jest odbudowywana z jej folderów: przeszukaj je ponownie.</translation>
+    </message>
+    <message>
+        <source>The library index %1 cannot be opened or created. The library is empty and nothing is kept.</source>
+        <translation>Nie można otworzyć ani utworzyć indeksu biblioteki %1. Biblioteka jest pusta i nic nie jest zachowywane.</translation>
+    </message>
+    <message>
+        <source>The library index %1 cannot be written. The library can be browsed, but nothing is added, scanned or marked.</source>
+        <translation>Nie można zapisać indeksu biblioteki %1. Bibliotekę można przeglądać, ale nic nie jest dodawane, przeszukiwane ani oznaczane.</translation>
+    </message>
+    <message>
+        <source>The library index was written by a newer version; it is only read.</source>
+        <translation>Indeks biblioteki został zapisany przez nowszą wersję; jest tylko odczytywany.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the details pane: %1 is what it tells (Series, Pages...), %2 its value</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <extracomment>Details pane: the series the book belongs to</extracomment>
+        <translation>Seria</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <extracomment>Details pane: the book&apos;s number in its series</extracomment>
+        <translation>Numer</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <extracomment>Details pane: the volume of the series</extracomment>
+        <translation>Tom</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Tytuł</translation>
+    </message>
+    <message>
+        <source>Writer</source>
+        <translation>Scenarzysta</translation>
+    </message>
+    <message>
+        <source>Penciller</source>
+        <extracomment>Details pane: who drew the pages in pencil</extracomment>
+        <translation>Rysownik</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Rok</translation>
+    </message>
+    <message>
+        <source>Manga</source>
+        <extracomment>Details pane: whether the book is a manga (its value as the book gives it: Yes, No...)</extracomment>
+        <translation>Manga</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <extracomment>Details pane: how many pages the book has</extracomment>
+        <translation>Strony</translation>
+    </message>
+    <message>
+        <source>Left at page</source>
+        <translation>Przerwano na stronie</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <extracomment>Details pane: read or unread</extracomment>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>przeczytana</translation>
+    </message>
+    <message>
+        <source>unread</source>
+        <translation>nieprzeczytana</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <extracomment>Details pane: the book&apos;s file is missing or unreadable</extracomment>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>nieczytelny</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <extracomment>Details pane: the kind of book (CBZ, PDF, FOLDER...)</extracomment>
+        <translation>Rodzaj</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ścieżka</translation>
+    </message>
+    <message>
+        <source>Vumo - Library</source>
+        <translation>Vumo - Biblioteka</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation>Dodaj folder...</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Przeszukaj ponownie</translation>
+    </message>
+    <message>
+        <source>Mark as Read</source>
+        <translation>Oznacz jako przeczytane</translation>
+    </message>
+    <message>
+        <source>Mark as Unread</source>
+        <translation>Oznacz jako nieprzeczytane</translation>
+    </message>
+    <message>
+        <source>Forget Missing Books</source>
+        <translation>Zapomnij brakujące książki</translation>
+    </message>
+    <message>
+        <source>By Folder</source>
+        <extracomment>How the books are grouped</extracomment>
+        <translation>Według folderu</translation>
+    </message>
+    <message>
+        <source>By Series</source>
+        <translation>Według serii</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>How the books are sorted: by name, by their order in the series, by when they were last read, by when they were added to the library</extracomment>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Series Order</source>
+        <translation>Kolejność w serii</translation>
+    </message>
+    <message>
+        <source>Last Read</source>
+        <translation>Ostatnio czytane</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Data dodania</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <extracomment>The search field&apos;s placeholder</extracomment>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>%1 books</source>
+        <translation>Książki: %1</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Przeszukiwanie...</translation>
+    </message>
+    <message>
+        <source>Scanning: %1 of %2 books</source>
+        <translation>Przeszukiwanie: %1 z %2 książek</translation>
+    </message>
+    <message>
+        <source>The library index could not be written.</source>
+        <translation>Nie można zapisać indeksu biblioteki.</translation>
     </message>
 </context>
 <context>

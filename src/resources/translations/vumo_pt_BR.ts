@@ -369,6 +369,19 @@
     </message>
 </context>
 <context>
+    <name>CoverDelegate</name>
+    <message>
+        <source>(missing) %1</source>
+        <extracomment>A book&apos;s caption under its cover when its file is gone; %1 is its name</extracomment>
+        <translation>(ausente) %1</translation>
+    </message>
+    <message>
+        <source>(unreadable) %1</source>
+        <extracomment>A book&apos;s caption under its cover when its file cannot be read; %1 is its name</extracomment>
+        <translation>(ilegível) %1</translation>
+    </message>
+</context>
+<context>
     <name>Effects</name>
     <message>
         <source>Darkness</source>
@@ -486,6 +499,192 @@
         <source>System</source>
         <extracomment>Follow the language of the desktop session</extracomment>
         <translation>Sistema</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryEntry</name>
+    <message>
+        <source>&amp;Library...</source>
+        <translation>&amp;Biblioteca...</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryIndex</name>
+    <message>
+        <source>The library index was damaged. It was moved to %1 and the library is rebuilt from its folders: scan them again.</source>
+        <translation>O índice da biblioteca estava danificado. Ele foi movido para %1 e a biblioteca é reconstruída a partir de suas pastas: examine-as novamente.</translation>
+    </message>
+    <message>
+        <source>The library index %1 cannot be opened or created. The library is empty and nothing is kept.</source>
+        <translation>O índice da biblioteca %1 não pode ser aberto nem criado. A biblioteca está vazia e nada é guardado.</translation>
+    </message>
+    <message>
+        <source>The library index %1 cannot be written. The library can be browsed, but nothing is added, scanned or marked.</source>
+        <translation>O índice da biblioteca %1 não pode ser gravado. A biblioteca pode ser navegada, mas nada é adicionado, examinado ou marcado.</translation>
+    </message>
+    <message>
+        <source>The library index was written by a newer version; it is only read.</source>
+        <translation>O índice da biblioteca foi gravado por uma versão mais recente; ele é apenas lido.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of the details pane: %1 is what it tells (Series, Pages...), %2 its value</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <extracomment>Details pane: the series the book belongs to</extracomment>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <extracomment>Details pane: the book&apos;s number in its series</extracomment>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <extracomment>Details pane: the volume of the series</extracomment>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Writer</source>
+        <translation>Roteirista</translation>
+    </message>
+    <message>
+        <source>Penciller</source>
+        <extracomment>Details pane: who drew the pages in pencil</extracomment>
+        <translation>Desenhista</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Manga</source>
+        <extracomment>Details pane: whether the book is a manga (its value as the book gives it: Yes, No...)</extracomment>
+        <translation>Mangá</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <extracomment>Details pane: how many pages the book has</extracomment>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Left at page</source>
+        <translation>Parado na página</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <extracomment>Details pane: read or unread</extracomment>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>lido</translation>
+    </message>
+    <message>
+        <source>unread</source>
+        <translation>não lido</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <extracomment>Details pane: the book&apos;s file is missing or unreadable</extracomment>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>ausente</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>ilegível</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <extracomment>Details pane: the kind of book (CBZ, PDF, FOLDER...)</extracomment>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Caminho</translation>
+    </message>
+    <message>
+        <source>Vumo - Library</source>
+        <translation>Vumo - Biblioteca</translation>
+    </message>
+    <message>
+        <source>Add Folder...</source>
+        <translation>Adicionar pasta...</translation>
+    </message>
+    <message>
+        <source>Rescan</source>
+        <translation>Examinar novamente</translation>
+    </message>
+    <message>
+        <source>Mark as Read</source>
+        <translation>Marcar como lido</translation>
+    </message>
+    <message>
+        <source>Mark as Unread</source>
+        <translation>Marcar como não lido</translation>
+    </message>
+    <message>
+        <source>Forget Missing Books</source>
+        <translation>Esquecer livros ausentes</translation>
+    </message>
+    <message>
+        <source>By Folder</source>
+        <extracomment>How the books are grouped</extracomment>
+        <translation>Por pasta</translation>
+    </message>
+    <message>
+        <source>By Series</source>
+        <translation>Por série</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>How the books are sorted: by name, by their order in the series, by when they were last read, by when they were added to the library</extracomment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Series Order</source>
+        <translation>Ordem da série</translation>
+    </message>
+    <message>
+        <source>Last Read</source>
+        <translation>Última leitura</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Data de adição</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <extracomment>The search field&apos;s placeholder</extracomment>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>%1 books</source>
+        <translation>%1 livros</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Examinando...</translation>
+    </message>
+    <message>
+        <source>Scanning: %1 of %2 books</source>
+        <translation>Examinando: %1 de %2 livros</translation>
+    </message>
+    <message>
+        <source>The library index could not be written.</source>
+        <translation>Não foi possível gravar o índice da biblioteca.</translation>
     </message>
 </context>
 <context>
