@@ -11,19 +11,21 @@ const QString kSlideshowSeconds = QStringLiteral("SlideshowSeconds");
 
 // One row per option of ReadingOption, each added with the behaviour it switches.
 constexpr std::array kOptions {
-    ReadingOptionInfo {ReadingOption::FitPage, "FitPage", "Fit &Page"},
-    ReadingOptionInfo {ReadingOption::FitWidth, "FitWidth", "Fit &Width"},
-    ReadingOptionInfo {ReadingOption::SmoothPages, "SmoothPages", "&Smooth Pages"},
-    ReadingOptionInfo {ReadingOption::TwoPages, "TwoPages", "&Two Pages"},
-    ReadingOptionInfo {ReadingOption::RightToLeft, "RightToLeft", "&Right to Left"},
-    ReadingOptionInfo {ReadingOption::ResumeBooks, "ResumeBooks", "R&esume Books"},
-    ReadingOptionInfo {ReadingOption::KeepFolders, "KeepFolders", "Keep Book &Folders"},
-    ReadingOptionInfo {ReadingOption::AllPictureKinds, "AllPictureKinds", "All &Picture Kinds"},
-    ReadingOptionInfo {ReadingOption::NumberOrder, "NumberOrder", "&Number Order"},
-    ReadingOptionInfo {ReadingOption::LargerScales, "LargerScales", "&Larger Scales"},
-    ReadingOptionInfo {ReadingOption::NextBook, "NextBook", "Next &Book at the End"},
-    ReadingOptionInfo {ReadingOption::RememberWindow, "RememberWindow", "&Remember Window"},
-    ReadingOptionInfo {ReadingOption::DarkWindow, "DarkWindow", "&Dark Window"},
+    ReadingOptionInfo {ReadingOption::FitPage, "FitPage", "Fit &Page", false},
+    ReadingOptionInfo {ReadingOption::FitWidth, "FitWidth", "Fit &Width", false},
+    ReadingOptionInfo {ReadingOption::SmoothPages, "SmoothPages", "&Smooth Pages", false},
+    ReadingOptionInfo {ReadingOption::TwoPages, "TwoPages", "&Two Pages", false},
+    ReadingOptionInfo {ReadingOption::RightToLeft, "RightToLeft", "&Right to Left", false},
+    ReadingOptionInfo {ReadingOption::ContinuousPages, "ContinuousPages", "&Continuous Pages", false},
+    ReadingOptionInfo {ReadingOption::PageGap, "PageGap", "Gap Between Pages", true},
+    ReadingOptionInfo {ReadingOption::ResumeBooks, "ResumeBooks", "R&esume Books", false},
+    ReadingOptionInfo {ReadingOption::KeepFolders, "KeepFolders", "Keep Book &Folders", false},
+    ReadingOptionInfo {ReadingOption::AllPictureKinds, "AllPictureKinds", "All &Picture Kinds", false},
+    ReadingOptionInfo {ReadingOption::NumberOrder, "NumberOrder", "&Number Order", false},
+    ReadingOptionInfo {ReadingOption::LargerScales, "LargerScales", "&Larger Scales", false},
+    ReadingOptionInfo {ReadingOption::NextBook, "NextBook", "Next &Book at the End", false},
+    ReadingOptionInfo {ReadingOption::RememberWindow, "RememberWindow", "&Remember Window", false},
+    ReadingOptionInfo {ReadingOption::DarkWindow, "DarkWindow", "&Dark Window", false},
 };
 
 QString keyOf(ReadingOption option)
@@ -41,12 +43,18 @@ std::span<const ReadingOptionInfo> ReadingOptionTable()
     return kOptions;
 }
 
+ReadingSettings::ReadingSettings()
+{
+    for (const ReadingOptionInfo &row : kOptions)
+        set(row.option, row.onByDefault);
+}
+
 ReadingSettings ReadReadingSettings(const QString &programFile)
 {
     ReadingSettings s;
     SettingsStore store(SettingsStore::settingsPathFor(programFile));
     for (const ReadingOptionInfo &row : ReadingOptionTable())
-        s.set(row.option, store.ReadBool(kReading, QLatin1String(row.key), false));
+        s.set(row.option, store.ReadBool(kReading, QLatin1String(row.key), row.onByDefault));
     store.close();
     return s;
 }
@@ -56,7 +64,7 @@ bool WriteReadingSettings(const QString &programFile, const ReadingSettings &set
     SettingsStore store(SettingsStore::settingsPathFor(programFile));
     for (const ReadingOptionInfo &row : ReadingOptionTable()) {
         const QString key = QLatin1String(row.key);
-        if (settings.on(row.option) || store.Contains(kReading, key))
+        if (settings.on(row.option) != row.onByDefault || store.Contains(kReading, key))
             store.WriteBool(kReading, key, settings.on(row.option));
     }
     return store.close();
