@@ -17,6 +17,7 @@
 #include "gui/present/helpmenu.h"
 #include "gui/present/presentation.h"
 #include "gui/present/readingmenu.h"
+#include "gui/viewer/continuousview.h"
 #include "gui/viewer/navigation.h"
 #include "gui/viewer/pagedisplay.h"
 #include "gui/viewer/pagejump.h"
@@ -115,6 +116,13 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
         BookSession::Programs{m_env.programFile, m_env.workerProgram}, this);
     m_session->setOptions(BookOptions::from(startReading));
     m_display->watchUnpacking(&m_session->unpacked());
+    // Continuous Pages: beside the viewing area, shown in its place while on.
+    m_continuous = new ContinuousView(
+        ContinuousView::Parts{&book, m_readingView.get(), &adjust, &m_session->unpacked(),
+                              TrackBar1, lblPage, ScrollBox1},
+        centralWidget());
+    centralWidget()->layout()->addWidget(m_continuous);
+    m_display->setStrip(m_continuous);
     m_openCommands =
         std::make_unique<OpenCommands>(this, *m_prompter, *m_session, ToolButton25, popFile);
     m_thumbs = std::make_unique<ThumbnailBrowser>(this, pnlBrowser, btnBrowser, pbar);
@@ -158,6 +166,9 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_navigation->setPastEnd(pastEnd);
     m_spaceReading->setPastEnd(pastEnd);
     connect(m_display.get(), &PageDisplay::pageShown, m_nextBook.get(), &NextBook::pageShown);
+    connect(m_continuous, &ContinuousView::currentChanged, m_thumbs.get(),
+            &ThumbnailBrowser::MarkShownPage);
+    connect(m_continuous, &ContinuousView::currentChanged, m_nextBook.get(), &NextBook::pageShown);
     wireEvents();
 
     FormCreate();
@@ -295,8 +306,18 @@ void TfrmReader::wireEvents()
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { ToolButton26Click(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { ToolButton26Click(); });
     // More keys for reading; none of them changes what a page key does.
-    shortcut(QKeySequence(Qt::Key_Space), [this] { m_spaceReading->forward(); });
-    shortcut(QKeySequence(Qt::SHIFT | Qt::Key_Space), [this] { m_spaceReading->backward(); });
+    shortcut(QKeySequence(Qt::Key_Space), [this] {
+        if (!m_continuous->isActive())
+            m_spaceReading->forward();
+        else if (!m_continuous->scrollScreen(true) && book.FPageIndex >= book.FLastIndex)
+            m_nextBook->pastEnd(1);
+    });
+    shortcut(QKeySequence(Qt::SHIFT | Qt::Key_Space), [this] {
+        if (!m_continuous->isActive())
+            m_spaceReading->backward();
+        else if (!m_continuous->scrollScreen(false) && book.FPageIndex <= 0)
+            m_nextBook->pastEnd(-1);
+    });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { m_openCommands->File1Click(); });
     shortcut(QKeySequence(Qt::Key_F1), [this] { m_presentation->help().Contents1Click(); });
     // A step of the scale bar: "+" and "-", with Ctrl too (Ctrl+= is Ctrl+plus
@@ -335,6 +356,21 @@ void TfrmReader::wireEvents()
     connect(m_readingView.get(), &ReadingView::fitScaleShown, this,
             [this](float scale) { Label1->setText(ReadingView::ScaleCaption(scale)); });
     connect(m_readingView.get(), &ReadingView::rescaleRequested, this, [this] { m_display->TrackBar1Change(); });
+    // Continuous Pages swaps the views, at the page shown; the other options
+    // and the scale lay the strip out anew.
+    connect(&readingMenu, &ReadingMenu::changed, this, [this](ReadingOption option, bool on) {
+        if (option != ReadingOption::ContinuousPages) {
+            m_continuous->relayout();
+            return;
+        }
+        m_continuous->setActive(on);
+        if (!on)
+            m_display->ShowPage();
+    });
+    connect(TrackBar1, &QSlider::valueChanged, m_continuous, &ContinuousView::relayout);
+    m_continuous->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_continuous, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { popSystem->popup(m_continuous->mapToGlobal(pos)); });
 
     // Context menu, wheel and drops on the viewing area are handled here.
     ScrollBox1->viewport()->installEventFilter(this);
@@ -425,6 +461,7 @@ void TfrmReader::readSettings()
     if (DarkWindow::IsApplied())
         showToolbarPictures(true);
     m_readingView->setOptions(m_presentation->reading().settings());
+    m_continuous->setActive(m_presentation->reading().settings().on(ReadingOption::ContinuousPages));
 }
 void TfrmReader::writeSettings()
 {
@@ -446,6 +483,9 @@ void TfrmReader::closeEvent(QCloseEvent *event)
 
 void TfrmReader::keyPressEvent(QKeyEvent *event)
 {
+    // Continuous pages scroll where single pages turn.
+    if (m_continuous->scrollKey(event->key()))
+        return;
     m_navigation->FormKeyDown(event->key());
     QMainWindow::keyPressEvent(event);
 }

@@ -24,6 +24,7 @@ class QToolBar;
 class QToolButton;
 class BookOpenView;
 class BookReopen;
+class ContinuousView;
 class BookSession;
 class BookSink;
 class OpenCommands;
@@ -108,6 +109,7 @@ public:
     Effects &effects() { return *m_effects; }
     Presentation &presentation() { return *m_presentation; }
     ReadingView &readingView() { return *m_readingView; }
+    ContinuousView &continuous() { return *m_continuous; }
     ReadingHistory &history() { return *m_history; }
     const Environment &environment() const { return m_env; }
     // The run's workspace; book.FWorkDir is its path.
@@ -163,6 +165,7 @@ private:
     std::unique_ptr<Effects> m_effects;
     std::unique_ptr<Presentation> m_presentation;
     std::unique_ptr<ReadingView> m_readingView;
+    ContinuousView *m_continuous = nullptr;   // a widget of the viewing area's row
     std::unique_ptr<ReadingHistory> m_history;
     std::unique_ptr<RecentMenu> m_recentMenu;
     std::unique_ptr<SpaceReading> m_spaceReading;
