@@ -4,11 +4,12 @@
 
 #include <QFutureWatcher>
 #include <QMutex>
-#include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <set>
+
+#include <sys/resource.h>
 
 // The serial each page's job must carry to be still wanted: a job whose page
 // scrolled away before it began decodes nothing.
@@ -27,8 +28,10 @@ struct StripPictures::Shared {
 StripPictures::StripPictures(QObject *parent)
     : QObject(parent), m_shared(std::make_shared<Shared>())
 {
-    // Two decodes at a time: ahead and behind, without taking every core.
-    m_pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 2));
+    // One decode at a time keeps up with reading (a page is many screens)
+    // and leaves the other cores to the drawing; one page's decode and
+    // scaled copy are the most it holds beside the kept pictures.
+    m_pool.setMaxThreadCount(1);
 }
 
 StripPictures::~StripPictures()
@@ -44,11 +47,14 @@ QImage StripPictures::DecodeShown(const QString &path, QSize size, bool smooth)
 {
     if (size.isEmpty())
         return {};
+    // The library reduces while it decodes where it can (JPEG, WebP); what
+    // is left, at most twice the shown size, the drawing scales, so a page
+    // is never held twice over while it is made.
     QImage page = DecodePageFileScaled(
         path, [size](QSize) { return size; }, nullptr);
     if (page.isNull())
         return {};
-    if (page.size() != size)
+    if (page.width() > 2 * size.width() || page.height() > 2 * size.height())
         page = page.scaled(size, Qt::IgnoreAspectRatio,
                            smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
     if (page.format() != QImage::Format_RGB32)
@@ -80,8 +86,20 @@ void StripPictures::want(const std::vector<Wanted> &wanted)
     std::set<int> pages;
     for (const Wanted &w : wanted)
         pages.insert(w.page);
-    for (auto it = m_pictures.begin(); it != m_pictures.end();)
-        it = pages.count(it->first) ? std::next(it) : m_pictures.erase(it);
+    // A page's picture is tens of megabytes: it is let go on another
+    // thread, so giving its memory back never holds up a frame.
+    std::vector<QImage> dropped;
+    for (auto it = m_pictures.begin(); it != m_pictures.end();) {
+        if (pages.count(it->first)) {
+            ++it;
+            continue;
+        }
+        dropped.push_back(std::move(it->second.image));
+        it = m_pictures.erase(it);
+    }
+    if (!dropped.empty())
+        QThreadPool::globalInstance()->start(
+            [gone = std::move(dropped)]() mutable { gone.clear(); });
     for (auto it = m_pending.begin(); it != m_pending.end();)
         it = pages.count(it->first) ? std::next(it) : m_pending.erase(it);
     m_wantedSize.clear();

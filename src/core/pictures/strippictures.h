@@ -14,10 +14,10 @@
 
 // The decoded pictures of the continuous view. The view names the pages near
 // its viewing area and the size each is shown at (in device pixels); they are
-// decoded on a thread pool, scaled to that size (smoothly or by point
-// sampling) with the adjustments run on them, and handed back on the owner's
-// thread. Pictures of pages no longer named are dropped, so what is held
-// follows the screen, not the book.
+// decoded on a thread of their own, reduced by the library towards that size
+// (and by us, smoothly or by point sampling, when still more than twice it),
+// with the adjustments run on them, and handed back on the owner's thread. Pictures of pages no
+// longer named are dropped, so what is held follows the screen, not the book.
 class StripPictures : public QObject {
     Q_OBJECT
 public:
@@ -52,8 +52,9 @@ public:
     int held() const { return int(m_pictures.size()); }
     int pending() const { return int(m_pending.size()); }
 
-    // The page file decoded to `size` (the library's reduced decode where
-    // the kind has one), Format_RGB32; null when it cannot be decoded.
+    // The page file decoded for `size`: the library's reduced decode where
+    // the kind has one, brought down to `size` when more than twice it;
+    // Format_RGB32, null when it cannot be decoded.
     static QImage DecodeShown(const QString &path, QSize size, bool smooth);
 
 signals:

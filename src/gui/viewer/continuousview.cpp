@@ -340,8 +340,17 @@ void ContinuousView::paintEvent(QPaintEvent *event)
             p.fillRect(target & exposed, QColor(0x70, 0x70, 0x70));
             continue;
         }
-        // A picture made for the shown size in device pixels lands pixel for
-        // pixel; one made for an earlier size stands in, stretched.
-        p.drawImage(QRectF(target), *picture, QRectF(picture->rect()));
+        // Drawn at the shown size: pixel for pixel where the decode had that
+        // size, else scaled (by point sampling, or filtered with Smooth
+        // Pages); one made for an earlier size stands in meanwhile.
+        // Only the exposed rows of the picture: a page is many screens tall.
+        const QRect shown = target & exposed;
+        if (shown.isEmpty())
+            continue;
+        const qreal sx = qreal(picture->width()) / target.width();
+        const qreal sy = qreal(picture->height()) / target.height();
+        const QRectF source((shown.x() - target.x()) * sx, (shown.y() - target.y()) * sy,
+                            shown.width() * sx, shown.height() * sy);
+        p.drawImage(QRectF(shown), *picture, source);
     }
 }
