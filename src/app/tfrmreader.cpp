@@ -123,6 +123,11 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
         centralWidget());
     centralWidget()->layout()->addWidget(m_continuous);
     m_display->setStrip(m_continuous);
+    // Resume Books keeps the point within the page read in the strip too.
+    m_history->setWithinShown([this] {
+        return m_continuous->isActive() ? qBound(0.0, m_continuous->place().fraction, 1.0) : 0.0;
+    });
+    m_continuous->setStartWithin([this] { return m_history->takeWithin(); });
     m_openCommands =
         std::make_unique<OpenCommands>(this, *m_prompter, *m_session, ToolButton25, popFile);
     m_thumbs = std::make_unique<ThumbnailBrowser>(this, pnlBrowser, btnBrowser, pbar);

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <utility>
+
 struct BookState;
 
 // What the reader remembers of the books it opened: the recent books of the
@@ -16,6 +19,11 @@ public:
 
     void setResume(bool on) { m_resume = on; }
     bool resume() const { return m_resume; }
+    // Where within the page shown reading stands, as a share of its height
+    // (the continuous view's); none: always its top.
+    void setWithinShown(std::function<double()> within) { m_withinShown = std::move(within); }
+    // The share of the resumed page to open it at, once: 0 afterwards.
+    double takeWithin() { return std::exchange(m_within, 0.0); }
     RecentBooks &recent() { return m_recent; }
     ReadingPlaces &places() { return m_places; }
 
@@ -31,6 +39,8 @@ private:
     RecentBooks m_recent;
     ReadingPlaces m_places;
     bool m_resume = false;
+    std::function<double()> m_withinShown;
+    double m_within = 0.0;   // of the place the book opened at, until taken
     QString m_current;   // the book or folder shown, "" once it is left
     QString m_root;      // the folder its page names are relative to, with a separator
 };

@@ -14,6 +14,8 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -81,8 +83,16 @@ void ContinuousView::showPage(int index)
     rebuild(Keep::Nothing);
     if (index < 0 || index >= m_layout.count())
         return;
-    goTo(index, 0);
+    const double within = m_startWithin ? m_startWithin() : 0.0;
     setCurrent(index, false);
+    // Before the window shows, the strip has no width to lay pages out in:
+    // the place is taken once it has.
+    if (!isVisible()) {
+        m_pending = StripPlace{index, 0, within};
+        return;
+    }
+    m_pending.reset();
+    jumpTo(index, int(std::lround(within * m_layout.rect(index).height())));
 }
 
 void ContinuousView::refresh()
@@ -102,6 +112,7 @@ void ContinuousView::clear()
     m_headers.clear();
     m_layout = StripLayout();
     m_current = -1;
+    m_pending.reset();
     rebuild(Keep::Nothing);
 }
 
@@ -109,7 +120,16 @@ void ContinuousView::relayout()
 {
     if (!m_active)
         return;
-    rebuild(Keep::Fraction);
+    if (!m_pending || !isVisible()) {
+        rebuild(Keep::Fraction);
+        return;
+    }
+    const StripPlace place = *std::exchange(m_pending, std::nullopt);
+    rebuild(Keep::Nothing);
+    if (place.page < m_layout.count()) {
+        jumpTo(place.page, m_layout.yOfFraction(place) - m_layout.rect(place.page).top());
+        setCurrent(place.page, false);
+    }
 }
 
 void ContinuousView::syncPages()
@@ -189,6 +209,12 @@ void ContinuousView::rebuild(Keep keep)
 }
 
 void ContinuousView::goTo(int page, int offset)
+{
+    jumpTo(page, offset);
+    followMiddle();
+}
+
+void ContinuousView::jumpTo(int page, int offset)
 {
     if (page < 0 || page >= m_layout.count())
         return;

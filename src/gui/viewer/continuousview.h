@@ -7,6 +7,8 @@
 #include <QAbstractScrollArea>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -64,6 +66,9 @@ public:
     StripPlace place() const;
     // Scrolls so the viewing area's top is `offset` pixels into `page`.
     void goTo(int page, int offset);
+    // Asked once when a page is gone to: how far down it to start, as a
+    // share of its height (a resumed book's place).
+    void setStartWithin(std::function<double()> within) { m_startWithin = std::move(within); }
     // The page the label shows.
     int currentPage() const { return m_current; }
 
@@ -84,6 +89,8 @@ private:
     void syncPages();
     void readHeader(int index);
     void rebuild(Keep keep);
+    // Scrolls as goTo does, leaving the current page to the caller.
+    void jumpTo(int page, int offset);
     void updateWanted();
     void followMiddle();
     void setCurrent(int index, bool announce);
@@ -97,4 +104,6 @@ private:
     StripPictures m_pictures;
     int m_current = -1;
     bool m_jumping = false; // a page command scrolls: it sets the page itself
+    std::function<double()> m_startWithin;
+    std::optional<StripPlace> m_pending; // gone to before the view had a size
 };

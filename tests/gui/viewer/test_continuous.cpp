@@ -189,6 +189,32 @@ private slots:
         QVERIFY(qAbs(v.place().fraction - 1.0 / 3) < 0.01);
     }
 
+    // Resume Books opens the strip at the page and the point within it.
+    void resumeKeepsThePointWithinThePage()
+    {
+        ReaderFixture f;
+        {
+            TfrmReader &r = continuousReader(f, strip());
+            TurnReadingOn(r, ReadingOption::ResumeBooks);
+            r.continuous().goTo(3, r.continuous().layout().rect(3).height() / 4);
+            QCOMPARE(r.book.FPageIndex, 3);
+            f.close();
+        }
+        const QString places = f.stateDir() + "/VumoReader/places.json";
+        QVERIFY(ReadAll(places).contains("\"within\""));
+        TfrmReader &r = ShownReader(f, strip());
+        ContinuousView &v = r.continuous();
+        QVERIFY(v.isActive());
+        QCOMPARE(r.book.FPageIndex, 3);
+        QCOMPARE(v.place().page, 3);
+        QVERIFY(qAbs(v.place().fraction - 0.25) < 0.01);
+        QCOMPARE(r.lblPage->text(), QStringLiteral("Page 4/6"));
+        // Off, the single page opens at its top and no share is written.
+        ReadingTick(r, ReadingOption::ContinuousPages)->trigger();
+        f.close();
+        QVERIFY(!ReadAll(places).contains("\"within\""));
+    }
+
     void offBringsTheSinglePageBack()
     {
         ReaderFixture f;
