@@ -125,7 +125,7 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_display->setStrip(m_continuous);
     // Resume Books keeps the point within the page read in the strip too.
     m_history->setWithinShown([this] {
-        return m_continuous->isActive() ? qBound(0.0, m_continuous->place().fraction, 1.0) : 0.0;
+        return m_continuous->isActive() ? m_continuous->withinCurrent() : 0.0;
     });
     m_continuous->setStartWithin([this] { return m_history->takeWithin(); });
     m_openCommands =

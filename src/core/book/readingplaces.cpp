@@ -20,7 +20,7 @@ std::optional<ReadingPlaces::Place> ReadingPlaces::find(const QString &book) con
         const QJsonObject o = value.toObject();
         if (o.value(kBook).toString() == book)
             return Place{o.value(kIndex).toInt(), o.value(kPage).toString(),
-                         qBound(0.0, o.value(kWithin).toDouble(), 1.0)};
+                         qBound(-1.0, o.value(kWithin).toDouble(), 1.0)};
     }
     return std::nullopt;
 }
@@ -29,7 +29,7 @@ bool ReadingPlaces::store(const QString &book, const Place &place)
 {
     QJsonArray out;
     QJsonObject kept{{kBook, book}, {kPage, place.page}, {kIndex, place.index}};
-    if (place.within > 0.0)
+    if (place.within != 0.0)
         kept.insert(kWithin, place.within);
     out.append(kept);
     for (const QJsonValue &value : ReadStateList(m_file)) {

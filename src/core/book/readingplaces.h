@@ -12,8 +12,9 @@ public:
     struct Place {
         int index = 0;
         QString page;   // the page's path relative to the book's pages folder
-        // How far down the page reading stood, as a share of its height
-        // (Continuous Pages); 0, its top, is not written.
+        // Where the top of the view stood from the page's top, as a share of
+        // its height (Continuous Pages; below 0 while the page began lower
+        // down the screen); 0 is not written.
         double within = 0.0;
     };
     // Places of books not read for a long time make room for new ones.

@@ -225,6 +225,15 @@ void ContinuousView::jumpTo(int page, int offset)
     viewport()->update();
 }
 
+double ContinuousView::withinCurrent() const
+{
+    if (m_current < 0 || m_current >= m_layout.count())
+        return 0.0;
+    const QRect page = m_layout.rect(m_current);
+    return page.height() > 0 ? double(verticalScrollBar()->value() - page.top()) / page.height()
+                             : 0.0;
+}
+
 StripPlace ContinuousView::place() const
 {
     return m_layout.placeAt(verticalScrollBar()->value());

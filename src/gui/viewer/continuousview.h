@@ -64,6 +64,9 @@ public:
     const StripPictures &pictures() const { return m_pictures; }
     // The top of the viewing area: its page and the point within it.
     StripPlace place() const;
+    // Where the viewing area's top stands from the current page's top, as a
+    // share of that page's height: below 0 while the page starts lower down.
+    double withinCurrent() const;
     // Scrolls so the viewing area's top is `offset` pixels into `page`.
     void goTo(int page, int offset);
     // Asked once when a page is gone to: how far down it to start, as a

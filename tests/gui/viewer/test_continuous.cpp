@@ -209,8 +209,17 @@ private slots:
         QCOMPARE(v.place().page, 3);
         QVERIFY(qAbs(v.place().fraction - 0.25) < 0.01);
         QCOMPARE(r.lblPage->text(), QStringLiteral("Page 4/6"));
+        // Across a boundary: the page at the middle is kept with the view's
+        // top above it, and comes back so.
+        const int top = v.layout().rect(4).top() - v.viewport()->height() / 3;
+        v.verticalScrollBar()->setValue(top);
+        QCOMPARE(r.book.FPageIndex, 4);
+        f.close();
+        TfrmReader &again = ShownReader(f, strip());
+        QCOMPARE(again.book.FPageIndex, 4);
+        QVERIFY(qAbs(again.continuous().verticalScrollBar()->value() - top) <= 1);
         // Off, the single page opens at its top and no share is written.
-        ReadingTick(r, ReadingOption::ContinuousPages)->trigger();
+        ReadingTick(again, ReadingOption::ContinuousPages)->trigger();
         f.close();
         QVERIFY(!ReadAll(places).contains("\"within\""));
     }
