@@ -20,6 +20,7 @@
 #include "gui/present/presentation.h"
 #include "gui/present/readingmenu.h"
 #include "gui/viewer/clickturning.h"
+#include "gui/viewer/continuousview.h"
 #include "gui/viewer/navigation.h"
 #include "gui/viewer/pagedisplay.h"
 #include "gui/viewer/pagejump.h"
@@ -118,6 +119,18 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
         BookSession::Programs{m_env.programFile, m_env.workerProgram}, this);
     m_session->setOptions(BookOptions::from(startReading));
     m_display->watchUnpacking(&m_session->unpacked());
+    // Continuous Pages: beside the viewing area, shown in its place while on.
+    m_continuous = new ContinuousView(
+        ContinuousView::Parts{&book, m_readingView.get(), &adjust, &m_session->unpacked(),
+                              TrackBar1, lblPage, ScrollBox1},
+        centralWidget());
+    centralWidget()->layout()->addWidget(m_continuous);
+    m_display->setStrip(m_continuous);
+    // Resume Books keeps the point within the page read in the strip too.
+    m_history->setWithinShown([this] {
+        return m_continuous->isActive() ? m_continuous->withinCurrent() : 0.0;
+    });
+    m_continuous->setStartWithin([this] { return m_history->takeWithin(); });
     m_openCommands =
         std::make_unique<OpenCommands>(this, *m_prompter, *m_session, ToolButton25, popFile);
     m_thumbs = std::make_unique<ThumbnailBrowser>(this, pnlBrowser, btnBrowser, pbar);
@@ -177,6 +190,9 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
             this);
     // The mouse's side buttons, and single clicks on the sides with Click to Turn Pages.
     new ClickTurning(this, ScrollBox1, imgPage, *m_navigation, *m_readingView);
+    connect(m_continuous, &ContinuousView::currentChanged, m_thumbs.get(),
+            &ThumbnailBrowser::MarkShownPage);
+    connect(m_continuous, &ContinuousView::currentChanged, m_nextBook.get(), &NextBook::pageShown);
     wireEvents();
     buildCommandKeys();
 
@@ -320,9 +336,18 @@ void TfrmReader::wireEvents()
     shortcut("CloseWindow", {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_Q)},
              [this] { ToolButton26Click(); });
     // More keys for reading; none of them changes what a page key does.
-    shortcut("ReadOn", {QKeySequence(Qt::Key_Space)}, [this] { m_spaceReading->forward(); });
-    shortcut("ReadBack", {QKeySequence(Qt::SHIFT | Qt::Key_Space)},
-             [this] { m_spaceReading->backward(); });
+    shortcut("ReadOn", {QKeySequence(Qt::Key_Space)}, [this] {
+        if (!m_continuous->isActive())
+            m_spaceReading->forward();
+        else if (!m_continuous->scrollScreen(true) && book.FPageIndex >= book.FLastIndex)
+            m_nextBook->pastEnd(1);
+    });
+    shortcut("ReadBack", {QKeySequence(Qt::SHIFT | Qt::Key_Space)}, [this] {
+        if (!m_continuous->isActive())
+            m_spaceReading->backward();
+        else if (!m_continuous->scrollScreen(false) && book.FPageIndex <= 0)
+            m_nextBook->pastEnd(-1);
+    });
     shortcut("OpenFile", {QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] { m_openCommands->File1Click(); });
     shortcut("HelpContents", {QKeySequence(Qt::Key_F1)},
              [this] { m_presentation->help().Contents1Click(); });
@@ -363,6 +388,21 @@ void TfrmReader::wireEvents()
     connect(m_readingView.get(), &ReadingView::fitScaleShown, this,
             [this](float scale) { Label1->setText(ReadingView::ScaleCaption(scale)); });
     connect(m_readingView.get(), &ReadingView::rescaleRequested, this, [this] { m_display->TrackBar1Change(); });
+    // Continuous Pages swaps the views, at the page shown; the other options
+    // and the scale lay the strip out anew.
+    connect(&readingMenu, &ReadingMenu::changed, this, [this](ReadingOption option, bool on) {
+        if (option != ReadingOption::ContinuousPages) {
+            m_continuous->relayout();
+            return;
+        }
+        m_continuous->setActive(on);
+        if (!on)
+            m_display->ShowPage();
+    });
+    connect(TrackBar1, &QSlider::valueChanged, m_continuous, &ContinuousView::relayout);
+    m_continuous->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_continuous, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { popSystem->popup(m_continuous->mapToGlobal(pos)); });
 
     // Context menu, wheel and drops on the viewing area are handled here.
     ScrollBox1->viewport()->installEventFilter(this);
@@ -457,6 +497,7 @@ void TfrmReader::readSettings()
     if (DarkWindow::IsApplied())
         showToolbarPictures(true);
     m_readingView->setOptions(m_presentation->reading().settings());
+    m_continuous->setActive(m_presentation->reading().settings().on(ReadingOption::ContinuousPages));
 }
 void TfrmReader::writeSettings()
 {
@@ -478,6 +519,9 @@ void TfrmReader::closeEvent(QCloseEvent *event)
 
 void TfrmReader::keyPressEvent(QKeyEvent *event)
 {
+    // Continuous pages scroll where single pages turn.
+    if (m_continuous->scrollKey(event->key()))
+        return;
     m_navigation->FormKeyDown(event->key(), event->modifiers());
     QMainWindow::keyPressEvent(event);
 }

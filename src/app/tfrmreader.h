@@ -24,6 +24,7 @@ class QToolBar;
 class QToolButton;
 class BookOpenView;
 class BookReopen;
+class ContinuousView;
 class BookSession;
 class BookSink;
 class OpenCommands;
@@ -114,6 +115,7 @@ public:
     Effects &effects() { return *m_effects; }
     Presentation &presentation() { return *m_presentation; }
     ReadingView &readingView() { return *m_readingView; }
+    ContinuousView &continuous() { return *m_continuous; }
     ReadingHistory &history() { return *m_history; }
     CommandKeys &commandKeys() { return *m_commandKeys; }
     const Environment &environment() const { return m_env; }
@@ -174,6 +176,7 @@ private:
     std::unique_ptr<Effects> m_effects;
     std::unique_ptr<Presentation> m_presentation;
     std::unique_ptr<ReadingView> m_readingView;
+    ContinuousView *m_continuous = nullptr;   // a widget of the viewing area's row
     std::unique_ptr<ReadingHistory> m_history;
     std::unique_ptr<RecentMenu> m_recentMenu;
     std::unique_ptr<SpaceReading> m_spaceReading;

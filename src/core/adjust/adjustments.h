@@ -21,6 +21,8 @@ struct AdjustmentState {
     quint32 FColorizeColor = 0;   // red in the lowest byte; starts as black
     bool FColorizeOn = false;
 
+    bool operator==(const AdjustmentState &) const = default;
+
     // Switches every adjustment off and clears the tone amounts. The red,
     // green and blue amounts and the colorize colour stay: they are where the
     // dialogs start next time.

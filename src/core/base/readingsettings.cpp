@@ -11,20 +11,22 @@ const QString kSlideshowSeconds = QStringLiteral("SlideshowSeconds");
 
 // One row per option of ReadingOption, each added with the behaviour it switches.
 constexpr std::array kOptions {
-    ReadingOptionInfo {ReadingOption::FitPage, "FitPage", QT_TRANSLATE_NOOP("ReadingMenu", "Fit &Page")},
-    ReadingOptionInfo {ReadingOption::FitWidth, "FitWidth", QT_TRANSLATE_NOOP("ReadingMenu", "Fit &Width")},
-    ReadingOptionInfo {ReadingOption::SmoothPages, "SmoothPages", QT_TRANSLATE_NOOP("ReadingMenu", "&Smooth Pages")},
-    ReadingOptionInfo {ReadingOption::TwoPages, "TwoPages", QT_TRANSLATE_NOOP("ReadingMenu", "&Two Pages")},
-    ReadingOptionInfo {ReadingOption::RightToLeft, "RightToLeft", QT_TRANSLATE_NOOP("ReadingMenu", "&Right to Left")},
-    ReadingOptionInfo {ReadingOption::ResumeBooks, "ResumeBooks", QT_TRANSLATE_NOOP("ReadingMenu", "R&esume Books")},
-    ReadingOptionInfo {ReadingOption::KeepFolders, "KeepFolders", QT_TRANSLATE_NOOP("ReadingMenu", "Keep Book &Folders")},
-    ReadingOptionInfo {ReadingOption::AllPictureKinds, "AllPictureKinds", QT_TRANSLATE_NOOP("ReadingMenu", "All &Picture Kinds")},
-    ReadingOptionInfo {ReadingOption::NumberOrder, "NumberOrder", QT_TRANSLATE_NOOP("ReadingMenu", "&Number Order")},
-    ReadingOptionInfo {ReadingOption::LargerScales, "LargerScales", QT_TRANSLATE_NOOP("ReadingMenu", "&Larger Scales")},
-    ReadingOptionInfo {ReadingOption::NextBook, "NextBook", QT_TRANSLATE_NOOP("ReadingMenu", "Next &Book at the End")},
-    ReadingOptionInfo {ReadingOption::RememberWindow, "RememberWindow", QT_TRANSLATE_NOOP("ReadingMenu", "&Remember Window")},
-    ReadingOptionInfo {ReadingOption::DarkWindow, "DarkWindow", QT_TRANSLATE_NOOP("ReadingMenu", "&Dark Window")},
-    ReadingOptionInfo {ReadingOption::ClickToTurnPages, "ClickToTurnPages", QT_TRANSLATE_NOOP("ReadingMenu", "&Click to Turn Pages")},
+    ReadingOptionInfo {ReadingOption::FitPage, "FitPage", QT_TRANSLATE_NOOP("ReadingMenu", "Fit &Page"), false},
+    ReadingOptionInfo {ReadingOption::FitWidth, "FitWidth", QT_TRANSLATE_NOOP("ReadingMenu", "Fit &Width"), false},
+    ReadingOptionInfo {ReadingOption::SmoothPages, "SmoothPages", QT_TRANSLATE_NOOP("ReadingMenu", "&Smooth Pages"), false},
+    ReadingOptionInfo {ReadingOption::TwoPages, "TwoPages", QT_TRANSLATE_NOOP("ReadingMenu", "&Two Pages"), false},
+    ReadingOptionInfo {ReadingOption::RightToLeft, "RightToLeft", QT_TRANSLATE_NOOP("ReadingMenu", "&Right to Left"), false},
+    ReadingOptionInfo {ReadingOption::ContinuousPages, "ContinuousPages", QT_TRANSLATE_NOOP("ReadingMenu", "&Continuous Pages"), false},
+    ReadingOptionInfo {ReadingOption::PageGap, "PageGap", QT_TRANSLATE_NOOP("ReadingMenu", "Gap Between Pages"), true},
+    ReadingOptionInfo {ReadingOption::ResumeBooks, "ResumeBooks", QT_TRANSLATE_NOOP("ReadingMenu", "R&esume Books"), false},
+    ReadingOptionInfo {ReadingOption::KeepFolders, "KeepFolders", QT_TRANSLATE_NOOP("ReadingMenu", "Keep Book &Folders"), false},
+    ReadingOptionInfo {ReadingOption::AllPictureKinds, "AllPictureKinds", QT_TRANSLATE_NOOP("ReadingMenu", "All &Picture Kinds"), false},
+    ReadingOptionInfo {ReadingOption::NumberOrder, "NumberOrder", QT_TRANSLATE_NOOP("ReadingMenu", "&Number Order"), false},
+    ReadingOptionInfo {ReadingOption::LargerScales, "LargerScales", QT_TRANSLATE_NOOP("ReadingMenu", "&Larger Scales"), false},
+    ReadingOptionInfo {ReadingOption::NextBook, "NextBook", QT_TRANSLATE_NOOP("ReadingMenu", "Next &Book at the End"), false},
+    ReadingOptionInfo {ReadingOption::RememberWindow, "RememberWindow", QT_TRANSLATE_NOOP("ReadingMenu", "&Remember Window"), false},
+    ReadingOptionInfo {ReadingOption::DarkWindow, "DarkWindow", QT_TRANSLATE_NOOP("ReadingMenu", "&Dark Window"), false},
+    ReadingOptionInfo {ReadingOption::ClickToTurnPages, "ClickToTurnPages", QT_TRANSLATE_NOOP("ReadingMenu", "&Click to Turn Pages"), false},
 };
 
 QString keyOf(ReadingOption option)
@@ -42,12 +44,18 @@ std::span<const ReadingOptionInfo> ReadingOptionTable()
     return kOptions;
 }
 
+ReadingSettings::ReadingSettings()
+{
+    for (const ReadingOptionInfo &row : kOptions)
+        set(row.option, row.onByDefault);
+}
+
 ReadingSettings ReadReadingSettings(const QString &programFile)
 {
     ReadingSettings s;
     SettingsStore store(SettingsStore::settingsPathFor(programFile));
     for (const ReadingOptionInfo &row : ReadingOptionTable())
-        s.set(row.option, store.ReadBool(kReading, QLatin1String(row.key), false));
+        s.set(row.option, store.ReadBool(kReading, QLatin1String(row.key), row.onByDefault));
     store.close();
     return s;
 }
@@ -57,7 +65,7 @@ bool WriteReadingSettings(const QString &programFile, const ReadingSettings &set
     SettingsStore store(SettingsStore::settingsPathFor(programFile));
     for (const ReadingOptionInfo &row : ReadingOptionTable()) {
         const QString key = QLatin1String(row.key);
-        if (settings.on(row.option) || store.Contains(kReading, key))
+        if (settings.on(row.option) != row.onByDefault || store.Contains(kReading, key))
             store.WriteBool(kReading, key, settings.on(row.option));
     }
     return store.close();

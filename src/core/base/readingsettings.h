@@ -8,8 +8,9 @@
 
 // Reading options: ticked entries of the options
 // menu's "&Reading" submenu, kept in the settings file's "Reading" section as
-// Booleans ("1"/"0"). Every option is off by default, and off means the
-// reader behaves exactly as without it.
+// Booleans ("1"/"0"). Every option but PageGap is off by default, and off
+// means the reader behaves exactly as without it; PageGap only shapes
+// ContinuousPages, so it changes nothing while that is off.
 enum class ReadingOption {
     FitPage,       // each page at the scale that fits it whole into the viewing area
     FitWidth,      // ... that fits its width (excludes FitPage)
@@ -25,6 +26,8 @@ enum class ReadingOption {
     RememberWindow,   // the window's bounds, maximised state and strip kept between runs
     DarkWindow,       // menus, tool bar, strip and dialogs in a dark palette
     ClickToTurnPages, // a click in the viewing area's left or right third turns the page
+    ContinuousPages,  // the pages stand one under another and scroll as one strip
+    PageGap,          // ... with a gap between them (on by default)
     Count_   // keep last: the number of options
 };
 
@@ -32,6 +35,7 @@ struct ReadingOptionInfo {
     ReadingOption option;
     const char *key;       // value name in the "Reading" section
     const char *caption;   // menu entry, with its accelerator mark
+    bool onByDefault;      // the value when none is stored
 };
 
 // One row per option, in menu order.
@@ -39,6 +43,8 @@ std::span<const ReadingOptionInfo> ReadingOptionTable();
 
 class ReadingSettings {
 public:
+    // Every option at its default.
+    ReadingSettings();
     bool on(ReadingOption option) const { return m_on.test(size_t(option)); }
     void set(ReadingOption option, bool value) { m_on.set(size_t(option), value); }
     bool operator==(const ReadingSettings &) const = default;
@@ -49,8 +55,8 @@ private:
 
 // Reads the "Reading" section of the program file's settings; a missing value is off.
 ReadingSettings ReadReadingSettings(const QString &programFile);
-// Writes each option that is on or already stored, so a settings file never
-// gains the section while every option stays off.
+// Writes each option that is off its default or already stored, so a
+// settings file never gains the section while every option keeps its default.
 bool WriteReadingSettings(const QString &programFile, const ReadingSettings &settings);
 // The stored value of one option; none when the settings file has none.
 std::optional<bool> ReadStoredReadingOption(const QString &programFile, ReadingOption option);

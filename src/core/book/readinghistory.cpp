@@ -17,7 +17,9 @@ void ReadingHistory::leaving()
     if ((!m_resume && book != m_libraryBook) || book.isEmpty() || m_book.FPages.isEmpty())
         return;
     const int index = qBound(0, m_book.FPageIndex, m_book.FPages.count() - 1);
-    m_places.store(book, ReadingPlaces::Place{index, PageName(m_book.FPages.at(index), m_root)});
+    const double within = m_withinShown ? m_withinShown() : 0.0;
+    m_places.store(book,
+                   ReadingPlaces::Place{index, PageName(m_book.FPages.at(index), m_root), within});
 }
 
 void ReadingHistory::opened(const QString &path, bool folder)
@@ -25,10 +27,15 @@ void ReadingHistory::opened(const QString &path, bool folder)
     m_current = path;
     m_root = folder ? path + QLatin1Char('/') : m_book.FWorkDir;
     m_recent.add(path, folder);
+    m_within = 0.0;
     if (!m_resume && path != m_libraryBook)
         return;
     const std::optional<ReadingPlaces::Place> place = m_places.find(path);
     if (!place)
         return;
     m_book.FPageIndex = ReadingPlaces::PageFor(*place, PageNames(m_book.FPages, m_root));
+    // The share belongs to the page it was read on, not to one found by index.
+    const int named = int(PageNames(m_book.FPages, m_root).indexOf(place->page));
+    if (named == m_book.FPageIndex)
+        m_within = place->within;
 }

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <utility>
+
 struct BookState;
 
 // What the reader remembers of the books it opened: the recent books of the
@@ -19,6 +22,11 @@ public:
     // with resume off.
     void resumeBook(const QString &path) { m_libraryBook = path; }
     bool resume() const { return m_resume; }
+    // Where within the page shown reading stands, as a share of its height
+    // (the continuous view's); none: always its top.
+    void setWithinShown(std::function<double()> within) { m_withinShown = std::move(within); }
+    // The share of the resumed page to open it at, once: 0 afterwards.
+    double takeWithin() { return std::exchange(m_within, 0.0); }
     RecentBooks &recent() { return m_recent; }
     ReadingPlaces &places() { return m_places; }
 
@@ -35,6 +43,8 @@ private:
     ReadingPlaces m_places;
     bool m_resume = false;
     QString m_libraryBook;
+    std::function<double()> m_withinShown;
+    double m_within = 0.0;   // of the place the book opened at, until taken
     QString m_current;   // the book or folder shown, "" once it is left
     QString m_root;      // the folder its page names are relative to, with a separator
 };

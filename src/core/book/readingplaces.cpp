@@ -9,6 +9,7 @@ namespace {
 const QString kBook = QStringLiteral("book");
 const QString kPage = QStringLiteral("page");
 const QString kIndex = QStringLiteral("index");
+const QString kWithin = QStringLiteral("within");
 } // namespace
 
 ReadingPlaces::ReadingPlaces(QString file) : m_file(std::move(file)) {}
@@ -18,7 +19,8 @@ std::optional<ReadingPlaces::Place> ReadingPlaces::find(const QString &book) con
     for (const QJsonValue &value : ReadStateList(m_file)) {
         const QJsonObject o = value.toObject();
         if (o.value(kBook).toString() == book)
-            return Place{o.value(kIndex).toInt(), o.value(kPage).toString()};
+            return Place{o.value(kIndex).toInt(), o.value(kPage).toString(),
+                         qBound(-1.0, o.value(kWithin).toDouble(), 1.0)};
     }
     return std::nullopt;
 }
@@ -47,7 +49,10 @@ QStringList ReadingPlaces::recentFirst() const
 bool ReadingPlaces::store(const QString &book, const Place &place)
 {
     QJsonArray out;
-    out.append(QJsonObject{{kBook, book}, {kPage, place.page}, {kIndex, place.index}});
+    QJsonObject kept{{kBook, book}, {kPage, place.page}, {kIndex, place.index}};
+    if (place.within != 0.0)
+        kept.insert(kWithin, place.within);
+    out.append(kept);
     for (const QJsonValue &value : ReadStateList(m_file)) {
         if (out.size() == kMax)
             break;

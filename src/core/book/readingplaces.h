@@ -13,6 +13,10 @@ public:
     struct Place {
         int index = 0;
         QString page;   // the page's path relative to the book's pages folder
+        // Where the top of the view stood from the page's top, as a share of
+        // its height (Continuous Pages; below 0 while the page began lower
+        // down the screen); 0 is not written.
+        double within = 0.0;
     };
     // Places of books not read for a long time make room for new ones.
     static constexpr int kMax = 1000;

@@ -23,6 +23,18 @@ ReadingMenu::ReadingMenu(QWidget *owner)
     fits->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     fits->addAction(action(ReadingOption::FitPage));
     fits->addAction(action(ReadingOption::FitWidth));
+    // Pages one under another leave no room for pairs, and the gap has a
+    // meaning only then: each entry is greyed while it does nothing.
+    connect(action(ReadingOption::ContinuousPages), &QAction::toggled, this,
+            [this] { greyUnused(); });
+    greyUnused();
+}
+
+void ReadingMenu::greyUnused()
+{
+    const bool continuous = action(ReadingOption::ContinuousPages)->isChecked();
+    action(ReadingOption::TwoPages)->setEnabled(!continuous);
+    action(ReadingOption::PageGap)->setEnabled(continuous);
 }
 
 QAction *ReadingMenu::action(ReadingOption option) const
@@ -44,4 +56,5 @@ void ReadingMenu::setSettings(const ReadingSettings &settings)
         const QSignalBlocker quiet(action(row.option));
         action(row.option)->setChecked(settings.on(row.option));
     }
+    greyUnused();
 }

@@ -28,6 +28,8 @@ signals:
     void changed(ReadingOption option, bool on);
 
 private:
+    void greyUnused();
+
     QMenu *m_menu = nullptr;
     std::vector<QAction *> m_actions;   // by ReadingOption
 };

@@ -106,6 +106,13 @@ void PageDisplay::showPage(int quarterTurns)
     ReadingView &reading = *m_parts.reading;
     book.FPageIndex = reading.spreadStart(book.FPages, book.FPageIndex);
     const QString S = book.FPages.at(book.FPageIndex);   // may throw the list's error
+    if (stripShows()) {
+        // The strip waits for pages itself, showing their place meanwhile.
+        stopWaiting();
+        m_strip->showPage(book.FPageIndex);
+        emit pageShown(book.FPageIndex);
+        return;
+    }
     // Half a file would read as a broken page.
     if (m_unpacked && !m_unpacked->isComplete(S)) {
         waitFor(S);
@@ -172,6 +179,10 @@ void PageDisplay::showPage(int quarterTurns)
 void PageDisplay::RefreshPage()
 {
     BookState &book = *m_parts.book;
+    if (stripShows()) {
+        m_strip->refresh();
+        return;
+    }
     if (!book.FPages.isEmpty() && m_shownIndex >= 0) {
         ReadingView &reading = *m_parts.reading;
         const int index = reading.spreadStart(book.FPages, book.FPageIndex);
@@ -244,6 +255,8 @@ void PageDisplay::stopWaiting()
 void PageDisplay::ClearPage()
 {
     m_parts.view->setPicture(QImage());
+    if (m_strip)
+        m_strip->clear();
     m_shownIndex = -1;
     m_shownFiles.clear();
 }
@@ -272,6 +285,8 @@ void PageDisplay::ToolButton4Click()
 
 void PageDisplay::Turn(int quarterTurns)
 {
+    if (stripShows())
+        return;   // the strip's pages stand as they are
     PageView *view = m_parts.view;
     view->setPicture(Turned(view->picture(), quarterTurns));
     m_turns = (m_turns + quarterTurns) % 4;

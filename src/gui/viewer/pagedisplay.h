@@ -14,6 +14,20 @@ class ReadingView;
 struct AdjustmentState;
 struct BookState;
 
+// Another view of the pages that takes the page view's place while it is
+// active (Continuous Pages): the page display hands it the pages to show.
+class PageStrip {
+public:
+    virtual ~PageStrip() = default;
+    virtual bool isActive() const = 0;
+    // Goes to the top of page `index`, which becomes the current page.
+    virtual void showPage(int index) = 0;
+    // The page list may have changed: taken in, the place kept.
+    virtual void refresh() = 0;
+    // Shows no page.
+    virtual void clear() = 0;
+};
+
 // Puts pages on screen: decodes FPages[FPageIndex], applies the track bar's
 // scale, centres the view, runs the adjustments and updates the page label.
 // Also the scale track bar and the 90-degree turn.
@@ -32,6 +46,8 @@ public:
         QSlider *scale;         // TrackBar1
     };
     explicit PageDisplay(const Parts &parts);
+    // While `strip` is active, pages go there instead of to the page view.
+    void setStrip(PageStrip *strip) { m_strip = strip; }
 
     void ShowPage();
     // The page on screen decoded again (the reading view wants more of it),
@@ -90,7 +106,10 @@ private:
     // The page files of the spread at `index`, and whether each is whole.
     QStringList spreadFiles(int index, bool *whole) const;
 
+    bool stripShows() const { return m_strip && m_strip->isActive(); }
+
     Parts m_parts;
+    PageStrip *m_strip = nullptr;
     // What ShowPage last put on screen (or told it could not): the page's
     // index and files, all of them whole then; empty when nothing of the
     // book being opened was shown.

@@ -86,7 +86,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool pairs() const { return m_options.on(ReadingOption::TwoPages); }
+    // Continuous pages stand one under another: no pairs then.
+    bool pairs() const
+    {
+        return m_options.on(ReadingOption::TwoPages) &&
+               !m_options.on(ReadingOption::ContinuousPages);
+    }
     void dropFit();
     void setLastPosition(int last);
     // The page decoded just large enough for the fit when that is less than

@@ -128,7 +128,8 @@ private slots:
         for (QAction *a : r.presentation().reading().menu()->actions())
             reading << a->text();
         QCOMPARE(reading, QStringList({"Fit &Page", "Fit &Width", "&Smooth Pages", "&Two Pages",
-                                       "&Right to Left", "R&esume Books", "Keep Book &Folders",
+                                       "&Right to Left", "&Continuous Pages",
+                                       "Gap Between Pages", "R&esume Books", "Keep Book &Folders",
                                        "All &Picture Kinds", "&Number Order", "&Larger Scales",
                                        "Next &Book at the End",
                                        "&Remember Window", "&Dark Window",

@@ -81,7 +81,9 @@ private slots:
             QStringList shown;
             for (QAction *a : r.presentation().reading().menu()->actions()) {
                 QVERIFY(a->isCheckable());
-                QVERIFY(!a->isChecked());   // every option off at the first start
+                // Every option off at the first start but the gap, which
+                // shapes only continuous pages.
+                QCOMPARE(a->isChecked(), a->objectName() == QLatin1String("PageGap"));
                 shown << a->text();
             }
             QCOMPARE(shown.mid(0, 5), captions);

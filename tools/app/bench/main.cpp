@@ -5,6 +5,7 @@
 
 #include "../../core/adjust/everyadjustment.h"
 #include "bookmaker.h"
+#include "continuousruns.h"
 #include "floors.h"
 #include "hidpiturn.h"
 #include "launchruns.h"
@@ -45,6 +46,9 @@ struct Options {
     int memoryPages = 2000;
     bool json = false;
     bool memory = true;
+    bool continuous = true;
+    int continuousPages = 300;
+    int continuousLongPages = 2000;
     QString book;          // a user's book instead of ours
     QString books;         // where our books are kept between runs ("" = a temporary folder)
     QStringList kinds;     // only these kinds ("" = all)
@@ -69,7 +73,7 @@ void QuietMessages(QtMsgType type, const QMessageLogContext &, const QString &te
 [[noreturn]] void Usage(bool asked = false)
 {
     std::fprintf(asked ? stdout : stderr,
-                 "usage: vumo-bench [--pages N] [--reps N] [--memory-pages N] [--no-memory]\n"
+                 "usage: vumo-bench [--pages N] [--reps N] [--memory-pages N] [--no-memory] [--no-continuous]\n"
                  "                  [--kinds cbz-stored,cbz-deflated,cbr,cb7,cbc,cbv,ilib,wes,cbz-webp,pdf]\n"
                  "                  [--books DIR] [--book PATH] [--json]\n"
                  "                  [--library-books N] [--library-only]\n"
@@ -77,6 +81,8 @@ void QuietMessages(QtMsgType type, const QMessageLogContext &, const QString &te
                  "  --reps N          runs per figure, the median is shown (3; launches, page\n"
                  "                    turn and adjustments 3 x N)\n"
                  "  --memory-pages N  pages of the book whose peak memory is measured (2000)\n"
+                 "  --no-continuous   leave out the continuous pages rows (300 and 2000 pages\n"
+                 "                    of 800 x 12000)\n"
                  "  --kinds LIST      only these kinds of book (the folder is always measured)\n"
                  "  --books DIR       keep its books in DIR and use them again next time\n"
                  "  --book PATH       measure this book (or folder) instead of its own\n"
@@ -104,6 +110,8 @@ Options Parse(const QStringList &args)
             o.memoryPages = qMax(2, value().toInt());
         else if (a == QLatin1String("--no-memory"))
             o.memory = false;
+        else if (a == QLatin1String("--no-continuous"))
+            o.continuous = false;
         else if (a == QLatin1String("--kinds"))
             o.kinds = value().split(QLatin1Char(','), Qt::SkipEmptyParts);
         else if (a == QLatin1String("--books"))
@@ -283,6 +291,15 @@ int main(int argc, char **argv)
         const long kb = MemoryRun(app, QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[2]));
         std::printf("VmHWM %ld\n", kb);
         return kb > 0 ? 0 : 1;
+    }
+
+    if (IsContinuousRun(argc, argv)) {
+        // Child: a strip scrolled with Continuous Pages, then the peak.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        BenchApplication app(argc, argv);
+        QStandardPaths::setTestModeEnabled(true);
+        return ContinuousRun(app, QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(),
+                             QByteArray(argv[4]).toInt());
     }
 
     if (IsHiDpiTurnRun(argc, argv)) {
@@ -565,6 +582,15 @@ int main(int argc, char **argv)
         const std::vector<Figure> library =
             LibraryFigures(scratch.path() + QStringLiteral("/library"), o.libraryBooks, o.reps);
         figures.insert(figures.end(), library.begin(), library.end());
+    }
+
+    // Continuous Pages over a tall strip, in processes of their own.
+    if (o.continuous) {
+        Say(QStringLiteral("continuous pages, %1 and %2 pages ...")
+                .arg(o.continuousPages)
+                .arg(o.continuousLongPages));
+        for (Figure &f : ContinuousFigures(scratch.path(), o.continuousPages, o.continuousLongPages))
+            figures.push_back(f);
     }
 
     // Peak memory for a big book, in a process of its own.

@@ -1,0 +1,242 @@
+#include "core/base/settingsstore.h"
+#include "gui/present/presentation.h"
+#include "gui/present/readingmenu.h"
+#include "gui/viewer/continuousview.h"
+#include "gui/viewer/navigation.h"
+#include "gui/viewer/pageview.h"
+#include "support/fixtures.h"
+#include "support/readerfixture.h"
+#include "support/readingsteps.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QtTest>
+
+// Continuous Pages on the real main window: the option and its neighbours
+// in the menu, the strip's pages on screen, the page commands, the current
+// page, the place kept on a resize, and the single page back when it is off.
+class TestContinuous : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir pics;
+    static constexpr int kPages = 6;
+    QString strip() const { return pics.path() + "/strip"; } // 6 pages of 200 x 1200
+
+    // Each page one colour of its own, so a row tells which page it is.
+    static QRgb colourOf(int page) { return qRgb(40 * page + 20, 230 - 30 * page, 90); }
+
+    static TfrmReader &continuousReader(ReaderFixture &f, const QString &book, bool gap = true)
+    {
+        TfrmReader &r = ShownReader(f, book);
+        TurnReadingOn(r, ReadingOption::FitWidth);
+        TurnReadingOn(r, ReadingOption::ContinuousPages);
+        if (!gap)
+            ReadingTick(r, ReadingOption::PageGap)->trigger();
+        return r;
+    }
+    static QRgb pixelAt(ContinuousView &v, int x, int y)
+    {
+        return v.viewport()->grab().toImage().pixel(x, y);
+    }
+    static bool shownSoFar(ContinuousView &v)
+    {
+        const int top = v.verticalScrollBar()->value();
+        const auto [first, last] = v.layout().pagesIn(top, top + v.viewport()->height() - 1);
+        for (int i = first; i <= last; ++i)
+            if (!v.pictures().isReady(i))
+                return false;
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PrepareReaderTests();
+        QDir().mkpath(strip());
+        for (int i = 0; i < kPages; ++i) {
+            QImage page(200, 1200, QImage::Format_RGB32);
+            page.fill(colourOf(i));
+            QVERIFY(WritePng(strip() + QStringLiteral("/p%1.png").arg(i + 1), page));
+        }
+    }
+
+    void menuGreysAndKeepsTheOptions()
+    {
+        ReaderFixture f;
+        {
+            TfrmReader &r = f.start();
+            QAction *two = ReadingTick(r, ReadingOption::TwoPages);
+            QAction *gap = ReadingTick(r, ReadingOption::PageGap);
+            QVERIFY(two->isEnabled());
+            QVERIFY(!gap->isEnabled()); // nothing to space while off
+            QVERIFY(gap->isChecked());  // on by default
+            TurnReadingOn(r, ReadingOption::TwoPages);
+            TurnReadingOn(r, ReadingOption::ContinuousPages);
+            QVERIFY(!two->isEnabled());
+            QVERIFY(two->isChecked()); // kept for when continuous goes off
+            QVERIFY(gap->isEnabled());
+            gap->trigger();
+            QVERIFY(!gap->isChecked());
+            f.close();
+        }
+        const QString ini = SettingsStore::settingsPathFor(f.programDir() + "/vumo-reader");
+        const QString text = QString::fromUtf8(ReadAll(ini));
+        QVERIFY(text.contains("ContinuousPages=\"1\""));
+        QVERIFY(text.contains("PageGap=\"0\""));
+        {
+            TfrmReader &r = f.start();
+            QVERIFY(ReadingTick(r, ReadingOption::ContinuousPages)->isChecked());
+            QVERIFY(!ReadingTick(r, ReadingOption::PageGap)->isChecked());
+            QVERIFY(!ReadingTick(r, ReadingOption::TwoPages)->isEnabled());
+            QVERIFY(r.continuous().isActive());
+            f.close();
+        }
+    }
+
+    // Across a page boundary the end of one page and the start of the next
+    // are on screen at once, with the viewing area's grey between them only
+    // while the gap is on; the label follows the page at the middle.
+    void boundaryShowsBothPages_data()
+    {
+        QTest::addColumn<bool>("gap");
+        QTest::newRow("gap") << true;
+        QTest::newRow("no gap") << false;
+    }
+    void boundaryShowsBothPages()
+    {
+        QFETCH(bool, gap);
+        ReaderFixture f;
+        TfrmReader &r = continuousReader(f, strip(), gap);
+        ContinuousView &v = r.continuous();
+        QVERIFY(v.isVisible());
+        QVERIFY(!r.ScrollBox1->isVisible());
+        QCOMPARE(r.lblPage->text(), QStringLiteral("Page 1/6"));
+        QCOMPARE(v.verticalScrollBar()->value(), 0);
+        const int width = v.viewport()->width();
+        QCOMPARE(v.layout().rect(0).width(), width); // Fit Width
+        QCOMPARE(v.layout().rect(1).top() - v.layout().rect(0).bottom() - 1,
+                 gap ? ContinuousView::kGap : 0);
+
+        // A wheel notch scrolls the strip, not the page.
+        const QPoint centre = v.viewport()->rect().center();
+        QWheelEvent notch(centre, v.viewport()->mapToGlobal(centre), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(v.viewport(), &notch);
+        QVERIFY(v.verticalScrollBar()->value() > 0);
+        QCOMPARE(r.book.FPageIndex, 0);
+
+        // The first page's end a quarter of the way down the screen.
+        const int height = v.viewport()->height();
+        const int end = v.layout().rect(0).bottom();
+        v.verticalScrollBar()->setValue(end - height / 4);
+        QTRY_VERIFY(shownSoFar(v));
+        const int x = width / 2;
+        const int lastRow = end - v.verticalScrollBar()->value();
+        QCOMPARE(pixelAt(v, x, lastRow), colourOf(0));
+        QCOMPARE(pixelAt(v, x, lastRow + 1), gap ? qRgb(0x80, 0x80, 0x80) : colourOf(1));
+        QCOMPARE(pixelAt(v, x, lastRow + 1 + (gap ? ContinuousView::kGap : 0)), colourOf(1));
+        // The middle of the screen is on the second page now.
+        QCOMPARE(r.lblPage->text(), QStringLiteral("Page 2/6"));
+        QCOMPARE(r.book.FPageIndex, 1);
+    }
+
+    void pageCommandsGoToTheTopOfTheirPage()
+    {
+        ReaderFixture f;
+        TfrmReader &r = continuousReader(f, strip());
+        ContinuousView &v = r.continuous();
+        QScrollBar *bar = v.verticalScrollBar();
+        r.ToolButton21->click(); // next
+        QCOMPARE(bar->value(), v.layout().rect(1).top());
+        QCOMPARE(r.lblPage->text(), QStringLiteral("Page 2/6"));
+        // The arrow keys and Page Down scroll within it.
+        QTest::keyClick(&v, Qt::Key_Down);
+        QCOMPARE(bar->value(), v.layout().rect(1).top() + 50);
+        QTest::keyClick(&v, Qt::Key_PageDown);
+        QVERIFY(bar->value() > v.layout().rect(1).top() + 50 + v.viewport()->height() / 2);
+        QCOMPARE(r.book.FPageIndex, 1);
+        // End: the last page, recognised as the one read even where the
+        // strip's end keeps its top from the top of the screen.
+        QTest::keyClick(&v, Qt::Key_End);
+        QCOMPARE(r.lblPage->text(), QStringLiteral("Page 6/6"));
+        QCOMPARE(r.book.FPageIndex, kPages - 1);
+        QTRY_VERIFY(shownSoFar(v));
+        // Pictures far above are gone.
+        QVERIFY(!v.pictures().picture(0));
+        QTest::keyClick(&v, Qt::Key_Home);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(r.lblPage->text(), QStringLiteral("Page 1/6"));
+        // A thumbnail's page.
+        r.navigation().imgPageClick(3);
+        QCOMPARE(bar->value(), v.layout().rect(3).top());
+        QCOMPARE(r.lblPage->text(), QStringLiteral("Page 4/6"));
+    }
+
+    void resizeKeepsThePlace()
+    {
+        ReaderFixture f;
+        TfrmReader &r = continuousReader(f, strip());
+        ContinuousView &v = r.continuous();
+        const int third = v.layout().rect(2).height() / 3;
+        v.goTo(2, third);
+        const int widthBefore = v.layout().rect(2).width();
+        r.resize(r.width() + 300, r.height() - 100);
+        QTRY_VERIFY(v.layout().rect(2).width() != widthBefore);
+        QCOMPARE(v.place().page, 2);
+        QVERIFY(qAbs(v.place().fraction - 1.0 / 3) < 0.01);
+    }
+
+    // Resume Books opens the strip at the page and the point within it.
+    void resumeKeepsThePointWithinThePage()
+    {
+        ReaderFixture f;
+        {
+            TfrmReader &r = continuousReader(f, strip());
+            TurnReadingOn(r, ReadingOption::ResumeBooks);
+            r.continuous().goTo(3, r.continuous().layout().rect(3).height() / 4);
+            QCOMPARE(r.book.FPageIndex, 3);
+            f.close();
+        }
+        const QString places = f.stateDir() + "/VumoReader/places.json";
+        QVERIFY(ReadAll(places).contains("\"within\""));
+        TfrmReader &r = ShownReader(f, strip());
+        ContinuousView &v = r.continuous();
+        QVERIFY(v.isActive());
+        QCOMPARE(r.book.FPageIndex, 3);
+        QCOMPARE(v.place().page, 3);
+        QVERIFY(qAbs(v.place().fraction - 0.25) < 0.01);
+        QCOMPARE(r.lblPage->text(), QStringLiteral("Page 4/6"));
+        // Across a boundary: the page at the middle is kept with the view's
+        // top above it, and comes back so.
+        const int top = v.layout().rect(4).top() - v.viewport()->height() / 3;
+        v.verticalScrollBar()->setValue(top);
+        QCOMPARE(r.book.FPageIndex, 4);
+        f.close();
+        TfrmReader &again = ShownReader(f, strip());
+        QCOMPARE(again.book.FPageIndex, 4);
+        QVERIFY(qAbs(again.continuous().verticalScrollBar()->value() - top) <= 1);
+        // Off, the single page opens at its top and no share is written.
+        ReadingTick(again, ReadingOption::ContinuousPages)->trigger();
+        f.close();
+        QVERIFY(!ReadAll(places).contains("\"within\""));
+    }
+
+    void offBringsTheSinglePageBack()
+    {
+        ReaderFixture f;
+        TfrmReader &r = continuousReader(f, strip());
+        r.navigation().imgPageClick(2);
+        ReadingTick(r, ReadingOption::ContinuousPages)->trigger();
+        QVERIFY(!r.continuous().isVisible());
+        QVERIFY(r.ScrollBox1->isVisible());
+        QCOMPARE(r.lblPage->text(), QStringLiteral("Page 3/6"));
+        QCOMPARE(r.imgPage->picture().pixel(10, 10), colourOf(2));
+        QCOMPARE(r.ScrollBox1->verticalScrollBar()->value(), 0);
+    }
+};
+
+QTEST_MAIN(TestContinuous)
+#include "test_continuous.moc"
