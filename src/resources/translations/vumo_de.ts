@@ -825,6 +825,14 @@
         <source>&amp;Click to Turn Pages</source>
         <translation>Per Klick &amp;umblättern</translation>
     </message>
+    <message>
+        <source>&amp;Continuous Pages</source>
+        <translation>Fortl&amp;aufende Seiten</translation>
+    </message>
+    <message>
+        <source>Gap Between Pages</source>
+        <translation>Abstand zwischen Seiten</translation>
+    </message>
 </context>
 <context>
     <name>ReadingView</name>

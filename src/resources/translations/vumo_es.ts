@@ -825,6 +825,14 @@
         <source>&amp;Click to Turn Pages</source>
         <translation>Pasar páginas con c&amp;lic</translation>
     </message>
+    <message>
+        <source>&amp;Continuous Pages</source>
+        <translation>Pá&amp;ginas continuas</translation>
+    </message>
+    <message>
+        <source>Gap Between Pages</source>
+        <translation>Espacio entre páginas</translation>
+    </message>
 </context>
 <context>
     <name>ReadingView</name>

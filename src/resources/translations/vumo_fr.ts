@@ -825,6 +825,14 @@
         <source>&amp;Click to Turn Pages</source>
         <translation>Tourner les pa&amp;ges par clic</translation>
     </message>
+    <message>
+        <source>&amp;Continuous Pages</source>
+        <translation>Pages en contin&amp;u</translation>
+    </message>
+    <message>
+        <source>Gap Between Pages</source>
+        <translation>Espace entre les pages</translation>
+    </message>
 </context>
 <context>
     <name>ReadingView</name>

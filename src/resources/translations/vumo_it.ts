@@ -825,6 +825,14 @@
         <source>&amp;Click to Turn Pages</source>
         <translation>Clic per &amp;girare le pagine</translation>
     </message>
+    <message>
+        <source>&amp;Continuous Pages</source>
+        <translation>Pagine c&amp;ontinue</translation>
+    </message>
+    <message>
+        <source>Gap Between Pages</source>
+        <translation>Spazio tra le pagine</translation>
+    </message>
 </context>
 <context>
     <name>ReadingView</name>

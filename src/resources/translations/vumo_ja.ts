@@ -825,6 +825,14 @@
         <source>&amp;Click to Turn Pages</source>
         <translation>クリックでページをめくる(&amp;C)</translation>
     </message>
+    <message>
+        <source>&amp;Continuous Pages</source>
+        <translation>ページを連続表示(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Gap Between Pages</source>
+        <translation>ページ間の余白</translation>
+    </message>
 </context>
 <context>
     <name>ReadingView</name>

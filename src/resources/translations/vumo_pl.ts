@@ -825,6 +825,14 @@
         <source>&amp;Click to Turn Pages</source>
         <translation>Przewracaj s&amp;trony kliknięciem</translation>
     </message>
+    <message>
+        <source>&amp;Continuous Pages</source>
+        <translation>&amp;Ciągłe strony</translation>
+    </message>
+    <message>
+        <source>Gap Between Pages</source>
+        <translation>Odstęp między stronami</translation>
+    </message>
 </context>
 <context>
     <name>ReadingView</name>

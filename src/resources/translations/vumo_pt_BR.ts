@@ -825,6 +825,14 @@
         <source>&amp;Click to Turn Pages</source>
         <translation>Clicar para &amp;virar páginas</translation>
     </message>
+    <message>
+        <source>&amp;Continuous Pages</source>
+        <translation>Páginas contín&amp;uas</translation>
+    </message>
+    <message>
+        <source>Gap Between Pages</source>
+        <translation>Espaço entre páginas</translation>
+    </message>
 </context>
 <context>
     <name>ReadingView</name>

@@ -825,6 +825,14 @@
         <source>&amp;Click to Turn Pages</source>
         <translation>&amp;Листать щелчком</translation>
     </message>
+    <message>
+        <source>&amp;Continuous Pages</source>
+        <translation>Н&amp;епрерывные страницы</translation>
+    </message>
+    <message>
+        <source>Gap Between Pages</source>
+        <translation>Промежуток между страницами</translation>
+    </message>
 </context>
 <context>
     <name>ReadingView</name>

@@ -825,6 +825,14 @@
         <source>&amp;Click to Turn Pages</source>
         <translation>单击翻页(&amp;C)</translation>
     </message>
+    <message>
+        <source>&amp;Continuous Pages</source>
+        <translation>连续页面(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Gap Between Pages</source>
+        <translation>页面间距</translation>
+    </message>
 </context>
 <context>
     <name>ReadingView</name>
