@@ -5,7 +5,8 @@
 KeyCapture::KeyCapture(QWidget *parent) : QLineEdit(parent)
 {
     setReadOnly(true);
-    setPlaceholderText(QStringLiteral("Press a key"));
+    //: The key field's placeholder: a key pressed in it is taken
+    setPlaceholderText(tr("Press a key"));
 }
 
 void KeyCapture::setKey(const QKeySequence &key)

@@ -490,6 +490,14 @@
     </message>
 </context>
 <context>
+    <name>KeyCapture</name>
+    <message>
+        <source>Press a key</source>
+        <extracomment>The key field&apos;s placeholder: a key pressed in it is taken</extracomment>
+        <translation>Нажмите клавишу</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>&amp;Language</source>
