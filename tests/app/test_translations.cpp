@@ -3,29 +3,44 @@
 // has a translation), with one accelerator per entry of a menu; the .qm files
 // compiled into the program hold every text of the .ts files; what an open
 // reports arrives translated, its varying parts kept; and with no
-// translation installed every text is the English one.
+// translation installed every text is the English one. The keyboard
+// shortcuts dialog (its commands named as their menu entries are) and the
+// library window are part of the window's texts.
 #include "core/archives/failuretexts.h"
 #include "core/archives/sevenzipprocess.h"
 #include "core/base/diskspace.h"
 #include "core/base/uilanguage.h"
 #include "core/book/leftout.h"
 #include "core/book/samenames.h"
+#include "core/library/libraryindex.h"
+#include "core/library/libraryscanner.h"
 #include "gui/adjust/tfrmcolor.h"
 #include "gui/adjust/tfrmeffect.h"
 #include "gui/adjust/tfrmrgb.h"
 #include "gui/aids/tfrmselect.h"
+#include "gui/base/commandkeys.h"
 #include "gui/base/translations.h"
+#include "gui/library/librarymodel.h"
+#include "gui/library/librarywindow.h"
 #include "gui/present/helpmenu.h"
+#include "gui/present/shortcutsdialog.h"
 #include "gui/present/taboutbox.h"
 #include "gui/window/bookreports.h"
+#include "support/fixtures.h"
 #include "support/readerfixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
+#include <QListView>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -70,8 +85,24 @@ QList<Shown> TextsOf(QWidget *root)
         add(name + QStringLiteral(" tip"), w->toolTip());
         if (auto *label = qobject_cast<QLabel *>(w))
             add(name + QStringLiteral(" label"), label->text());
-        if (auto *button = qobject_cast<QAbstractButton *>(w))
-            add(name + QStringLiteral(" button"), button->text());
+        if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            // A button box's standard buttons (OK, Restore Defaults) are Qt's.
+            auto *box = qobject_cast<QDialogButtonBox *>(w->parentWidget());
+            const bool standard = box && box->standardButton(button) != QDialogButtonBox::NoButton;
+            add(name + (standard ? QStringLiteral(" Qt button") : QStringLiteral(" button")),
+                button->text());
+        }
+        if (auto *box = qobject_cast<QComboBox *>(w))
+            for (int i = 0; i < box->count(); ++i)
+                add(name + QStringLiteral(" item"), box->itemText(i));
+        if (auto *field = qobject_cast<QLineEdit *>(w))
+            add(name + QStringLiteral(" placeholder"), field->placeholderText());
+        if (auto *tree = qobject_cast<QTreeWidget *>(w)) {
+            for (int c = 0; c < tree->columnCount(); ++c)
+                add(name + QStringLiteral(" heading"), tree->headerItem()->text(c));
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                add(name + QStringLiteral(" row"), tree->topLevelItem(i)->text(0));
+        }
         if (auto *menu = qobject_cast<QMenu *>(w)) {
             add(name + QStringLiteral(" menu"), menu->title());
             for (QAction *a : menu->actions())
@@ -82,9 +113,22 @@ QList<Shown> TextsOf(QWidget *root)
     return shown;
 }
 
+// The library window of the fixture's index, in a window of its own.
+std::unique_ptr<LibraryWindow> MakeLibrary(ReaderFixture &f)
+{
+    return std::make_unique<LibraryWindow>(
+        LibraryWindow::Parts{&f.prompter,
+                             LibraryIndex::DefaultFile(),
+                             f.stateDir() + QStringLiteral("/places.json"),
+                             f.cacheDir() + QStringLiteral("/covers"),
+                             QString(),
+                             {}});
+}
+
 // The window and its dialogs as they are made in the language installed now.
 QList<Shown> WindowTexts(ReaderFixture &f)
 {
+    f.library = true;
     TfrmReader &r = f.create();
     QList<Shown> all = TextsOf(&r);
     const QString programFile = f.programDir() + QStringLiteral("/vumo-reader");
@@ -94,6 +138,8 @@ QList<Shown> WindowTexts(ReaderFixture &f)
     dialogs.emplace_back(std::make_unique<TfrmColor>(&r));
     dialogs.emplace_back(std::make_unique<TfrmRGB>(&r));
     dialogs.emplace_back(std::make_unique<TfrmSelect>(&r, f.prompter, programFile));
+    dialogs.emplace_back(std::make_unique<ShortcutsDialog>(r.commandKeys(), &r));
+    dialogs.emplace_back(MakeLibrary(f));
     for (const auto &dialog : dialogs)
         all += TextsOf(dialog.get());
     dialogs.clear();
@@ -146,6 +192,22 @@ std::map<QString, int> AboutLineWidths(QWidget *window, std::map<QString, int> *
             (*room)[label->objectName()] = label->width();
     }
     return widths;
+}
+
+// `source` with its "%1"... as a pattern catching anything in their place.
+QRegularExpression TemplatePattern(const QString &source)
+{
+    static const QRegularExpression marker(QStringLiteral("%[1-9]"));
+    QString expression;
+    qsizetype at = 0;
+    for (auto it = marker.globalMatch(source); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        expression += QRegularExpression::escape(source.mid(at, m.capturedStart() - at)) +
+                      QStringLiteral(".*");
+        at = m.capturedEnd();
+    }
+    expression += QRegularExpression::escape(source.mid(at));
+    return QRegularExpression(QRegularExpression::anchoredPattern(expression));
 }
 
 QChar Accelerator(QString text)
@@ -202,6 +264,11 @@ private slots:
                      e.translation);
             translations[e.source].insert(e.translation);
         }
+        // The shortcuts dialog names a command as its menu entry, without
+        // the accelerator or "...".
+        for (const Entry &e : ts)
+            if (e.source.contains(QLatin1Char('&')))
+                translations[CommandText(e.source)].insert(CommandText(e.translation));
 
         // Qt's own texts for the standard dialogs' buttons, where Qt ships them.
         if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
@@ -218,11 +285,32 @@ private slots:
             QCOMPARE(shown.at(i).where, english.where);
             if (!Translatable(english.text))
                 continue;
+            if (english.where.endsWith(QStringLiteral(" Qt button"))) {
+                QCOMPARE(shown.at(i).text, QCoreApplication::translate(
+                                               "QPlatformTheme", english.text.toUtf8().constData()));
+                continue;
+            }
             // A text made of a translated one and more (the caption around
             // " --- Untitled --- ", the version after "Version ") shows the
             // translation of the longest source text in it.
             auto known = translations.find(english.text);
             bool whole = known != translations.end();
+            // A text made from one with "%1" (the library's "%1 books"):
+            // the translation's form, whatever fills it; the longest such
+            // source with words of its own around the "%1".
+            const Entry *form = nullptr;
+            for (const Entry &e : ts)
+                if (!whole && e.source.contains(QLatin1Char('%')) &&
+                    Translatable(
+                        QString(e.source).remove(QRegularExpression(QStringLiteral("%[1-9]")))) &&
+                    TemplatePattern(e.source).match(english.text).hasMatch() &&
+                    (!form || e.source.size() > form->source.size()))
+                    form = &e;
+            if (form) {
+                QVERIFY2(TemplatePattern(form->translation).match(shown.at(i).text).hasMatch(),
+                         qPrintable(english.where + QStringLiteral(": ") + shown.at(i).text));
+                continue;
+            }
             for (auto it = translations.begin(); !whole && it != translations.end(); ++it)
                 if (english.text.contains(it->first) && Translatable(it->first) &&
                     (known == translations.end() || it->first.size() > known->first.size()))
@@ -260,13 +348,19 @@ private slots:
                              qPrintable(menu->objectName() + QStringLiteral(": ") + a->text()));
             }
         }
-        for (QWidget *dialog :
-             std::initializer_list<QWidget *>{new TfrmEffect(&r), new TAboutBox(&r)}) {
+        for (QWidget *dialog : std::initializer_list<QWidget *>{
+                 new TfrmEffect(&r), new TAboutBox(&r), new ShortcutsDialog(r.commandKeys(), &r)}) {
             std::set<QChar> keys;
-            for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>()) {
-                const QChar key = Accelerator(b->text());
+            QStringList texts;
+            for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
+                texts << b->text();
+            for (QLabel *label : dialog->findChildren<QLabel *>())
+                if (label->buddy())
+                    texts << label->text();
+            for (const QString &text : texts) {
+                const QChar key = Accelerator(text);
                 if (!key.isNull())
-                    QVERIFY2(keys.insert(key).second, qPrintable(b->text()));
+                    QVERIFY2(keys.insert(key).second, qPrintable(text));
             }
             delete dialog;
         }
@@ -311,6 +405,43 @@ private slots:
             QVERIFY2(german.contains(part), qPrintable(german));
         QCOMPARE(TranslatedReport(QStringLiteral("Something no table knows")),
                  QStringLiteral("Something no table knows"));
+    }
+
+    // The library window's details of a book, word by word of the
+    // language, and what the index says of itself.
+    void library()
+    {
+        ReaderFixture f;
+        const QString books = f.root.path() + QStringLiteral("/books");
+        QVERIFY(!MakePageFolder(books + QStringLiteral("/Pictures"), 3).isEmpty());
+        {
+            LibraryIndex index(LibraryIndex::DefaultFile());
+            QVERIFY(index.addFolder(books));
+            QVERIFY(!LibraryScanner(index, nullptr, BookOptions{}).scan().failed);
+        }
+        QVERIFY(InstallTranslations(QStringLiteral("de")));
+        const std::unique_ptr<LibraryWindow> library = MakeLibrary(f);
+        QCOMPARE(library->countLabel()->text(), QStringLiteral("1 B\u00fccher"));
+        for (int row = 0; row < library->model().rowCount(); ++row)
+            if (library->model().record(row))
+                library->grid()->setCurrentIndex(library->model().index(row));
+        const QStringList details = library->details()->text().split(QLatin1Char('\n'));
+        QCOMPARE(details.value(0), QStringLiteral("Pictures"));
+        for (const QString &line :
+             {QStringLiteral("Seiten: 3"), QStringLiteral("Status: ungelesen"),
+              QStringLiteral("Art: FOLDER"),
+              QStringLiteral("Pfad: ") + books + QStringLiteral("/Pictures")})
+            QVERIFY2(details.contains(line), qPrintable(details.join(QLatin1Char('|'))));
+
+        // A file that is no index is moved aside, and the window is told so.
+        const QString damaged = f.root.path() + QStringLiteral("/damaged.sqlite");
+        QFile junk(damaged);
+        QVERIFY(junk.open(QIODevice::WriteOnly) && junk.write("no index") > 0);
+        junk.close();
+        const LibraryIndex index(damaged);
+        QVERIFY2(index.message().startsWith(QStringLiteral("Der Bibliotheksindex war besch")) &&
+                     index.message().contains(damaged + QStringLiteral(".damaged-")),
+                 qPrintable(index.message()));
     }
 
     void spaceAndHelpMessages()
