@@ -93,6 +93,9 @@ LibraryWindow::LibraryWindow(Parts parts, QWidget *parent)
     //: The search field's placeholder
     m_search->setPlaceholderText(tr("Search"));
     m_search->setClearButtonEnabled(true);
+    // Where the buttons' texts are longer than the English ones, the window
+    // widens rather than squeezing the search field to nothing.
+    m_search->setMinimumWidth(m_search->fontMetrics().averageCharWidth() * 20);
 
     auto *top = new QHBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{addButton, m_rescan, readButton,
