@@ -66,6 +66,30 @@ private slots:
         MakePageFolder(book(), 6, 120, 160);
     }
 
+    // A command's name is its menu caption without the accelerator, in
+    // whichever form the language writes it, and without "...".
+    void commandText_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << "Fullscreen" << "Fullscreen";
+        QTest::newRow("mark") << "Fit &Page" << "Fit Page";
+        QTest::newRow("dots") << "Slideshow &Interval..." << "Slideshow Interval";
+        QTest::newRow("ampersand") << "Black && &White" << "Black & White";
+        QTest::newRow("bracketed") << QString::fromUtf8("ズーム(&Z)") << QString::fromUtf8("ズーム");
+        QTest::newRow("bracketed dots")
+            << QString::fromUtf8("キーボードショートカット(&K)...")
+            << QString::fromUtf8("キーボードショートカット");
+        QTest::newRow("wide bracket") << QString::fromUtf8("缩放（&Z）") << QString::fromUtf8("缩放");
+        QTest::newRow("ampersand in brackets") << "Light (&&)" << "Light (&)";
+    }
+    void commandText()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        QCOMPARE(CommandText(caption), text);
+    }
+
     void everyCommandWithTodaysKeys()
     {
         ReaderFixture f;
