@@ -128,8 +128,12 @@ void TestVumoLibrary::killedScanKeepsWhatWasWritten()
     QVERIFY(p.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(err.contains("scanned 256 of 900") || p.state() == QProcess::NotRunning,
                              60000);
-    ::kill(pid_t(p.processId()), SIGKILL);
-    QVERIFY(p.waitForFinished());
+    // A finished process has no id: kill(0) would end this test's whole
+    // process group, ctest with it.
+    const qint64 pid = p.processId();
+    if (pid > 0)
+        ::kill(pid_t(pid), SIGKILL);
+    QVERIFY(p.state() == QProcess::NotRunning || p.waitForFinished());
 
     qint64 kept = 0;
     {
