@@ -53,17 +53,6 @@ bool MakeStrip(const QString &folder, int pages)
     return true;
 }
 
-long PeakKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
 // The floor: a screen's worth of decoded page pixels drawn once into a
 // screen, scaled as Fit Width scales them.
 double BlitFloorMs(QSize screen)

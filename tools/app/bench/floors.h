@@ -34,3 +34,6 @@ double CopyFloor(const QImage &picture);
 
 // Milliseconds since an arbitrary start, monotonic.
 double NowMs();
+
+// This process's peak resident memory (VmHWM) in KiB; -1 when unknown.
+long PeakKb();

@@ -110,17 +110,6 @@ double TimeScan(const QString &indexFile, const QString &folder, bool fresh, int
     return counts.failed ? -1 : ms;
 }
 
-long PeakKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
 } // namespace
 
 bool IsLibraryWindowRun(int argc, char **argv)

@@ -256,18 +256,10 @@ WaitCpu MeasureWaitCpu(ReaderUnderTest &r, const QString &book7z)
 
 long MemoryRun(BenchApplication &app, const QString &root, const QString &book)
 {
-    {
-        ReaderUnderTest r(app, root);
-        const auto t = r.timeOpen(book);
-        if (!t.problem.isEmpty() || t.strip < 0)
-            return -1;
-        // Keep the window with its strip; read the peak while it is open.
-        QFile status(QStringLiteral("/proc/self/status"));
-        if (!status.open(QIODevice::ReadOnly))
-            return -1;
-        for (const QByteArray &line : status.readAll().split('\n'))
-            if (line.startsWith("VmHWM:"))
-                return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
+    ReaderUnderTest r(app, root);
+    const auto t = r.timeOpen(book);
+    if (!t.problem.isEmpty() || t.strip < 0)
+        return -1;
+    // Keep the window with its strip; read the peak while it is open.
+    return PeakKb();
 }
