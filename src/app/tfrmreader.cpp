@@ -13,6 +13,7 @@
 #include "gui/aids/bookmarkmenu.h"
 #include "gui/aids/thumbnailbrowser.h"
 #include "gui/base/artwork.h"
+#include "gui/base/bookreports.h"
 #include "gui/base/prompter.h"
 #include "gui/library/libraryentry.h"
 #include "gui/present/darkwindow.h"
@@ -465,7 +466,7 @@ void TfrmReader::startStep(const std::function<void()> &step)
     try {
         step();
     } catch (const VumoError &e) {
-        m_prompter->showError(this, e.text());
+        m_prompter->showError(this, TranslatedReport(e.text()));
     } catch (const std::exception &e) {
         m_prompter->showError(this, QString::fromLocal8Bit(e.what()));
     }

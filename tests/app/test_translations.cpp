@@ -9,7 +9,9 @@
 #include "core/archives/failuretexts.h"
 #include "core/archives/sevenzipprocess.h"
 #include "core/base/diskspace.h"
+#include "core/base/reporttexts.h"
 #include "core/base/uilanguage.h"
+#include "core/book/booksession.h"
 #include "core/book/leftout.h"
 #include "core/book/samenames.h"
 #include "core/library/libraryindex.h"
@@ -18,6 +20,7 @@
 #include "gui/adjust/tfrmeffect.h"
 #include "gui/adjust/tfrmrgb.h"
 #include "gui/aids/tfrmselect.h"
+#include "gui/base/bookreports.h"
 #include "gui/base/commandkeys.h"
 #include "gui/base/translations.h"
 #include "gui/library/librarymodel.h"
@@ -25,8 +28,10 @@
 #include "gui/present/helpmenu.h"
 #include "gui/present/shortcutsdialog.h"
 #include "gui/present/taboutbox.h"
-#include "gui/window/bookreports.h"
+#include "support/archivewriters.h"
+#include "support/bookshelf.h"
 #include "support/fixtures.h"
+#include "support/ownbooks.h"
 #include "support/readerfixture.h"
 
 #include <QAbstractButton>
@@ -405,6 +410,80 @@ private slots:
             QVERIFY2(german.contains(part), qPrintable(german));
         QCOMPARE(TranslatedReport(QStringLiteral("Something no table knows")),
                  QStringLiteral("Something no table knows"));
+    }
+
+    // Every text the lower layers report, taken from the table they write
+    // them from, is in each language's .qm and arrives translated, its
+    // varying parts where the translation puts them.
+    void everyReport_data() { language_data(); }
+    void everyReport()
+    {
+        QFETCH(QString, code);
+        QVERIFY(InstallTranslations(code));
+        static const QRegularExpression marker(QStringLiteral("%([1-9])"));
+        for (const char *source : ReportSources()) {
+            const QString english = QString::fromUtf8(source);
+            const QString translation = QCoreApplication::translate("BookReports", source);
+            QVERIFY2(translation != english, source);
+            QString sent = english;
+            QString expected = translation;
+            for (auto it = marker.globalMatch(english); it.hasNext();) {
+                const QString part = QLatin1Char('%') + it.next().captured(1);
+                QVERIFY2(translation.count(part) == 1, qPrintable(translation));
+                const QString sample = QStringLiteral("/srv/book ") + part.mid(1);
+                sent.replace(part, sample);
+                expected.replace(part, sample);
+            }
+            QCOMPARE(TranslatedReport(sent), expected);
+        }
+    }
+
+    // Damaged books in German: what the worker (a ZIP's directory) and the
+    // own-format readers (a broken zlib stream) say reaches the user in German.
+    void damagedBooks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("errors");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("zip")
+            << QStringLiteral("garbage.cbz") << QStringList{}
+            << QStringList{QStringLiteral("Warnung - Datenm\u00fcll am Ende der ZIP-Datei!")};
+        QTest::newRow("cbv") << QStringLiteral("broken.cbv")
+                             << QStringList{QStringLiteral("zlib meldet: Datenfehler")}
+                             << QStringList{};
+        QTest::newRow("ilib") << QStringLiteral("broken.ilib")
+                              << QStringList{QStringLiteral("Datei (2) ist besch\u00e4digt")}
+                              << QStringList{};
+        QTest::newRow("wes") << QStringLiteral("broken.wes") << QStringList{}
+                             << QStringList{QStringLiteral("Komprimierungsfehler")};
+    }
+    void damagedBooks()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, errors);
+        QFETCH(QStringList, messages);
+        BookShelf shelf;
+        QList<BookFile> files = ThreePagesOutOfOrder();
+        files.removeLast();
+        QString book;
+        if (name.endsWith(QStringLiteral(".cbz"))) {
+            QList<ZipTestEntry> entries;
+            for (const BookFile &file : files)
+                entries << ZipTestEntry::file(file.name, file.content);
+            book = shelf.bytes(name, MakeZip(entries) + "GARBAGE");
+        } else {
+            const QString kind = QFileInfo(name).suffix();
+            QByteArray bytes = OwnBook(kind, files);
+            BreakFile(kind, files, "b.jpg", &bytes);
+            book = shelf.bytes(name, bytes);
+        }
+        QVERIFY(InstallTranslations(QStringLiteral("de")));
+        ReaderFixture f;
+        TfrmReader &r = f.start();
+        r.opener().OpenBook(book);
+        QVERIFY(!r.opener().isOpening());
+        QCOMPARE(f.prompter.errors, errors);
+        QCOMPARE(f.prompter.messages, messages);
     }
 
     // The library window's details of a book, word by word of the

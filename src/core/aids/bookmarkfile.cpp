@@ -1,6 +1,7 @@
 #include "core/aids/bookmarkfile.h"
 
 #include "core/base/inifile.h"
+#include "core/base/reporttexts.h"
 #include "core/base/userfolders.h"
 #include "core/base/vumo_error.h"
 #include "core/base/workspace.h"
@@ -69,7 +70,7 @@ void WriteBookmark(const QString &bookmarkPath, const QString &bookFile, int ind
     // a read-only folder: no half bookmark is made either way.
     if (!ini.writeString(kSection, kFilename, bookFile) || !ini.writeInteger(kSection, kIndex, index)
         || !WritePage(ini, page) || !ini.save())
-        throw VumoError(QStringLiteral("Unable to write to %1").arg(bookmarkPath));
+        throw VumoError(ReportText(Report::BookmarkUnwritable).arg(bookmarkPath));
 }
 
 QString BookmarkFolder(const QString &programFile)

@@ -1,5 +1,6 @@
 #include "core/archives/sevenzipprocess.h"
 
+#include "core/base/reporttexts.h"
 #include "core/base/vumo_error.h"
 
 #include <QDir>
@@ -122,7 +123,7 @@ QStringList SevenZipProcess::Arguments(const QString &book, const QString &workD
 
 QString SevenZipProcess::SizeLimitMessage(qint64 limit)
 {
-    return QStringLiteral("This book unpacks to more than %1 MB. It was not opened.")
+    return ReportText(Report::SevenZipTooLarge)
         .arg(limit >> 20);
 }
 
@@ -130,7 +131,7 @@ void SevenZipProcess::Execute(const QString &archiver, const QString &book, cons
                               const Selection &selection)
 {
     if (m_running)
-        throw VumoError(QStringLiteral("Cannot perform this operation when process is running"));
+        throw VumoError(ReportText(Report::SevenZipRunning));
     delete m_process;
     m_process = new QProcess(this);
     m_workDir = workDir;
@@ -158,7 +159,7 @@ void SevenZipProcess::Execute(const QString &archiver, const QString &book, cons
         const QString why = process->errorString();
         m_process = nullptr;
         process->deleteLater();
-        throw VumoError(QStringLiteral("Cannot start %1.\n%2").arg(archiver, why));
+        throw VumoError(ReportText(Report::SevenZipCannotStart).arg(archiver, why));
     }
     m_running = true;
     m_sizeTimer.start();

@@ -5,6 +5,7 @@
 #include "core/archives/ownnames.h"
 #include "core/archives/safeoutput.h"
 #include "core/archives/storednames.h"
+#include "core/base/reporttexts.h"
 #include "core/base/vumo_error.h"
 
 #include <QFile>
@@ -50,19 +51,19 @@ QString TSHCArchive::ErrorText(int code)
 {
     switch (code) {
     case errCannotReadFile:
-        return QStringLiteral("Cannot read file");
+        return ReportText(Report::ShcCannotReadFile);
     case errOverwriteFailed:
-        return QStringLiteral("Overwriting file failed");
+        return ReportText(Report::ShcOverwriteFailed);
     case errCannotReadArchive:
-        return QStringLiteral("Cannot read archive");
+        return ReportText(Report::ShcCannotReadArchive);
     case errCannotWriteArchive:
-        return QStringLiteral("Cannot write to archive");
+        return ReportText(Report::ShcCannotWriteArchive);
     case errInvalidArchiveType:
-        return QStringLiteral("Invalid archive type");
+        return ReportText(Report::ShcInvalidType);
     case errCompression:
-        return QStringLiteral("Compression error");
+        return ReportText(Report::ShcCompression);
     case errTempFile:
-        return QStringLiteral("Cannot create temporary file to save the file IDs");
+        return ReportText(Report::ShcTempFile);
     default:
         return QString();
     }
@@ -436,7 +437,7 @@ void TSHCArchive::changeVolume(const QString &storedName, bool restore)
             ok = true;
             OnNeedDisk(*this, disk, ok);
         } else if (AskOkCancel) {
-            ok = AskOkCancel(QStringLiteral("Please insert disk %1 and click OK to continue.")
+            ok = AskOkCancel(ReportText(Report::ShcInsertDisk)
                                  .arg(disk));
         }
         m_continue = ok;

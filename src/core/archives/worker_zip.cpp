@@ -15,6 +15,7 @@
 #include "core/archives/worker.h"
 #include "core/archives/workercommon.h"
 #include "core/archives/zipdirectory.h"
+#include "core/base/reporttexts.h"
 
 #include <QFile>
 #include <QHash>
@@ -29,10 +30,8 @@
 #include <vector>
 
 namespace {
-const QString MsgEncrypted =
-    QStringLiteral("This book holds pages that are encrypted. They were left out.");
-const QString MsgUnpaired =
-    QStringLiteral("This book holds entries whose data cannot be found. They were left out.");
+const QString MsgEncrypted = ReportText(Report::ZipEncrypted);
+const QString MsgUnpaired = ReportText(Report::ZipUnpaired);
 
 struct Plan {
     QList<QString> names;   // per directory entry: the file it is written to, "" = skipped

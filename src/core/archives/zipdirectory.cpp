@@ -2,6 +2,7 @@
 
 #include "core/archives/failuretexts.h"
 #include "core/archives/storednames.h"
+#include "core/base/reporttexts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,15 +24,15 @@ bool ReadAt(QFile &f, qint64 pos, qint64 len, QByteArray *out)
     return out->size() == len;
 }
 
-const QString MsgNotZip = QStringLiteral("This archive is not a valid Zip archive");
-const QString MsgGarbage = QStringLiteral("Warning - Garbage at the end of the zipfile!");
-const QString MsgStructure = QStringLiteral("Warning - Error in zip structure!");
-const QString MsgSeek = QStringLiteral("Seek error reading Zip archive!");
-const QString MsgHeader = QStringLiteral("Error while reading a central header");
-const QString MsgSignature = QStringLiteral("A central header signature is wrong");
-const QString MsgName = QStringLiteral("Error while reading a central file name");
-const QString MsgComment = QStringLiteral("Error while reading a file comment");
-const QString MsgMemory = QStringLiteral("Requested memory not available");
+const QString MsgNotZip = ReportText(Report::ZipNotValid);
+const QString MsgGarbage = ReportText(Report::ZipGarbage);
+const QString MsgStructure = ReportText(Report::ZipStructure);
+const QString MsgSeek = ReportText(Report::ZipSeek);
+const QString MsgHeader = ReportText(Report::ZipCentralHeader);
+const QString MsgSignature = ReportText(Report::ZipSignature);
+const QString MsgName = ReportText(Report::ZipCentralName);
+const QString MsgComment = ReportText(Report::ZipComment);
+const QString MsgMemory = ReportText(Report::ZipMemory);
 
 struct EndRecord {
     qint64 pos = -1;              // of the classic end record
@@ -316,7 +317,7 @@ QString JoinSpannedSet(const QString &zipPath, quint32 lastDisk, const QString &
         if (!QFileInfo::exists(part))
             part = stem + (upper ? ext : ext.toUpper());
         if (!QFileInfo::exists(part)) {
-            *error = QStringLiteral("A part of this multi-part Zip archive is missing: %1")
+            *error = ReportText(Report::ZipPartMissing)
                          .arg(QFileInfo(stem + ext).fileName());
             return {};
         }

@@ -4,6 +4,7 @@
 #include "core/archives/ownnames.h"
 #include "core/archives/safeoutput.h"
 #include "core/archives/storednames.h"
+#include "core/base/reporttexts.h"
 #include "core/base/vumo_error.h"
 
 #include <QFile>
@@ -14,7 +15,7 @@
 
 namespace {
 
-const QString kListError = QStringLiteral("Unable to read archive file list");
+const QString kListError = ReportText(Report::ZlbListError);
 constexpr qint64 kChunk = 4096;
 
 // Ends the inflate state however the step ends.
@@ -117,14 +118,14 @@ void TZLBArchive::Close()
 int TZLBArchive::EntryCount() const
 {
     if (!m_open)
-        throw VumoError(QStringLiteral("No archive is currently open"));
+        throw VumoError(ReportText(Report::ZlbNotOpen));
     return int(m_entries.size());
 }
 
 TZLBEntry TZLBArchive::GetEntry(int index) const
 {
     if (index < 0 || index >= EntryCount())
-        throw VumoError(QStringLiteral("Index out of bounds"));
+        throw VumoError(ReportText(Report::ZlbIndexOutOfBounds));
     return m_entries.at(index);
 }
 
@@ -135,11 +136,11 @@ bool TZLBArchive::Open(const QString &path)
         return false;
     const QFileInfo info(path);
     if (!info.exists() || info.isDir())
-        throw VumoError(QStringLiteral("Archive file not found"));
+        throw VumoError(ReportText(Report::ZlbNotFound));
     QFile file(path);
     // Only regular files: opening a fifo for reading would block the window.
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        throw VumoError(QStringLiteral("Unable to open file (%1)").arg(path));
+        throw VumoError(ReportText(Report::ZlbCannotOpen).arg(path));
 
     const qint64 size = file.size();
     bool intact = size >= TrailerSize;
@@ -159,7 +160,7 @@ bool TZLBArchive::Open(const QString &path)
                  && quint32(crc) == qFromLittleEndian<quint32>(trailer);
     }
     if (!intact)
-        throw VumoError(QStringLiteral("The archive file appears to be corrupted"));
+        throw VumoError(ReportText(Report::ZlbCorrupted));
     m_trailer.archiveCrc = qFromLittleEndian<quint32>(trailer);
     m_trailer.entryCount = qFromLittleEndian<qint32>(trailer + 4);
     m_trailer.listOffset = qFromLittleEndian<quint32>(trailer + 16);
@@ -222,10 +223,10 @@ void TZLBArchive::readEntryList(QFile &file, qint64 fileSize)
 void TZLBArchive::ExtractAll(const QString &destination)
 {
     if (!m_open)
-        throw VumoError(QStringLiteral("No archive is currently open"));
+        throw VumoError(ReportText(Report::ZlbNotOpen));
     QFile file(m_path);
     if (!QFileInfo(m_path).isFile() || !file.open(QIODevice::ReadOnly))
-        throw VumoError(QStringLiteral("Unable to open file (%1)").arg(m_path));
+        throw VumoError(ReportText(Report::ZlbCannotOpen).arg(m_path));
     // The closing report is made however the extraction ends; not from a
     // destructor, as a handler may throw.
     const auto closing = [&] {
@@ -279,7 +280,7 @@ void TZLBArchive::extractEntry(QFile &file, qint64 fileSize, int index, const QS
     if (!targetOf(e, destination, &folderParts, &nameParts))
         return; // outside the destination or too long there: skipped, nothing created
     if (!MakeFolders(destination, folderParts))
-        throw VumoError(QStringLiteral("Unable to create destination path"));
+        throw VumoError(ReportText(Report::ZlbNoDestination));
     const QStringList targetParts = folderParts + nameParts;
     QString target = JoinPath(destination, folderParts);
     target += QLatin1Char('/') + nameParts.join(QLatin1Char('/'));
@@ -292,12 +293,12 @@ void TZLBArchive::extractEntry(QFile &file, qint64 fileSize, int index, const QS
     }
     OutputFile out;
     if (!out.open(destination, targetParts))
-        throw VumoError(QStringLiteral("Cannot create file %1").arg(target));
+        throw VumoError(ReportText(Report::CannotCreateFile).arg(target));
 
-    const VumoError corrupt(QStringLiteral("File (%1) is corrupt").arg(index));
+    const VumoError corrupt(ReportText(Report::ZlbEntryCorrupt).arg(index));
     if (qint64(e.dataOffset) > fileSize || !file.seek(e.dataOffset))
         throw corrupt;
-    const QString msg = QStringLiteral("Extracting %1").arg(name);
+    const QString msg = ReportText(Report::Extracting).arg(name);
     const qint64 total = e.unpackedSize;
     uLong crc = crc32(0L, Z_NULL, 0);
     char chunk[kChunk];

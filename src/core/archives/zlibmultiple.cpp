@@ -4,6 +4,7 @@
 #include "core/archives/ownnames.h"
 #include "core/archives/safeoutput.h"
 #include "core/archives/storednames.h"
+#include "core/base/reporttexts.h"
 #include "core/base/vumo_error.h"
 
 #include <QFile>
@@ -50,20 +51,20 @@ QString TJvZlibMultiple::ZlibErrorText(int code)
 {
     switch (code) {
     case Z_ERRNO:
-        return QStringLiteral("zlib returned: ERRNO");
+        return ReportText(Report::ZlibErrno);
     case Z_STREAM_ERROR:
-        return QStringLiteral("zlib returned: Stream error");
+        return ReportText(Report::ZlibStreamError);
     case Z_DATA_ERROR:
     case Z_NEED_DICT: // a preset dictionary cannot come with this format
-        return QStringLiteral("zlib returned: data error");
+        return ReportText(Report::ZlibDataError);
     case Z_MEM_ERROR:
-        return QStringLiteral("zlib returned: memory error");
+        return ReportText(Report::ZlibMemoryError);
     case Z_BUF_ERROR:
-        return QStringLiteral("zlib returned: buffer error");
+        return ReportText(Report::ZlibBufferError);
     case Z_VERSION_ERROR:
-        return QStringLiteral("zlib returned: Version error");
+        return ReportText(Report::ZlibVersionError);
     default:
-        return QStringLiteral("ZLib error");
+        return ReportText(Report::ZlibError);
     }
 }
 
@@ -73,7 +74,7 @@ void TJvZlibMultiple::UnpackFile(const QString &path, const QString &destination
     QFile file(path);
     // Only regular files: opening a fifo for reading would block the window.
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        throw VumoError(QStringLiteral("Cannot open file %1").arg(path));
+        throw VumoError(ReportText(Report::CannotOpenFile).arg(path));
     UnpackStream(file, destination, overwrite, relativePaths);
     file.close();
     if (OnCompletedAction)
@@ -203,7 +204,7 @@ void TJvZlibMultiple::UnpackStream(QIODevice &stream, const QString &destination
             OnDecompressingFile(*this, outputName, writeFile);
         OutputFile out;
         if (writeFile && !out.open(dest, relative))
-            throw VumoError(QStringLiteral("Cannot create file %1").arg(outputName));
+            throw VumoError(ReportText(Report::CannotCreateFile).arg(outputName));
 
         Inflater inf;
         const int init = inflateInit(&inf.zs);

@@ -1,5 +1,7 @@
 #include "core/base/diskspace.h"
 
+#include "core/base/reporttexts.h"
+
 #include <QDir>
 #include <QStorageInfo>
 
@@ -26,8 +28,7 @@ QString SpaceShortage(const QString &folder, qint64 needed, qint64 freed)
     const qint64 total = storage.bytesTotal();
     if (available < 0 || total <= 0 || LeavesReserve(needed, available, total))
         return {};
-    return QStringLiteral("There is not enough free space in %1 to open this book: it needs %2, "
-                          "and %3 are free.")
+    return ReportText(Report::SpaceShortage)
         .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)), SizeText(needed),
              SizeText(available));
 }

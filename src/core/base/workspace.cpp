@@ -1,5 +1,6 @@
 #include "core/base/workspace.h"
 
+#include "core/base/reporttexts.h"
 #include "core/base/uniquefd.h"
 
 #include <QDir>
@@ -306,7 +307,7 @@ bool Workspace::CreateWorkspaceFolder(const QString &tempFolder)
         }
     }
     QString folder = QDir::cleanPath(tempFolder.isEmpty() ? QDir::tempPath() : tempFolder);
-    m_failure = QStringLiteral("Unable to create a workspace folder in %1: %2").arg(folder, Reason(error));
+    m_failure = ReportText(Report::NoWorkspace).arg(folder, Reason(error));
     return false;
 }
 

@@ -14,6 +14,7 @@
 #include "core/archives/sevenzipprocess.h"
 #include "core/archives/sevenzipwatch.h"
 #include "core/base/diskspace.h"
+#include "core/base/reporttexts.h"
 #include "core/base/vumo_error.h"
 #include "core/book/booksink.h"
 
@@ -30,7 +31,7 @@ void sysCreatePTerminate(bool &done, BookSink &sink, SevenZipProcess &process, q
     if (process.stoppedForSize())
         sink.message(SevenZipProcess::SizeLimitMessage(process.sizeLimit()));
     else if (ExitCode != 0 && !process.writeRefused())
-        sink.message(QStringLiteral("Term %1").arg(ExitCode));
+        sink.message(ReportText(Report::TermCode).arg(ExitCode));
     done = true;
 }
 

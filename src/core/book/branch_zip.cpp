@@ -7,6 +7,7 @@
 #include "core/archives/extractionclient.h"
 #include "core/archives/failuretexts.h"
 #include "core/archives/worker.h"
+#include "core/base/reporttexts.h"
 #include "core/book/booksink.h"
 
 #include <QFileInfo>
@@ -62,7 +63,7 @@ void BookOpener::runZipBranch(const QString &F)
         m_context.pageWritten(workDir + name);
     });
     auto report = [this](const QString &name) {
-        m_sink.showStatus(QStringLiteral("Extracting ") + QFileInfo(name).fileName());
+        m_sink.showStatus(ReportText(Report::Extracting).arg(QFileInfo(name).fileName()));
         m_sink.pump();
     };
     QObject::connect(&sysZIP, &ExtractionClient::entryStarted, [&](const QString &name) {

@@ -1,5 +1,6 @@
 #include "core/book/leftout.h"
 
+#include "core/base/reporttexts.h"
 #include "core/pages/pagekind.h"
 
 #include <QSet>
@@ -19,9 +20,6 @@ QStringList LeftOutPictures(const QStringList &files)
 QString LeftOutMessage(qsizetype count)
 {
     if (count == 1)
-        return QStringLiteral("1 picture of this book is of a kind shown only with "
-                              "Options > Reading > All Picture Kinds.");
-    return QStringLiteral("%1 pictures of this book are of kinds shown only with "
-                          "Options > Reading > All Picture Kinds.")
-        .arg(count);
+        return ReportText(Report::LeftOutOne);
+    return ReportText(Report::LeftOutMany).arg(count);
 }

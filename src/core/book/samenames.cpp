@@ -1,5 +1,6 @@
 #include "core/book/samenames.h"
 
+#include "core/base/reporttexts.h"
 #include "core/pages/pagekind.h"
 #include "core/pages/pagelist.h"
 
@@ -27,9 +28,6 @@ int SameNamePagesLeftOut(const QStringList &storedPaths, bool allPictureKinds)
 QString SameNamesMessage(int count)
 {
     if (count == 1)
-        return QStringLiteral("1 page of this book has the same name as another and was not "
-                              "shown. Options > Reading > Keep Book Folders shows them all.");
-    return QStringLiteral("%1 pages of this book have the same names as others and were not "
-                          "shown. Options > Reading > Keep Book Folders shows them all.")
-        .arg(count);
+        return ReportText(Report::SameNameOne);
+    return ReportText(Report::SameNameMany).arg(count);
 }

@@ -1,5 +1,6 @@
 #include "core/pages/pagelist.h"
 
+#include "core/base/reporttexts.h"
 #include "core/base/vumo_error.h"
 
 #include <QFileInfo>
@@ -86,7 +87,7 @@ bool PageList::add(const QString &path)
 const QString &PageList::at(int index) const
 {
     if (index < 0 || index >= m_items.size())
-        throw VumoError(QStringLiteral("List index out of bounds (%1)").arg(index));
+        throw VumoError(ReportText(Report::ListIndexOutOfBounds).arg(index));
     return m_items.at(index);
 }
 

@@ -9,6 +9,7 @@
 #include "gui/adjust/tfrmcolor.h"
 #include "gui/adjust/tfrmeffect.h"
 #include "gui/adjust/tfrmrgb.h"
+#include "gui/base/bookreports.h"
 #include "gui/base/menubelow.h"
 #include "gui/base/prompter.h"
 
@@ -71,7 +72,7 @@ void Effects::run(void (Effects::*handler)())
     try {
         (this->*handler)();
     } catch (const VumoError &e) {
-        m_parts.prompter->showError(m_parts.window, e.text());
+        m_parts.prompter->showError(m_parts.window, TranslatedReport(e.text()));
     } catch (const std::exception &e) {
         m_parts.prompter->showError(m_parts.window, QString::fromLocal8Bit(e.what()));
     }

@@ -5,6 +5,7 @@
 #include "core/book/booksession.h"
 #include "core/book/readingplaces.h"
 #include "gui/aids/tfrmselect.h"
+#include "gui/base/bookreports.h"
 #include "gui/base/menubelow.h"
 #include "gui/base/prompter.h"
 #include "gui/viewer/pagedisplay.h"
@@ -100,7 +101,7 @@ void BookmarkMenu::Add1Click()
         WriteBookmark(folder() + BookmarkFileName(book.FBookFile), book.FBookFile, book.FPageIndex,
                       page);
     } catch (const VumoError &e) {
-        m_parts.prompter->showError(m_parts.window, e.text());
+        m_parts.prompter->showError(m_parts.window, TranslatedReport(e.text()));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/book/bookstate.h"
 #include "core/book/unpackedpages.h"
 #include "core/pictures/pagedecoder.h"
+#include "gui/base/bookreports.h"
 #include "gui/base/prompter.h"
 #include "gui/viewer/pageview.h"
 #include "gui/viewer/readingview.h"
@@ -135,7 +136,7 @@ void PageDisplay::showPage(int quarterTurns)
         // picture would pass for this page under its number.
         if (!IsPageName(S, book.allPictureKinds)) {
             ClearPage();
-            m_parts.prompter->showMessage(m_parts.window, FailureText::UnknownFormat);
+            m_parts.prompter->showMessage(m_parts.window, TranslatedReport(FailureText::UnknownFormat));
             view->show();
             applyAdjustments = false;
         } else {

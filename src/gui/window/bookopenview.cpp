@@ -5,9 +5,9 @@
 #include "core/base/vumo_error.h"
 #include "core/book/readinghistory.h"
 #include "gui/aids/thumbnailbrowser.h"
+#include "gui/base/bookreports.h"
 #include "gui/base/prompter.h"
 #include "gui/viewer/pagedisplay.h"
-#include "gui/window/bookreports.h"
 
 #include <QFileInfo>
 #include <QMainWindow>

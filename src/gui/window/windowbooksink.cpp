@@ -1,7 +1,7 @@
 #include "gui/window/windowbooksink.h"
 
+#include "gui/base/bookreports.h"
 #include "gui/base/prompter.h"
-#include "gui/window/bookreports.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -116,6 +116,7 @@
     </message>
     <message>
         <source>The book could not be written into %1: %2. What was written of it has been deleted.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason (such as &quot;No space left on device&quot;)</extracomment>
         <translation>Das Buch konnte nicht nach %1 geschrieben werden: %2. Was davon geschrieben wurde, ist gelöscht.</translation>
     </message>
     <message>
@@ -169,6 +170,7 @@
     <message>
         <source>Cannot start %1.
 %2</source>
+        <extracomment>%1 is the 7-Zip program, %2 why it could not be started</extracomment>
         <translation>%1 kann nicht gestartet werden.
 %2</translation>
     </message>
@@ -176,6 +178,162 @@
         <source>Extracting %1</source>
         <extracomment>Status line while a page is unpacked; %1 is its file name</extracomment>
         <translation>Entpacke %1</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <extracomment>An internal error: a page number outside the book&apos;s pages</extracomment>
+        <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
+    </message>
+    <message>
+        <source>Term %1</source>
+        <extracomment>The 7-Zip program ended with this exit code</extracomment>
+        <translation>Beendet mit Code %1</translation>
+    </message>
+    <message>
+        <source>UNZDLL.DLL not found!</source>
+        <translation>UNZDLL.DLL nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Fatal Error in UnzDLL.DLL: abort exception</source>
+        <translation>Schwerer Fehler in UnzDLL.DLL: Abbruch</translation>
+    </message>
+    <message>
+        <source>Warning - Garbage at the end of the zipfile!</source>
+        <translation>Warnung - Datenmüll am Ende der ZIP-Datei!</translation>
+    </message>
+    <message>
+        <source>Warning - Error in zip structure!</source>
+        <translation>Warnung - Fehler in der ZIP-Struktur!</translation>
+    </message>
+    <message>
+        <source>Seek error reading Zip archive!</source>
+        <translation>Positionierfehler beim Lesen des Zip-Archivs!</translation>
+    </message>
+    <message>
+        <source>Error while reading a central header</source>
+        <translation>Fehler beim Lesen eines zentralen Headers</translation>
+    </message>
+    <message>
+        <source>A central header signature is wrong</source>
+        <translation>Die Signatur eines zentralen Headers ist falsch</translation>
+    </message>
+    <message>
+        <source>Error while reading a central file name</source>
+        <translation>Fehler beim Lesen eines zentralen Dateinamens</translation>
+    </message>
+    <message>
+        <source>Error while reading a file comment</source>
+        <translation>Fehler beim Lesen eines Dateikommentars</translation>
+    </message>
+    <message>
+        <source>Requested memory not available</source>
+        <translation>Angeforderter Speicher nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Cannot perform this operation when process is running</source>
+        <translation>Dieser Vorgang ist nicht möglich, solange der Prozess läuft</translation>
+    </message>
+    <message>
+        <source>zlib returned: ERRNO</source>
+        <translation>zlib meldet: ERRNO</translation>
+    </message>
+    <message>
+        <source>zlib returned: Stream error</source>
+        <translation>zlib meldet: Stream-Fehler</translation>
+    </message>
+    <message>
+        <source>zlib returned: data error</source>
+        <translation>zlib meldet: Datenfehler</translation>
+    </message>
+    <message>
+        <source>zlib returned: memory error</source>
+        <translation>zlib meldet: Speicherfehler</translation>
+    </message>
+    <message>
+        <source>zlib returned: buffer error</source>
+        <translation>zlib meldet: Pufferfehler</translation>
+    </message>
+    <message>
+        <source>zlib returned: Version error</source>
+        <translation>zlib meldet: Versionsfehler</translation>
+    </message>
+    <message>
+        <source>ZLib error</source>
+        <translation>ZLib-Fehler</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Die Datei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot read file</source>
+        <translation>Die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Overwriting file failed</source>
+        <translation>Überschreiben der Datei fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Cannot read archive</source>
+        <translation>Das Archiv kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot write to archive</source>
+        <translation>In das Archiv kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Invalid archive type</source>
+        <translation>Ungültiger Archivtyp</translation>
+    </message>
+    <message>
+        <source>Compression error</source>
+        <translation>Komprimierungsfehler</translation>
+    </message>
+    <message>
+        <source>Cannot create temporary file to save the file IDs</source>
+        <translation>Die temporäre Datei für die Datei-IDs kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Unable to read archive file list</source>
+        <translation>Die Dateiliste des Archivs kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>No archive is currently open</source>
+        <translation>Es ist kein Archiv geöffnet</translation>
+    </message>
+    <message>
+        <source>Index out of bounds</source>
+        <translation>Index außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>Archive file not found</source>
+        <translation>Archivdatei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Unable to open file (%1)</source>
+        <translation>Die Datei kann nicht geöffnet werden (%1)</translation>
+    </message>
+    <message>
+        <source>The archive file appears to be corrupted</source>
+        <translation>Die Archivdatei scheint beschädigt zu sein</translation>
+    </message>
+    <message>
+        <source>Unable to create destination path</source>
+        <translation>Der Zielpfad kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>File (%1) is corrupt</source>
+        <extracomment>%1 is the number of the file in the archive</extracomment>
+        <translation>Datei (%1) ist beschädigt</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <extracomment>%1 is the bookmark file</extracomment>
+        <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,7 @@
     </message>
     <message>
         <source>The book could not be written into %1: %2. What was written of it has been deleted.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason (such as &quot;No space left on device&quot;)</extracomment>
         <translation>No se pudo escribir el libro en %1: %2. Lo que se había escrito se ha borrado.</translation>
     </message>
     <message>
@@ -169,6 +170,7 @@
     <message>
         <source>Cannot start %1.
 %2</source>
+        <extracomment>%1 is the 7-Zip program, %2 why it could not be started</extracomment>
         <translation>No se puede iniciar %1.
 %2</translation>
     </message>
@@ -176,6 +178,162 @@
         <source>Extracting %1</source>
         <extracomment>Status line while a page is unpacked; %1 is its file name</extracomment>
         <translation>Extrayendo %1</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <extracomment>An internal error: a page number outside the book&apos;s pages</extracomment>
+        <translation>Índice de lista fuera de los límites (%1)</translation>
+    </message>
+    <message>
+        <source>Term %1</source>
+        <extracomment>The 7-Zip program ended with this exit code</extracomment>
+        <translation>Terminado con el código %1</translation>
+    </message>
+    <message>
+        <source>UNZDLL.DLL not found!</source>
+        <translation>¡No se encontró UNZDLL.DLL!</translation>
+    </message>
+    <message>
+        <source>Fatal Error in UnzDLL.DLL: abort exception</source>
+        <translation>Error fatal en UnzDLL.DLL: excepción de cancelación</translation>
+    </message>
+    <message>
+        <source>Warning - Garbage at the end of the zipfile!</source>
+        <translation>Aviso - ¡Datos sobrantes al final del archivo zip!</translation>
+    </message>
+    <message>
+        <source>Warning - Error in zip structure!</source>
+        <translation>Aviso - ¡Error en la estructura zip!</translation>
+    </message>
+    <message>
+        <source>Seek error reading Zip archive!</source>
+        <translation>¡Error de posicionamiento al leer el archivo Zip!</translation>
+    </message>
+    <message>
+        <source>Error while reading a central header</source>
+        <translation>Error al leer una cabecera central</translation>
+    </message>
+    <message>
+        <source>A central header signature is wrong</source>
+        <translation>La firma de una cabecera central es incorrecta</translation>
+    </message>
+    <message>
+        <source>Error while reading a central file name</source>
+        <translation>Error al leer un nombre de archivo central</translation>
+    </message>
+    <message>
+        <source>Error while reading a file comment</source>
+        <translation>Error al leer un comentario de archivo</translation>
+    </message>
+    <message>
+        <source>Requested memory not available</source>
+        <translation>La memoria solicitada no está disponible</translation>
+    </message>
+    <message>
+        <source>Cannot perform this operation when process is running</source>
+        <translation>No se puede realizar esta operación mientras el proceso está en ejecución</translation>
+    </message>
+    <message>
+        <source>zlib returned: ERRNO</source>
+        <translation>zlib devolvió: ERRNO</translation>
+    </message>
+    <message>
+        <source>zlib returned: Stream error</source>
+        <translation>zlib devolvió: error de flujo</translation>
+    </message>
+    <message>
+        <source>zlib returned: data error</source>
+        <translation>zlib devolvió: error de datos</translation>
+    </message>
+    <message>
+        <source>zlib returned: memory error</source>
+        <translation>zlib devolvió: error de memoria</translation>
+    </message>
+    <message>
+        <source>zlib returned: buffer error</source>
+        <translation>zlib devolvió: error de búfer</translation>
+    </message>
+    <message>
+        <source>zlib returned: Version error</source>
+        <translation>zlib devolvió: error de versión</translation>
+    </message>
+    <message>
+        <source>ZLib error</source>
+        <translation>Error de ZLib</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>No se puede abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>No se puede crear el archivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file</source>
+        <translation>No se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>Overwriting file failed</source>
+        <translation>No se pudo sobrescribir el archivo</translation>
+    </message>
+    <message>
+        <source>Cannot read archive</source>
+        <translation>No se puede leer el archivo comprimido</translation>
+    </message>
+    <message>
+        <source>Cannot write to archive</source>
+        <translation>No se puede escribir en el archivo comprimido</translation>
+    </message>
+    <message>
+        <source>Invalid archive type</source>
+        <translation>Tipo de archivo comprimido no válido</translation>
+    </message>
+    <message>
+        <source>Compression error</source>
+        <translation>Error de compresión</translation>
+    </message>
+    <message>
+        <source>Cannot create temporary file to save the file IDs</source>
+        <translation>No se puede crear el archivo temporal para guardar los identificadores de archivo</translation>
+    </message>
+    <message>
+        <source>Unable to read archive file list</source>
+        <translation>No se puede leer la lista de archivos del archivo comprimido</translation>
+    </message>
+    <message>
+        <source>No archive is currently open</source>
+        <translation>No hay ningún archivo comprimido abierto</translation>
+    </message>
+    <message>
+        <source>Index out of bounds</source>
+        <translation>Índice fuera de los límites</translation>
+    </message>
+    <message>
+        <source>Archive file not found</source>
+        <translation>No se encontró el archivo comprimido</translation>
+    </message>
+    <message>
+        <source>Unable to open file (%1)</source>
+        <translation>No se puede abrir el archivo (%1)</translation>
+    </message>
+    <message>
+        <source>The archive file appears to be corrupted</source>
+        <translation>El archivo comprimido parece estar dañado</translation>
+    </message>
+    <message>
+        <source>Unable to create destination path</source>
+        <translation>No se puede crear la ruta de destino</translation>
+    </message>
+    <message>
+        <source>File (%1) is corrupt</source>
+        <extracomment>%1 is the number of the file in the archive</extracomment>
+        <translation>El archivo (%1) está dañado</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <extracomment>%1 is the bookmark file</extracomment>
+        <translation>No se puede escribir en %1</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,7 @@
     </message>
     <message>
         <source>The book could not be written into %1: %2. What was written of it has been deleted.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason (such as &quot;No space left on device&quot;)</extracomment>
         <translation>Le livre n&apos;a pas pu être écrit dans %1 : %2. Ce qui en avait été écrit a été supprimé.</translation>
     </message>
     <message>
@@ -169,6 +170,7 @@
     <message>
         <source>Cannot start %1.
 %2</source>
+        <extracomment>%1 is the 7-Zip program, %2 why it could not be started</extracomment>
         <translation>Impossible de démarrer %1.
 %2</translation>
     </message>
@@ -176,6 +178,162 @@
         <source>Extracting %1</source>
         <extracomment>Status line while a page is unpacked; %1 is its file name</extracomment>
         <translation>Extraction de %1</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <extracomment>An internal error: a page number outside the book&apos;s pages</extracomment>
+        <translation>Indice de liste hors limites (%1)</translation>
+    </message>
+    <message>
+        <source>Term %1</source>
+        <extracomment>The 7-Zip program ended with this exit code</extracomment>
+        <translation>Fin avec le code %1</translation>
+    </message>
+    <message>
+        <source>UNZDLL.DLL not found!</source>
+        <translation>UNZDLL.DLL introuvable !</translation>
+    </message>
+    <message>
+        <source>Fatal Error in UnzDLL.DLL: abort exception</source>
+        <translation>Erreur fatale dans UnzDLL.DLL : exception d&apos;abandon</translation>
+    </message>
+    <message>
+        <source>Warning - Garbage at the end of the zipfile!</source>
+        <translation>Avertissement - Données parasites à la fin du fichier zip !</translation>
+    </message>
+    <message>
+        <source>Warning - Error in zip structure!</source>
+        <translation>Avertissement - Erreur dans la structure zip !</translation>
+    </message>
+    <message>
+        <source>Seek error reading Zip archive!</source>
+        <translation>Erreur de positionnement à la lecture de l&apos;archive Zip !</translation>
+    </message>
+    <message>
+        <source>Error while reading a central header</source>
+        <translation>Erreur à la lecture d&apos;un en-tête central</translation>
+    </message>
+    <message>
+        <source>A central header signature is wrong</source>
+        <translation>La signature d&apos;un en-tête central est incorrecte</translation>
+    </message>
+    <message>
+        <source>Error while reading a central file name</source>
+        <translation>Erreur à la lecture d&apos;un nom de fichier central</translation>
+    </message>
+    <message>
+        <source>Error while reading a file comment</source>
+        <translation>Erreur à la lecture d&apos;un commentaire de fichier</translation>
+    </message>
+    <message>
+        <source>Requested memory not available</source>
+        <translation>Mémoire demandée non disponible</translation>
+    </message>
+    <message>
+        <source>Cannot perform this operation when process is running</source>
+        <translation>Impossible d&apos;effectuer cette opération pendant que le processus s&apos;exécute</translation>
+    </message>
+    <message>
+        <source>zlib returned: ERRNO</source>
+        <translation>zlib a renvoyé : ERRNO</translation>
+    </message>
+    <message>
+        <source>zlib returned: Stream error</source>
+        <translation>zlib a renvoyé : erreur de flux</translation>
+    </message>
+    <message>
+        <source>zlib returned: data error</source>
+        <translation>zlib a renvoyé : erreur de données</translation>
+    </message>
+    <message>
+        <source>zlib returned: memory error</source>
+        <translation>zlib a renvoyé : erreur de mémoire</translation>
+    </message>
+    <message>
+        <source>zlib returned: buffer error</source>
+        <translation>zlib a renvoyé : erreur de tampon</translation>
+    </message>
+    <message>
+        <source>zlib returned: Version error</source>
+        <translation>zlib a renvoyé : erreur de version</translation>
+    </message>
+    <message>
+        <source>ZLib error</source>
+        <translation>Erreur ZLib</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossible de créer le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file</source>
+        <translation>Impossible de lire le fichier</translation>
+    </message>
+    <message>
+        <source>Overwriting file failed</source>
+        <translation>Échec de l&apos;écrasement du fichier</translation>
+    </message>
+    <message>
+        <source>Cannot read archive</source>
+        <translation>Impossible de lire l&apos;archive</translation>
+    </message>
+    <message>
+        <source>Cannot write to archive</source>
+        <translation>Impossible d&apos;écrire dans l&apos;archive</translation>
+    </message>
+    <message>
+        <source>Invalid archive type</source>
+        <translation>Type d&apos;archive non valide</translation>
+    </message>
+    <message>
+        <source>Compression error</source>
+        <translation>Erreur de compression</translation>
+    </message>
+    <message>
+        <source>Cannot create temporary file to save the file IDs</source>
+        <translation>Impossible de créer le fichier temporaire pour enregistrer les identifiants des fichiers</translation>
+    </message>
+    <message>
+        <source>Unable to read archive file list</source>
+        <translation>Impossible de lire la liste des fichiers de l&apos;archive</translation>
+    </message>
+    <message>
+        <source>No archive is currently open</source>
+        <translation>Aucune archive n&apos;est ouverte</translation>
+    </message>
+    <message>
+        <source>Index out of bounds</source>
+        <translation>Indice hors limites</translation>
+    </message>
+    <message>
+        <source>Archive file not found</source>
+        <translation>Fichier d&apos;archive introuvable</translation>
+    </message>
+    <message>
+        <source>Unable to open file (%1)</source>
+        <translation>Impossible d&apos;ouvrir le fichier (%1)</translation>
+    </message>
+    <message>
+        <source>The archive file appears to be corrupted</source>
+        <translation>Le fichier d&apos;archive semble endommagé</translation>
+    </message>
+    <message>
+        <source>Unable to create destination path</source>
+        <translation>Impossible de créer le chemin de destination</translation>
+    </message>
+    <message>
+        <source>File (%1) is corrupt</source>
+        <extracomment>%1 is the number of the file in the archive</extracomment>
+        <translation>Le fichier (%1) est endommagé</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <extracomment>%1 is the bookmark file</extracomment>
+        <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,7 @@
     </message>
     <message>
         <source>The book could not be written into %1: %2. What was written of it has been deleted.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason (such as &quot;No space left on device&quot;)</extracomment>
         <translation>Non è stato possibile scrivere il libro in %1: %2. Quanto già scritto è stato eliminato.</translation>
     </message>
     <message>
@@ -169,6 +170,7 @@
     <message>
         <source>Cannot start %1.
 %2</source>
+        <extracomment>%1 is the 7-Zip program, %2 why it could not be started</extracomment>
         <translation>Impossibile avviare %1.
 %2</translation>
     </message>
@@ -176,6 +178,162 @@
         <source>Extracting %1</source>
         <extracomment>Status line while a page is unpacked; %1 is its file name</extracomment>
         <translation>Estrazione di %1</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <extracomment>An internal error: a page number outside the book&apos;s pages</extracomment>
+        <translation>Indice di lista fuori dai limiti (%1)</translation>
+    </message>
+    <message>
+        <source>Term %1</source>
+        <extracomment>The 7-Zip program ended with this exit code</extracomment>
+        <translation>Terminato con codice %1</translation>
+    </message>
+    <message>
+        <source>UNZDLL.DLL not found!</source>
+        <translation>UNZDLL.DLL non trovato!</translation>
+    </message>
+    <message>
+        <source>Fatal Error in UnzDLL.DLL: abort exception</source>
+        <translation>Errore fatale in UnzDLL.DLL: eccezione di interruzione</translation>
+    </message>
+    <message>
+        <source>Warning - Garbage at the end of the zipfile!</source>
+        <translation>Attenzione - Dati estranei alla fine del file zip!</translation>
+    </message>
+    <message>
+        <source>Warning - Error in zip structure!</source>
+        <translation>Attenzione - Errore nella struttura zip!</translation>
+    </message>
+    <message>
+        <source>Seek error reading Zip archive!</source>
+        <translation>Errore di posizionamento durante la lettura dell&apos;archivio Zip!</translation>
+    </message>
+    <message>
+        <source>Error while reading a central header</source>
+        <translation>Errore durante la lettura di un&apos;intestazione centrale</translation>
+    </message>
+    <message>
+        <source>A central header signature is wrong</source>
+        <translation>La firma di un&apos;intestazione centrale è errata</translation>
+    </message>
+    <message>
+        <source>Error while reading a central file name</source>
+        <translation>Errore durante la lettura di un nome di file centrale</translation>
+    </message>
+    <message>
+        <source>Error while reading a file comment</source>
+        <translation>Errore durante la lettura di un commento del file</translation>
+    </message>
+    <message>
+        <source>Requested memory not available</source>
+        <translation>Memoria richiesta non disponibile</translation>
+    </message>
+    <message>
+        <source>Cannot perform this operation when process is running</source>
+        <translation>Impossibile eseguire questa operazione mentre il processo è in esecuzione</translation>
+    </message>
+    <message>
+        <source>zlib returned: ERRNO</source>
+        <translation>zlib ha restituito: ERRNO</translation>
+    </message>
+    <message>
+        <source>zlib returned: Stream error</source>
+        <translation>zlib ha restituito: errore di flusso</translation>
+    </message>
+    <message>
+        <source>zlib returned: data error</source>
+        <translation>zlib ha restituito: errore nei dati</translation>
+    </message>
+    <message>
+        <source>zlib returned: memory error</source>
+        <translation>zlib ha restituito: errore di memoria</translation>
+    </message>
+    <message>
+        <source>zlib returned: buffer error</source>
+        <translation>zlib ha restituito: errore di buffer</translation>
+    </message>
+    <message>
+        <source>zlib returned: Version error</source>
+        <translation>zlib ha restituito: errore di versione</translation>
+    </message>
+    <message>
+        <source>ZLib error</source>
+        <translation>Errore ZLib</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossibile aprire il file %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossibile creare il file %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file</source>
+        <translation>Impossibile leggere il file</translation>
+    </message>
+    <message>
+        <source>Overwriting file failed</source>
+        <translation>Sovrascrittura del file non riuscita</translation>
+    </message>
+    <message>
+        <source>Cannot read archive</source>
+        <translation>Impossibile leggere l&apos;archivio</translation>
+    </message>
+    <message>
+        <source>Cannot write to archive</source>
+        <translation>Impossibile scrivere nell&apos;archivio</translation>
+    </message>
+    <message>
+        <source>Invalid archive type</source>
+        <translation>Tipo di archivio non valido</translation>
+    </message>
+    <message>
+        <source>Compression error</source>
+        <translation>Errore di compressione</translation>
+    </message>
+    <message>
+        <source>Cannot create temporary file to save the file IDs</source>
+        <translation>Impossibile creare il file temporaneo per salvare gli ID dei file</translation>
+    </message>
+    <message>
+        <source>Unable to read archive file list</source>
+        <translation>Impossibile leggere l&apos;elenco dei file dell&apos;archivio</translation>
+    </message>
+    <message>
+        <source>No archive is currently open</source>
+        <translation>Nessun archivio è aperto</translation>
+    </message>
+    <message>
+        <source>Index out of bounds</source>
+        <translation>Indice fuori dai limiti</translation>
+    </message>
+    <message>
+        <source>Archive file not found</source>
+        <translation>File di archivio non trovato</translation>
+    </message>
+    <message>
+        <source>Unable to open file (%1)</source>
+        <translation>Impossibile aprire il file (%1)</translation>
+    </message>
+    <message>
+        <source>The archive file appears to be corrupted</source>
+        <translation>Il file di archivio sembra danneggiato</translation>
+    </message>
+    <message>
+        <source>Unable to create destination path</source>
+        <translation>Impossibile creare il percorso di destinazione</translation>
+    </message>
+    <message>
+        <source>File (%1) is corrupt</source>
+        <extracomment>%1 is the number of the file in the archive</extracomment>
+        <translation>Il file (%1) è danneggiato</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <extracomment>%1 is the bookmark file</extracomment>
+        <translation>Impossibile scrivere in %1</translation>
     </message>
 </context>
 <context>

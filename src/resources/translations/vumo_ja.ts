@@ -116,6 +116,7 @@
     </message>
     <message>
         <source>The book could not be written into %1: %2. What was written of it has been deleted.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason (such as &quot;No space left on device&quot;)</extracomment>
         <translation>ブックを %1 に書き込めませんでした: %2。書き込んだ分は削除しました。</translation>
     </message>
     <message>
@@ -169,6 +170,7 @@
     <message>
         <source>Cannot start %1.
 %2</source>
+        <extracomment>%1 is the 7-Zip program, %2 why it could not be started</extracomment>
         <translation>%1 を起動できません。
 %2</translation>
     </message>
@@ -176,6 +178,162 @@
         <source>Extracting %1</source>
         <extracomment>Status line while a page is unpacked; %1 is its file name</extracomment>
         <translation>%1 を展開中</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <extracomment>An internal error: a page number outside the book&apos;s pages</extracomment>
+        <translation>リストのインデックスが範囲外です (%1)</translation>
+    </message>
+    <message>
+        <source>Term %1</source>
+        <extracomment>The 7-Zip program ended with this exit code</extracomment>
+        <translation>終了コード %1</translation>
+    </message>
+    <message>
+        <source>UNZDLL.DLL not found!</source>
+        <translation>UNZDLL.DLL が見つかりません!</translation>
+    </message>
+    <message>
+        <source>Fatal Error in UnzDLL.DLL: abort exception</source>
+        <translation>UnzDLL.DLL で致命的なエラー: 中止例外</translation>
+    </message>
+    <message>
+        <source>Warning - Garbage at the end of the zipfile!</source>
+        <translation>警告 - zip ファイルの末尾に不要なデータがあります!</translation>
+    </message>
+    <message>
+        <source>Warning - Error in zip structure!</source>
+        <translation>警告 - zip の構造にエラーがあります!</translation>
+    </message>
+    <message>
+        <source>Seek error reading Zip archive!</source>
+        <translation>Zip アーカイブの読み取り中にシークエラーが発生しました!</translation>
+    </message>
+    <message>
+        <source>Error while reading a central header</source>
+        <translation>セントラルヘッダーの読み取り中にエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>A central header signature is wrong</source>
+        <translation>セントラルヘッダーのシグネチャが正しくありません</translation>
+    </message>
+    <message>
+        <source>Error while reading a central file name</source>
+        <translation>セントラルディレクトリのファイル名の読み取り中にエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>Error while reading a file comment</source>
+        <translation>ファイルコメントの読み取り中にエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>Requested memory not available</source>
+        <translation>要求されたメモリを確保できません</translation>
+    </message>
+    <message>
+        <source>Cannot perform this operation when process is running</source>
+        <translation>プロセスの実行中はこの操作を実行できません</translation>
+    </message>
+    <message>
+        <source>zlib returned: ERRNO</source>
+        <translation>zlib の戻り値: ERRNO</translation>
+    </message>
+    <message>
+        <source>zlib returned: Stream error</source>
+        <translation>zlib の戻り値: ストリームエラー</translation>
+    </message>
+    <message>
+        <source>zlib returned: data error</source>
+        <translation>zlib の戻り値: データエラー</translation>
+    </message>
+    <message>
+        <source>zlib returned: memory error</source>
+        <translation>zlib の戻り値: メモリエラー</translation>
+    </message>
+    <message>
+        <source>zlib returned: buffer error</source>
+        <translation>zlib の戻り値: バッファエラー</translation>
+    </message>
+    <message>
+        <source>zlib returned: Version error</source>
+        <translation>zlib の戻り値: バージョンエラー</translation>
+    </message>
+    <message>
+        <source>ZLib error</source>
+        <translation>ZLib エラー</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>ファイル %1 を開けません</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>ファイル %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>Cannot read file</source>
+        <translation>ファイルを読み取れません</translation>
+    </message>
+    <message>
+        <source>Overwriting file failed</source>
+        <translation>ファイルの上書きに失敗しました</translation>
+    </message>
+    <message>
+        <source>Cannot read archive</source>
+        <translation>アーカイブを読み取れません</translation>
+    </message>
+    <message>
+        <source>Cannot write to archive</source>
+        <translation>アーカイブに書き込めません</translation>
+    </message>
+    <message>
+        <source>Invalid archive type</source>
+        <translation>アーカイブの種類が無効です</translation>
+    </message>
+    <message>
+        <source>Compression error</source>
+        <translation>圧縮エラー</translation>
+    </message>
+    <message>
+        <source>Cannot create temporary file to save the file IDs</source>
+        <translation>ファイル ID を保存する一時ファイルを作成できません</translation>
+    </message>
+    <message>
+        <source>Unable to read archive file list</source>
+        <translation>アーカイブのファイル一覧を読み取れません</translation>
+    </message>
+    <message>
+        <source>No archive is currently open</source>
+        <translation>開いているアーカイブがありません</translation>
+    </message>
+    <message>
+        <source>Index out of bounds</source>
+        <translation>インデックスが範囲外です</translation>
+    </message>
+    <message>
+        <source>Archive file not found</source>
+        <translation>アーカイブファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>Unable to open file (%1)</source>
+        <translation>ファイルを開けません (%1)</translation>
+    </message>
+    <message>
+        <source>The archive file appears to be corrupted</source>
+        <translation>アーカイブファイルが壊れているようです</translation>
+    </message>
+    <message>
+        <source>Unable to create destination path</source>
+        <translation>保存先のパスを作成できません</translation>
+    </message>
+    <message>
+        <source>File (%1) is corrupt</source>
+        <extracomment>%1 is the number of the file in the archive</extracomment>
+        <translation>ファイル (%1) が壊れています</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <extracomment>%1 is the bookmark file</extracomment>
+        <translation>%1 に書き込めません</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,7 @@
     </message>
     <message>
         <source>The book could not be written into %1: %2. What was written of it has been deleted.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason (such as &quot;No space left on device&quot;)</extracomment>
         <translation>Nie udało się zapisać książki w %1: %2. To, co z niej zapisano, zostało usunięte.</translation>
     </message>
     <message>
@@ -169,6 +170,7 @@
     <message>
         <source>Cannot start %1.
 %2</source>
+        <extracomment>%1 is the 7-Zip program, %2 why it could not be started</extracomment>
         <translation>Nie można uruchomić %1.
 %2</translation>
     </message>
@@ -176,6 +178,162 @@
         <source>Extracting %1</source>
         <extracomment>Status line while a page is unpacked; %1 is its file name</extracomment>
         <translation>Rozpakowywanie %1</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <extracomment>An internal error: a page number outside the book&apos;s pages</extracomment>
+        <translation>Indeks listy poza zakresem (%1)</translation>
+    </message>
+    <message>
+        <source>Term %1</source>
+        <extracomment>The 7-Zip program ended with this exit code</extracomment>
+        <translation>Zakończono z kodem %1</translation>
+    </message>
+    <message>
+        <source>UNZDLL.DLL not found!</source>
+        <translation>Nie znaleziono UNZDLL.DLL!</translation>
+    </message>
+    <message>
+        <source>Fatal Error in UnzDLL.DLL: abort exception</source>
+        <translation>Błąd krytyczny w UnzDLL.DLL: wyjątek przerwania</translation>
+    </message>
+    <message>
+        <source>Warning - Garbage at the end of the zipfile!</source>
+        <translation>Ostrzeżenie - Śmieci na końcu pliku zip!</translation>
+    </message>
+    <message>
+        <source>Warning - Error in zip structure!</source>
+        <translation>Ostrzeżenie - Błąd w strukturze zip!</translation>
+    </message>
+    <message>
+        <source>Seek error reading Zip archive!</source>
+        <translation>Błąd pozycjonowania podczas odczytu archiwum Zip!</translation>
+    </message>
+    <message>
+        <source>Error while reading a central header</source>
+        <translation>Błąd podczas odczytu nagłówka centralnego</translation>
+    </message>
+    <message>
+        <source>A central header signature is wrong</source>
+        <translation>Sygnatura nagłówka centralnego jest błędna</translation>
+    </message>
+    <message>
+        <source>Error while reading a central file name</source>
+        <translation>Błąd podczas odczytu nazwy pliku w katalogu centralnym</translation>
+    </message>
+    <message>
+        <source>Error while reading a file comment</source>
+        <translation>Błąd podczas odczytu komentarza pliku</translation>
+    </message>
+    <message>
+        <source>Requested memory not available</source>
+        <translation>Żądana pamięć jest niedostępna</translation>
+    </message>
+    <message>
+        <source>Cannot perform this operation when process is running</source>
+        <translation>Nie można wykonać tej operacji, gdy proces jest uruchomiony</translation>
+    </message>
+    <message>
+        <source>zlib returned: ERRNO</source>
+        <translation>zlib zwrócił: ERRNO</translation>
+    </message>
+    <message>
+        <source>zlib returned: Stream error</source>
+        <translation>zlib zwrócił: błąd strumienia</translation>
+    </message>
+    <message>
+        <source>zlib returned: data error</source>
+        <translation>zlib zwrócił: błąd danych</translation>
+    </message>
+    <message>
+        <source>zlib returned: memory error</source>
+        <translation>zlib zwrócił: błąd pamięci</translation>
+    </message>
+    <message>
+        <source>zlib returned: buffer error</source>
+        <translation>zlib zwrócił: błąd bufora</translation>
+    </message>
+    <message>
+        <source>zlib returned: Version error</source>
+        <translation>zlib zwrócił: błąd wersji</translation>
+    </message>
+    <message>
+        <source>ZLib error</source>
+        <translation>Błąd ZLib</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Nie można otworzyć pliku %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Nie można utworzyć pliku %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file</source>
+        <translation>Nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>Overwriting file failed</source>
+        <translation>Nie udało się nadpisać pliku</translation>
+    </message>
+    <message>
+        <source>Cannot read archive</source>
+        <translation>Nie można odczytać archiwum</translation>
+    </message>
+    <message>
+        <source>Cannot write to archive</source>
+        <translation>Nie można zapisać do archiwum</translation>
+    </message>
+    <message>
+        <source>Invalid archive type</source>
+        <translation>Nieprawidłowy typ archiwum</translation>
+    </message>
+    <message>
+        <source>Compression error</source>
+        <translation>Błąd kompresji</translation>
+    </message>
+    <message>
+        <source>Cannot create temporary file to save the file IDs</source>
+        <translation>Nie można utworzyć pliku tymczasowego do zapisania identyfikatorów plików</translation>
+    </message>
+    <message>
+        <source>Unable to read archive file list</source>
+        <translation>Nie można odczytać listy plików archiwum</translation>
+    </message>
+    <message>
+        <source>No archive is currently open</source>
+        <translation>Żadne archiwum nie jest otwarte</translation>
+    </message>
+    <message>
+        <source>Index out of bounds</source>
+        <translation>Indeks poza zakresem</translation>
+    </message>
+    <message>
+        <source>Archive file not found</source>
+        <translation>Nie znaleziono pliku archiwum</translation>
+    </message>
+    <message>
+        <source>Unable to open file (%1)</source>
+        <translation>Nie można otworzyć pliku (%1)</translation>
+    </message>
+    <message>
+        <source>The archive file appears to be corrupted</source>
+        <translation>Plik archiwum wydaje się uszkodzony</translation>
+    </message>
+    <message>
+        <source>Unable to create destination path</source>
+        <translation>Nie można utworzyć ścieżki docelowej</translation>
+    </message>
+    <message>
+        <source>File (%1) is corrupt</source>
+        <extracomment>%1 is the number of the file in the archive</extracomment>
+        <translation>Plik (%1) jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <extracomment>%1 is the bookmark file</extracomment>
+        <translation>Nie można zapisać do %1</translation>
     </message>
 </context>
 <context>

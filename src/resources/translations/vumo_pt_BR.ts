@@ -116,6 +116,7 @@
     </message>
     <message>
         <source>The book could not be written into %1: %2. What was written of it has been deleted.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason (such as &quot;No space left on device&quot;)</extracomment>
         <translation>O livro não pôde ser gravado em %1: %2. O que já havia sido gravado foi excluído.</translation>
     </message>
     <message>
@@ -169,6 +170,7 @@
     <message>
         <source>Cannot start %1.
 %2</source>
+        <extracomment>%1 is the 7-Zip program, %2 why it could not be started</extracomment>
         <translation>Não é possível iniciar %1.
 %2</translation>
     </message>
@@ -176,6 +178,162 @@
         <source>Extracting %1</source>
         <extracomment>Status line while a page is unpacked; %1 is its file name</extracomment>
         <translation>Extraindo %1</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <extracomment>An internal error: a page number outside the book&apos;s pages</extracomment>
+        <translation>Índice de lista fora dos limites (%1)</translation>
+    </message>
+    <message>
+        <source>Term %1</source>
+        <extracomment>The 7-Zip program ended with this exit code</extracomment>
+        <translation>Terminou com o código %1</translation>
+    </message>
+    <message>
+        <source>UNZDLL.DLL not found!</source>
+        <translation>UNZDLL.DLL não encontrado!</translation>
+    </message>
+    <message>
+        <source>Fatal Error in UnzDLL.DLL: abort exception</source>
+        <translation>Erro fatal em UnzDLL.DLL: exceção de interrupção</translation>
+    </message>
+    <message>
+        <source>Warning - Garbage at the end of the zipfile!</source>
+        <translation>Aviso - Dados estranhos no fim do arquivo zip!</translation>
+    </message>
+    <message>
+        <source>Warning - Error in zip structure!</source>
+        <translation>Aviso - Erro na estrutura zip!</translation>
+    </message>
+    <message>
+        <source>Seek error reading Zip archive!</source>
+        <translation>Erro de posicionamento ao ler o arquivo Zip!</translation>
+    </message>
+    <message>
+        <source>Error while reading a central header</source>
+        <translation>Erro ao ler um cabeçalho central</translation>
+    </message>
+    <message>
+        <source>A central header signature is wrong</source>
+        <translation>A assinatura de um cabeçalho central está errada</translation>
+    </message>
+    <message>
+        <source>Error while reading a central file name</source>
+        <translation>Erro ao ler um nome de arquivo central</translation>
+    </message>
+    <message>
+        <source>Error while reading a file comment</source>
+        <translation>Erro ao ler um comentário de arquivo</translation>
+    </message>
+    <message>
+        <source>Requested memory not available</source>
+        <translation>A memória solicitada não está disponível</translation>
+    </message>
+    <message>
+        <source>Cannot perform this operation when process is running</source>
+        <translation>Não é possível realizar esta operação enquanto o processo está em execução</translation>
+    </message>
+    <message>
+        <source>zlib returned: ERRNO</source>
+        <translation>zlib retornou: ERRNO</translation>
+    </message>
+    <message>
+        <source>zlib returned: Stream error</source>
+        <translation>zlib retornou: erro de fluxo</translation>
+    </message>
+    <message>
+        <source>zlib returned: data error</source>
+        <translation>zlib retornou: erro de dados</translation>
+    </message>
+    <message>
+        <source>zlib returned: memory error</source>
+        <translation>zlib retornou: erro de memória</translation>
+    </message>
+    <message>
+        <source>zlib returned: buffer error</source>
+        <translation>zlib retornou: erro de buffer</translation>
+    </message>
+    <message>
+        <source>zlib returned: Version error</source>
+        <translation>zlib retornou: erro de versão</translation>
+    </message>
+    <message>
+        <source>ZLib error</source>
+        <translation>Erro da ZLib</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Não é possível abrir o arquivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Não é possível criar o arquivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file</source>
+        <translation>Não é possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>Overwriting file failed</source>
+        <translation>Falha ao sobrescrever o arquivo</translation>
+    </message>
+    <message>
+        <source>Cannot read archive</source>
+        <translation>Não é possível ler o arquivo compactado</translation>
+    </message>
+    <message>
+        <source>Cannot write to archive</source>
+        <translation>Não é possível gravar no arquivo compactado</translation>
+    </message>
+    <message>
+        <source>Invalid archive type</source>
+        <translation>Tipo de arquivo compactado inválido</translation>
+    </message>
+    <message>
+        <source>Compression error</source>
+        <translation>Erro de compressão</translation>
+    </message>
+    <message>
+        <source>Cannot create temporary file to save the file IDs</source>
+        <translation>Não é possível criar o arquivo temporário para salvar os IDs dos arquivos</translation>
+    </message>
+    <message>
+        <source>Unable to read archive file list</source>
+        <translation>Não é possível ler a lista de arquivos do arquivo compactado</translation>
+    </message>
+    <message>
+        <source>No archive is currently open</source>
+        <translation>Nenhum arquivo compactado está aberto</translation>
+    </message>
+    <message>
+        <source>Index out of bounds</source>
+        <translation>Índice fora dos limites</translation>
+    </message>
+    <message>
+        <source>Archive file not found</source>
+        <translation>Arquivo compactado não encontrado</translation>
+    </message>
+    <message>
+        <source>Unable to open file (%1)</source>
+        <translation>Não é possível abrir o arquivo (%1)</translation>
+    </message>
+    <message>
+        <source>The archive file appears to be corrupted</source>
+        <translation>O arquivo compactado parece estar corrompido</translation>
+    </message>
+    <message>
+        <source>Unable to create destination path</source>
+        <translation>Não é possível criar o caminho de destino</translation>
+    </message>
+    <message>
+        <source>File (%1) is corrupt</source>
+        <extracomment>%1 is the number of the file in the archive</extracomment>
+        <translation>O arquivo (%1) está corrompido</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <extracomment>%1 is the bookmark file</extracomment>
+        <translation>Não é possível gravar em %1</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,7 @@
     </message>
     <message>
         <source>The book could not be written into %1: %2. What was written of it has been deleted.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason (such as &quot;No space left on device&quot;)</extracomment>
         <translation>Не удалось записать книгу в %1: %2. Записанное удалено.</translation>
     </message>
     <message>
@@ -169,6 +170,7 @@
     <message>
         <source>Cannot start %1.
 %2</source>
+        <extracomment>%1 is the 7-Zip program, %2 why it could not be started</extracomment>
         <translation>Не удаётся запустить %1.
 %2</translation>
     </message>
@@ -176,6 +178,162 @@
         <source>Extracting %1</source>
         <extracomment>Status line while a page is unpacked; %1 is its file name</extracomment>
         <translation>Распаковка %1</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <extracomment>An internal error: a page number outside the book&apos;s pages</extracomment>
+        <translation>Индекс списка вне допустимого диапазона (%1)</translation>
+    </message>
+    <message>
+        <source>Term %1</source>
+        <extracomment>The 7-Zip program ended with this exit code</extracomment>
+        <translation>Завершено с кодом %1</translation>
+    </message>
+    <message>
+        <source>UNZDLL.DLL not found!</source>
+        <translation>UNZDLL.DLL не найдена!</translation>
+    </message>
+    <message>
+        <source>Fatal Error in UnzDLL.DLL: abort exception</source>
+        <translation>Критическая ошибка в UnzDLL.DLL: аварийное прерывание</translation>
+    </message>
+    <message>
+        <source>Warning - Garbage at the end of the zipfile!</source>
+        <translation>Предупреждение - Мусор в конце zip-файла!</translation>
+    </message>
+    <message>
+        <source>Warning - Error in zip structure!</source>
+        <translation>Предупреждение - Ошибка в структуре zip!</translation>
+    </message>
+    <message>
+        <source>Seek error reading Zip archive!</source>
+        <translation>Ошибка позиционирования при чтении архива Zip!</translation>
+    </message>
+    <message>
+        <source>Error while reading a central header</source>
+        <translation>Ошибка при чтении центрального заголовка</translation>
+    </message>
+    <message>
+        <source>A central header signature is wrong</source>
+        <translation>Неверная сигнатура центрального заголовка</translation>
+    </message>
+    <message>
+        <source>Error while reading a central file name</source>
+        <translation>Ошибка при чтении имени файла в центральном каталоге</translation>
+    </message>
+    <message>
+        <source>Error while reading a file comment</source>
+        <translation>Ошибка при чтении комментария к файлу</translation>
+    </message>
+    <message>
+        <source>Requested memory not available</source>
+        <translation>Запрошенная память недоступна</translation>
+    </message>
+    <message>
+        <source>Cannot perform this operation when process is running</source>
+        <translation>Невозможно выполнить эту операцию, пока процесс запущен</translation>
+    </message>
+    <message>
+        <source>zlib returned: ERRNO</source>
+        <translation>zlib вернула: ERRNO</translation>
+    </message>
+    <message>
+        <source>zlib returned: Stream error</source>
+        <translation>zlib вернула: ошибка потока</translation>
+    </message>
+    <message>
+        <source>zlib returned: data error</source>
+        <translation>zlib вернула: ошибка данных</translation>
+    </message>
+    <message>
+        <source>zlib returned: memory error</source>
+        <translation>zlib вернула: ошибка памяти</translation>
+    </message>
+    <message>
+        <source>zlib returned: buffer error</source>
+        <translation>zlib вернула: ошибка буфера</translation>
+    </message>
+    <message>
+        <source>zlib returned: Version error</source>
+        <translation>zlib вернула: ошибка версии</translation>
+    </message>
+    <message>
+        <source>ZLib error</source>
+        <translation>Ошибка ZLib</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Не удаётся открыть файл %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Не удаётся создать файл %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file</source>
+        <translation>Не удаётся прочитать файл</translation>
+    </message>
+    <message>
+        <source>Overwriting file failed</source>
+        <translation>Не удалось перезаписать файл</translation>
+    </message>
+    <message>
+        <source>Cannot read archive</source>
+        <translation>Не удаётся прочитать архив</translation>
+    </message>
+    <message>
+        <source>Cannot write to archive</source>
+        <translation>Не удаётся записать в архив</translation>
+    </message>
+    <message>
+        <source>Invalid archive type</source>
+        <translation>Недопустимый тип архива</translation>
+    </message>
+    <message>
+        <source>Compression error</source>
+        <translation>Ошибка сжатия</translation>
+    </message>
+    <message>
+        <source>Cannot create temporary file to save the file IDs</source>
+        <translation>Не удаётся создать временный файл для сохранения идентификаторов файлов</translation>
+    </message>
+    <message>
+        <source>Unable to read archive file list</source>
+        <translation>Не удаётся прочитать список файлов архива</translation>
+    </message>
+    <message>
+        <source>No archive is currently open</source>
+        <translation>Нет открытого архива</translation>
+    </message>
+    <message>
+        <source>Index out of bounds</source>
+        <translation>Индекс вне допустимого диапазона</translation>
+    </message>
+    <message>
+        <source>Archive file not found</source>
+        <translation>Файл архива не найден</translation>
+    </message>
+    <message>
+        <source>Unable to open file (%1)</source>
+        <translation>Не удаётся открыть файл (%1)</translation>
+    </message>
+    <message>
+        <source>The archive file appears to be corrupted</source>
+        <translation>Файл архива, по-видимому, повреждён</translation>
+    </message>
+    <message>
+        <source>Unable to create destination path</source>
+        <translation>Не удаётся создать путь назначения</translation>
+    </message>
+    <message>
+        <source>File (%1) is corrupt</source>
+        <extracomment>%1 is the number of the file in the archive</extracomment>
+        <translation>Файл (%1) повреждён</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <extracomment>%1 is the bookmark file</extracomment>
+        <translation>Не удаётся записать в %1</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,7 @@
     </message>
     <message>
         <source>The book could not be written into %1: %2. What was written of it has been deleted.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason (such as &quot;No space left on device&quot;)</extracomment>
         <translation>无法将书籍写入 %1：%2。已写入的部分已删除。</translation>
     </message>
     <message>
@@ -169,6 +170,7 @@
     <message>
         <source>Cannot start %1.
 %2</source>
+        <extracomment>%1 is the 7-Zip program, %2 why it could not be started</extracomment>
         <translation>无法启动 %1。
 %2</translation>
     </message>
@@ -176,6 +178,162 @@
         <source>Extracting %1</source>
         <extracomment>Status line while a page is unpacked; %1 is its file name</extracomment>
         <translation>正在解压 %1</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <extracomment>An internal error: a page number outside the book&apos;s pages</extracomment>
+        <translation>列表索引越界 (%1)</translation>
+    </message>
+    <message>
+        <source>Term %1</source>
+        <extracomment>The 7-Zip program ended with this exit code</extracomment>
+        <translation>终止代码 %1</translation>
+    </message>
+    <message>
+        <source>UNZDLL.DLL not found!</source>
+        <translation>找不到 UNZDLL.DLL！</translation>
+    </message>
+    <message>
+        <source>Fatal Error in UnzDLL.DLL: abort exception</source>
+        <translation>UnzDLL.DLL 中的致命错误：中止异常</translation>
+    </message>
+    <message>
+        <source>Warning - Garbage at the end of the zipfile!</source>
+        <translation>警告 - zip 文件末尾有多余数据！</translation>
+    </message>
+    <message>
+        <source>Warning - Error in zip structure!</source>
+        <translation>警告 - zip 结构错误！</translation>
+    </message>
+    <message>
+        <source>Seek error reading Zip archive!</source>
+        <translation>读取 Zip 压缩包时定位出错！</translation>
+    </message>
+    <message>
+        <source>Error while reading a central header</source>
+        <translation>读取中央文件头时出错</translation>
+    </message>
+    <message>
+        <source>A central header signature is wrong</source>
+        <translation>中央文件头签名错误</translation>
+    </message>
+    <message>
+        <source>Error while reading a central file name</source>
+        <translation>读取中央目录中的文件名时出错</translation>
+    </message>
+    <message>
+        <source>Error while reading a file comment</source>
+        <translation>读取文件注释时出错</translation>
+    </message>
+    <message>
+        <source>Requested memory not available</source>
+        <translation>请求的内存不可用</translation>
+    </message>
+    <message>
+        <source>Cannot perform this operation when process is running</source>
+        <translation>进程运行时无法执行此操作</translation>
+    </message>
+    <message>
+        <source>zlib returned: ERRNO</source>
+        <translation>zlib 返回：ERRNO</translation>
+    </message>
+    <message>
+        <source>zlib returned: Stream error</source>
+        <translation>zlib 返回：流错误</translation>
+    </message>
+    <message>
+        <source>zlib returned: data error</source>
+        <translation>zlib 返回：数据错误</translation>
+    </message>
+    <message>
+        <source>zlib returned: memory error</source>
+        <translation>zlib 返回：内存错误</translation>
+    </message>
+    <message>
+        <source>zlib returned: buffer error</source>
+        <translation>zlib 返回：缓冲区错误</translation>
+    </message>
+    <message>
+        <source>zlib returned: Version error</source>
+        <translation>zlib 返回：版本错误</translation>
+    </message>
+    <message>
+        <source>ZLib error</source>
+        <translation>ZLib 错误</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>无法打开文件 %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>无法创建文件 %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file</source>
+        <translation>无法读取文件</translation>
+    </message>
+    <message>
+        <source>Overwriting file failed</source>
+        <translation>覆盖文件失败</translation>
+    </message>
+    <message>
+        <source>Cannot read archive</source>
+        <translation>无法读取压缩包</translation>
+    </message>
+    <message>
+        <source>Cannot write to archive</source>
+        <translation>无法写入压缩包</translation>
+    </message>
+    <message>
+        <source>Invalid archive type</source>
+        <translation>无效的压缩包类型</translation>
+    </message>
+    <message>
+        <source>Compression error</source>
+        <translation>压缩错误</translation>
+    </message>
+    <message>
+        <source>Cannot create temporary file to save the file IDs</source>
+        <translation>无法创建用于保存文件 ID 的临时文件</translation>
+    </message>
+    <message>
+        <source>Unable to read archive file list</source>
+        <translation>无法读取压缩包的文件列表</translation>
+    </message>
+    <message>
+        <source>No archive is currently open</source>
+        <translation>当前没有打开的压缩包</translation>
+    </message>
+    <message>
+        <source>Index out of bounds</source>
+        <translation>索引越界</translation>
+    </message>
+    <message>
+        <source>Archive file not found</source>
+        <translation>找不到压缩包文件</translation>
+    </message>
+    <message>
+        <source>Unable to open file (%1)</source>
+        <translation>无法打开文件 (%1)</translation>
+    </message>
+    <message>
+        <source>The archive file appears to be corrupted</source>
+        <translation>压缩包文件似乎已损坏</translation>
+    </message>
+    <message>
+        <source>Unable to create destination path</source>
+        <translation>无法创建目标路径</translation>
+    </message>
+    <message>
+        <source>File (%1) is corrupt</source>
+        <extracomment>%1 is the number of the file in the archive</extracomment>
+        <translation>文件 (%1) 已损坏</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <extracomment>%1 is the bookmark file</extracomment>
+        <translation>无法写入 %1</translation>
     </message>
 </context>
 <context>
