@@ -5,7 +5,8 @@
 // reports arrives translated, its varying parts kept; and with no
 // translation installed every text is the English one. The keyboard
 // shortcuts dialog (its commands named as their menu entries are) and the
-// library window are part of the window's texts.
+// library window are part of the window's texts. The help page is shipped
+// in each language, whole, naming the menus as the window does.
 #include "core/archives/failuretexts.h"
 #include "core/archives/sevenzipprocess.h"
 #include "core/base/diskspace.h"
@@ -484,6 +485,51 @@ private slots:
         QVERIFY(!r.opener().isOpening());
         QCOMPARE(f.prompter.errors, errors);
         QCOMPARE(f.prompter.messages, messages);
+    }
+
+    // The help page shipped in each language: the whole English page (its
+    // headings, paragraphs, tables, lists and keys, one for one) in the
+    // language, the menu entries and buttons it names in bold named as the
+    // window names them in that language.
+    void helpPage_data() { language_data(); }
+    void helpPage()
+    {
+        QFETCH(QString, code);
+        const auto read = [](const QString &name) {
+            QFile file(QStringLiteral(VUMO_BIN_DIR "/") + name);
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        const QString english = read(QStringLiteral("VumoReaderHelp.html"));
+        const QString page = read(QStringLiteral("VumoReaderHelp_%1.html").arg(code));
+        QVERIFY(!english.isEmpty());
+        QVERIFY2(!page.isEmpty(), qPrintable(code));
+        QVERIFY(page.contains(QStringLiteral("<html lang=\"%1\">")
+                                  .arg(QString(code).replace(QLatin1Char('_'), QLatin1Char('-')))));
+        for (const char *tag : {"<h2>", "<h3>", "<p>", "<tr>", "<li>", "<kbd>", "<code>", "<i>"})
+            QVERIFY2(page.count(QLatin1String(tag)) == english.count(QLatin1String(tag)), tag);
+
+        // An entry's words without its accelerator: "&Open", "Ö&ffnen",
+        // "開く(&O)" and "Go to &Page..." as the page writes them.
+        const auto plain = [](QString text) {
+            static const QRegularExpression suffix(QStringLiteral("\\(&[^)]\\)"));
+            return text.remove(suffix).remove(QLatin1Char('&'));
+        };
+        std::map<QString, std::set<QString>> names;
+        for (const Entry &e : ReadTs(code))
+            names[plain(e.source)].insert(plain(e.translation));
+        static const QRegularExpression bold(QStringLiteral("<b>(.*?)</b>"));
+        for (auto it = bold.globalMatch(english); it.hasNext();) {
+            const QString name = it.next().captured(1);
+            const auto known = names.find(name);
+            if (known == names.end())
+                continue;
+            QVERIFY2(std::any_of(known->second.begin(), known->second.end(),
+                                 [&](const QString &t) {
+                                     return page.contains(QStringLiteral("<b>") + t +
+                                                          QStringLiteral("</b>"));
+                                 }),
+                     qPrintable(name));
+        }
     }
 
     // The library window's details of a book, word by word of the

@@ -9,6 +9,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${rc}")
 endif()
 foreach(f bin/vumo-reader bin/vumo-extract share/doc/vumo-reader/VumoReaderHelp.html
+          share/doc/vumo-reader/VumoReaderHelp_de.html share/doc/vumo-reader/VumoReaderHelp_zh_CN.html
           share/doc/vumo-reader/copyright share/man/man1/vumo-reader.1.gz
           share/man/man1/vumo-extract.1.gz
           share/applications/vumo-reader.desktop share/mime/packages/vumo-reader.xml

@@ -13,9 +13,14 @@ static void InitTranslations()
 
 namespace {
 
-std::vector<std::unique_ptr<QTranslator>> &Installed()
+struct InstalledTranslations {
+    std::vector<std::unique_ptr<QTranslator>> translators;
+    QString code = QStringLiteral("en");
+};
+
+InstalledTranslations &Installed()
 {
-    static std::vector<std::unique_ptr<QTranslator>> installed;
+    static InstalledTranslations installed;
     return installed;
 }
 
@@ -24,7 +29,7 @@ bool Install(const QString &name, const QString &folder)
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(name, folder) || !QCoreApplication::installTranslator(translator.get()))
         return false;
-    Installed().push_back(std::move(translator));
+    Installed().translators.push_back(std::move(translator));
     return true;
 }
 
@@ -38,12 +43,19 @@ bool InstallTranslations(const QString &code)
     if (!Install(QStringLiteral("vumo_") + code, QStringLiteral(":/translations")))
         return false;
     Install(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    Installed().code = code;
     return true;
 }
 
 void RemoveTranslations()
 {
-    for (const auto &translator : Installed())
+    for (const auto &translator : Installed().translators)
         QCoreApplication::removeTranslator(translator.get());
-    Installed().clear();
+    Installed().translators.clear();
+    Installed().code = QStringLiteral("en");
+}
+
+QString InstalledLanguage()
+{
+    return Installed().code;
 }

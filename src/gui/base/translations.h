@@ -11,3 +11,6 @@
 bool InstallTranslations(const QString &code);
 // Takes out what InstallTranslations put in: English again.
 void RemoveTranslations();
+// The language whose texts show now: the code InstallTranslations put in,
+// "en" when none is installed.
+QString InstalledLanguage();

@@ -3,6 +3,7 @@
 #include "core/base/workspace.h"
 #include "gui/base/menubelow.h"
 #include "gui/base/prompter.h"
+#include "gui/base/translations.h"
 #include "gui/present/shellopen.h"
 #include "gui/present/taboutbox.h"
 
@@ -49,15 +50,35 @@ void HelpMenu::ToolButton5Click()
     ShowMenuBelow(m_button, popMenu);
 }
 
+namespace {
+
+// The help page `name`: beside the program in a build tree or a folder of its
+// own; an installed program (<prefix>/bin) has it in
+// <prefix>/share/doc/vumo-reader, found relative to itself so an unpacked
+// package works where it lies.
+QString PageNamed(const QString &programDir, const QString &name)
+{
+    const QString beside = programDir + name;
+    const QString installed =
+        QDir::cleanPath(programDir + QStringLiteral("../share/doc/vumo-reader/") + name);
+    return !QFileInfo::exists(beside) && QFileInfo::exists(installed) ? installed : beside;
+}
+
+} // namespace
+
 QString HelpMenu::helpFile() const
 {
-    // Beside the program in a build tree or a folder of its own; an installed
-    // program (<prefix>/bin) has it in <prefix>/share/doc/vumo-reader, found
-    // relative to itself so an unpacked package works where it lies.
+    // The page in the language of the window's texts where there is one
+    // (VumoReaderHelp_de.html), else the English page.
     const QString programDir = AddTrailingBackslash(QFileInfo(m_programFile).absolutePath());
-    const QString beside = programDir + QStringLiteral("VumoReaderHelp.html");
-    const QString installed = QDir::cleanPath(programDir + QStringLiteral("../share/doc/vumo-reader/VumoReaderHelp.html"));
-    return !QFileInfo::exists(beside) && QFileInfo::exists(installed) ? installed : beside;
+    const QString code = InstalledLanguage();
+    if (code != QLatin1String("en")) {
+        const QString translated =
+            PageNamed(programDir, QStringLiteral("VumoReaderHelp_%1.html").arg(code));
+        if (QFileInfo::exists(translated))
+            return translated;
+    }
+    return PageNamed(programDir, QStringLiteral("VumoReaderHelp.html"));
 }
 
 QString HelpMenu::productWebsite()

@@ -29,7 +29,9 @@ public:
     void Website1Click();
     void About1Click();
 
-    // The help page: VumoReaderHelp.html in the program's folder.
+    // The help page in the program's folder: VumoReaderHelp_<code>.html for
+    // the language of the window's texts where it exists, else
+    // VumoReaderHelp.html.
     QString helpFile() const;
     static QString productWebsite();
     // Told when the desktop cannot open the help page at all.

@@ -1,6 +1,7 @@
 // The zoom window, the help menu and the About box, on the real main window.
 #include "core/base/settingsstore.h"
 #include "gui/base/artwork.h"
+#include "gui/base/translations.h"
 #include "gui/present/helpmenu.h"
 #include "gui/present/magnifierview.h"
 #include "gui/present/presentation.h"
@@ -67,6 +68,7 @@ private slots:
             QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
     }
     void init() { urls.opened.clear(); }
+    void cleanup() { RemoveTranslations(); }
 
     void zoomWindowDesign()
     {
@@ -308,6 +310,47 @@ private slots:
         h.Contents1->trigger();
         QCOMPARE(urls.opened, QList<QUrl>({QUrl::fromLocalFile(installed),
                                            QUrl::fromLocalFile(f.programDir() + "/VumoReaderHelp.html")}));
+    }
+
+    // The help page in the language of the window's texts: the translated
+    // page where it exists (beside the program or installed), the English
+    // page for a language without one and for a language the reader does
+    // not have.
+    void helpInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("pages");     // written beside the program
+        QTest::addColumn<QStringList>("installed"); // written in share/doc/vumo-reader
+        QTest::addColumn<QString>("opened");        // relative to the fixture's root
+        const QString en = "VumoReaderHelp.html", de = "VumoReaderHelp_de.html";
+        const QString doc = "share/doc/vumo-reader/";
+        QTest::newRow("German") << "de" << QStringList{en, de} << QStringList{} << "prog/" + de;
+        QTest::newRow("German, installed")
+            << "de" << QStringList{} << QStringList{en, de} << doc + de;
+        QTest::newRow("German beside, English installed")
+            << "de" << QStringList{de} << QStringList{en} << "prog/" + de;
+        QTest::newRow("French, no page of its own")
+            << "fr" << QStringList{en, de} << QStringList{} << "prog/" + en;
+        QTest::newRow("French, installed English")
+            << "fr" << QStringList{} << QStringList{en} << doc + en;
+        QTest::newRow("unknown language")
+            << "xx" << QStringList{en, "VumoReaderHelp_xx.html"} << QStringList{} << "prog/" + en;
+    }
+    void helpInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, pages);
+        QFETCH(QStringList, installed);
+        QFETCH(QString, opened);
+        ReaderFixture f;
+        for (const QString &page : pages)
+            QVERIFY(WriteBytes(f.programDir() + "/" + page, "<html></html>"));
+        for (const QString &page : installed)
+            QVERIFY(WriteBytes(f.root.path() + "/share/doc/vumo-reader/" + page, "<html></html>"));
+        QCOMPARE(InstallTranslations(language), language != "xx");
+        HelpMenu &h = f.start().presentation().help();
+        h.Contents1->trigger();
+        QCOMPARE(urls.opened, QList<QUrl>{QUrl::fromLocalFile(f.root.path() + "/" + opened)});
     }
 
     // With nothing on the desktop to open the help page, the user is told
