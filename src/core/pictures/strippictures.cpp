@@ -52,6 +52,13 @@ QImage StripPictures::DecodeShown(const QString &path, QSize size, bool smooth)
     // is never held twice over while it is made.
     QImage page = DecodePageFileScaled(
         path, [size](QSize) { return size; }, nullptr);
+    if (page.isNull()) {
+        // Past the limit of the full decode (a tall strip): read in bands,
+        // each brought down to the shown size as it comes.
+        const QSize header = PageHeaderSize(path);
+        if (header.isValid() && qint64(header.width()) * header.height() > kMaxPagePixels)
+            page = DecodePageFileReduced(path, size, smooth);
+    }
     if (page.isNull())
         return {};
     if (page.width() > 2 * size.width() || page.height() > 2 * size.height())

@@ -53,7 +53,9 @@ public:
     int pending() const { return int(m_pending.size()); }
 
     // The page file decoded for `size`: the library's reduced decode where
-    // the kind has one, brought down to `size` when more than twice it;
+    // the kind has one, brought down to `size` when more than twice it; a
+    // page past the full decode's limit (a tall strip) read in bands, each
+    // brought down as it comes (JPEG and PNG; other kinds keep the limit);
     // Format_RGB32, null when it cannot be decoded.
     static QImage DecodeShown(const QString &path, QSize size, bool smooth);
 

@@ -4,7 +4,9 @@
 #include "gui/viewer/continuousview.h"
 #include "gui/viewer/navigation.h"
 #include "gui/viewer/pageview.h"
+#include "support/bandedpictures.h"
 #include "support/fixtures.h"
+#include "support/pixels.h"
 #include "support/readerfixture.h"
 #include "support/readingsteps.h"
 
@@ -24,6 +26,11 @@ private:
     QTemporaryDir pics;
     static constexpr int kPages = 6;
     QString strip() const { return pics.path() + "/strip"; } // 6 pages of 200 x 1200
+    // A page of the strip, then two past the full decode's limit, a JPEG
+    // and a PNG, each in four bands of colour.
+    QString tall() const { return pics.path() + "/tall"; }
+    const QList<QRgb> bands{qRgb(220, 30, 30), qRgb(30, 200, 40), qRgb(30, 40, 210),
+                            qRgb(240, 220, 20)};
 
     // Each page one colour of its own, so a row tells which page it is.
     static QRgb colourOf(int page) { return qRgb(40 * page + 20, 230 - 30 * page, 90); }
@@ -61,6 +68,12 @@ private slots:
             page.fill(colourOf(i));
             QVERIFY(WritePng(strip() + QStringLiteral("/p%1.png").arg(i + 1), page));
         }
+        QImage first(200, 1200, QImage::Format_RGB32);
+        first.fill(colourOf(0));
+        QVERIFY(WritePng(tall() + "/p1.png", first));
+        // 67.2 million pixels each: just past the limit.
+        QVERIFY(WriteBandedJpeg(tall() + "/p2.jpg", 1200, 56000, bands));
+        QVERIFY(WriteBandedPng(tall() + "/p3.png", 2400, 28000, bands));
     }
 
     void menuGreysAndKeepsTheOptions()
@@ -222,6 +235,33 @@ private slots:
         ReadingTick(again, ReadingOption::ContinuousPages)->trigger();
         f.close();
         QVERIFY(!ReadAll(places).contains("\"within\""));
+    }
+
+    // A page past the full decode's limit shows whole at the strip's width:
+    // its picture has the page's shown size, its first band at the top and
+    // its last at the bottom.
+    void tallPagesShowWhole()
+    {
+        ReaderFixture f;
+        TfrmReader &r = continuousReader(f, tall());
+        ContinuousView &v = r.continuous();
+        const int width = v.viewport()->width();
+        for (int page : {1, 2}) {
+            const QRect rect = v.layout().rect(page);
+            QCOMPARE(rect.width(), width);
+            v.goTo(page, 0);
+            QTRY_VERIFY_WITH_TIMEOUT(v.pictures().isReady(page), 30000);
+            const QImage *picture = v.pictures().picture(page);
+            QVERIFY(picture && !picture->isNull());
+            QCOMPARE(picture->size(), PageView::DeviceSize(rect.size(), v.devicePixelRatioF()));
+            QVERIFY(NearColour(picture->pixel(width / 2, 0), bands.first(), 12));
+            QVERIFY(NearColour(picture->pixel(width / 2, picture->height() - 1), bands.last(), 12));
+            // On screen too, at the page's top and at its end.
+            QVERIFY(NearColour(pixelAt(v, width / 2, 0), bands.first(), 12));
+            v.goTo(page, rect.height() - v.viewport()->height() / 2);
+            QVERIFY(NearColour(pixelAt(v, width / 2, v.viewport()->height() / 2 - 1), bands.last(),
+                               12));
+        }
     }
 
     void offBringsTheSinglePageBack()
