@@ -148,11 +148,11 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_reopen = std::make_unique<BookReopen>(*m_session, *m_openCommands, *m_display);
     m_bookmarks = std::make_unique<BookmarkMenu>(BookmarkMenu::Parts{
         this, m_prompter, m_env.programFile, ToolButton9, m_session.get(), m_display.get()});
-    m_effects = std::make_unique<Effects>(
-        Effects::Parts{this, m_prompter, ToolButton7, &adjust,
-                       [view = imgPage]() -> QImage & { return view->picture(); },
-                       [view = imgPage] { view->pictureChanged(); },
-                       [display = m_display.get()] { display->ShowPage(); }});
+    m_effects = std::make_unique<Effects>(Effects::Parts{
+        this, m_prompter, ToolButton7, &adjust,
+        [display = m_display.get()](const auto &routine) { display->EditShown(routine); },
+        [display = m_display.get()](const auto &routine) { display->AdjustShown(routine); },
+        [display = m_display.get()] { display->ShowAdjusted(); }});
     m_presentation = std::make_unique<Presentation>(Presentation::Parts{
         this, m_env.programFile, m_prompter, btnOptions, ToolButton5, ScrollBox1, pnlBrowser,
         m_navigation.get(), m_display.get(), [this](bool on) {

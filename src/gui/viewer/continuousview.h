@@ -50,6 +50,11 @@ public:
     void showPage(int index) override;
     void refresh() override;
     void clear() override;
+    // The page keeps the edit while the book is in the strip; a turn lays it
+    // out at its turned size, keeping its point at the middle of the
+    // viewing area where it was, so it stays the current page.
+    void editCurrent(const std::function<void(QImage &)> &edit, int quarterTurns) override;
+    void restyle() override { relayout(); }
 
     // The options, the scale or the adjustments changed: laid out and drawn
     // anew, at the same place of the same page.
@@ -103,6 +108,7 @@ private:
     bool m_active = false;
     QStringList m_paths;          // the pages laid out
     std::vector<QSize> m_headers; // their sizes, invalid until their header is read
+    std::vector<int> m_turns;     // quarter turns each page was given here
     StripLayout m_layout;
     StripPictures m_pictures;
     int m_current = -1;

@@ -1,4 +1,8 @@
+#include "core/adjust/pixelops.h"
+#include "core/adjust/tone.h"
 #include "core/base/settingsstore.h"
+#include "gui/adjust/effects.h"
+#include "gui/adjust/tfrmeffect.h"
 #include "gui/present/presentation.h"
 #include "gui/present/readingmenu.h"
 #include "gui/viewer/continuousview.h"
@@ -6,14 +10,17 @@
 #include "gui/viewer/pageview.h"
 #include "support/bandedpictures.h"
 #include "support/fixtures.h"
+#include "support/modalanswer.h"
 #include "support/pixels.h"
 #include "support/readerfixture.h"
 #include "support/readingsteps.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 #include <QToolButton>
 #include <QtTest>
 
@@ -47,6 +54,16 @@ private:
     static QRgb pixelAt(ContinuousView &v, int x, int y)
     {
         return v.viewport()->grab().toImage().pixel(x, y);
+    }
+    static QRgb inverted(QRgb c) { return qRgb(255 - qRed(c), 255 - qGreen(c), 255 - qBlue(c)); }
+    // The colour at the middle of the viewing area, once it is decoded.
+    static QRgb middleColour(ContinuousView &v)
+    {
+        const QPoint middle = v.viewport()->rect().center();
+        const int page = v.layout().pageAt(v.verticalScrollBar()->value() + middle.y());
+        if (!QTest::qWaitFor([&] { return v.pictures().isReady(page); }))
+            return 0;
+        return pixelAt(v, middle.x(), middle.y());
     }
     static bool shownSoFar(ContinuousView &v)
     {
@@ -259,9 +276,83 @@ private slots:
             // On screen too, at the page's top and at its end.
             QVERIFY(NearColour(pixelAt(v, width / 2, 0), bands.first(), 12));
             v.goTo(page, rect.height() - v.viewport()->height() / 2);
-            QVERIFY(NearColour(pixelAt(v, width / 2, v.viewport()->height() / 2 - 1), bands.last(),
-                               12));
+            QVERIFY(NearColour(pixelAt(v, width / 2, v.viewport()->height() / 2 - 1), bands.last(), 12));
         }
+    }
+
+    // Invert, Flip and the others act on the current page and stay with it,
+    // however often its picture is made again; the adjustments (Darkness
+    // here) reach every page, the place kept.
+    void oneShotsActOnTheCurrentPage()
+    {
+        ReaderFixture f;
+        TfrmReader &r = continuousReader(f, strip());
+        ContinuousView &v = r.continuous();
+        v.goTo(2, 300);
+        QCOMPARE(r.lblPage->text(), QStringLiteral("Page 3/6"));
+        QCOMPARE(middleColour(v), colourOf(2));
+        r.effects().Invert1Click();
+        QCOMPARE(middleColour(v), inverted(colourOf(2)));
+        // The pages around it are as they were.
+        v.goTo(3, 300);
+        QCOMPARE(middleColour(v), colourOf(3));
+        v.goTo(1, 300);
+        QCOMPARE(middleColour(v), colourOf(1));
+        // Far away and back: its picture made anew, inverted again.
+        QTest::keyClick(&v, Qt::Key_End);
+        QTRY_VERIFY(!v.pictures().picture(2));
+        v.goTo(2, 300);
+        QCOMPARE(middleColour(v), inverted(colourOf(2)));
+
+        const int place = v.verticalScrollBar()->value();
+        AnswerModal<TfrmEffect>([](TfrmEffect *d) {
+            d->tbEffect->setValue(100);
+            d->btnOK->click();
+        });
+        r.effects().Darkness1Click();
+        QCOMPARE(v.verticalScrollBar()->value(), place);
+        const auto darker = [](QRgb c) {
+            QImage p(1, 1, QImage::Format_RGB32);
+            p.fill(c);
+            ApplyDarkness(p, 100);
+            return p.pixel(0, 0);
+        };
+        QCOMPARE(middleColour(v), inverted(darker(colourOf(2))));
+        v.goTo(4, 300);
+        QCOMPARE(middleColour(v), darker(colourOf(4)));
+    }
+
+    // Rotate turns the current page: laid out at its turned size, kept at
+    // the middle of the viewing area, still the current page.
+    void rotateTurnsTheCurrentPage()
+    {
+        ReaderFixture f;
+        TfrmReader &r = continuousReader(f, strip());
+        ContinuousView &v = r.continuous();
+        const int width = v.viewport()->width();
+        v.goTo(2, 300);
+        QTRY_VERIFY(v.pictures().isReady(2));
+        const QRect third = v.layout().rect(3);
+        r.Rotate1->trigger();
+        const QRect turned = v.layout().rect(2);
+        QCOMPARE(turned.width(), width);
+        QCOMPARE(turned.height(), qRound(width * 200.0 / 1200));
+        QCOMPARE(v.layout().rect(3).height(), third.height());
+        const int middle = v.verticalScrollBar()->value() + v.viewport()->height() / 2;
+        QVERIFY(turned.top() <= middle && middle <= turned.bottom() + ContinuousView::kGap);
+        QCOMPARE(r.lblPage->text(), QStringLiteral("Page 3/6"));
+        // Made anew upright for its new size (within twice it), then turned.
+        QTRY_VERIFY(v.pictures().isReady(2));
+        const QImage *picture = v.pictures().picture(2);
+        QVERIFY(picture->width() >= turned.width() && picture->width() <= 2 * turned.width());
+        QVERIFY(qAbs(double(picture->height()) / picture->width() -
+                     double(turned.height()) / turned.width()) < 0.01);
+        // Half a turn more keeps its size; the rest of the way back, upright.
+        r.RotateHalf1->trigger();
+        QCOMPARE(v.layout().rect(2).size(), turned.size());
+        r.Rotate1->trigger();
+        QCOMPARE(v.layout().rect(2).height(), third.height());
+        QCOMPARE(r.lblPage->text(), QStringLiteral("Page 3/6"));
     }
 
     void offBringsTheSinglePageBack()
