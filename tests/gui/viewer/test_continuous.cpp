@@ -3,7 +3,10 @@
 #include "core/base/settingsstore.h"
 #include "gui/adjust/effects.h"
 #include "gui/adjust/tfrmeffect.h"
+#include "gui/present/magnifierview.h"
 #include "gui/present/presentation.h"
+#include "gui/present/tfrmzoom.h"
+#include "gui/present/zoomcontrol.h"
 #include "gui/present/readingmenu.h"
 #include "gui/viewer/continuousview.h"
 #include "gui/viewer/navigation.h"
@@ -276,7 +279,8 @@ private slots:
             // On screen too, at the page's top and at its end.
             QVERIFY(NearColour(pixelAt(v, width / 2, 0), bands.first(), 12));
             v.goTo(page, rect.height() - v.viewport()->height() / 2);
-            QVERIFY(NearColour(pixelAt(v, width / 2, v.viewport()->height() / 2 - 1), bands.last(), 12));
+            QVERIFY(NearColour(pixelAt(v, width / 2, v.viewport()->height() / 2 - 1), bands.last(),
+                               12));
         }
     }
 
@@ -353,6 +357,27 @@ private slots:
         r.Rotate1->trigger();
         QCOMPARE(v.layout().rect(2).height(), third.height());
         QCOMPARE(r.lblPage->text(), QStringLiteral("Page 3/6"));
+    }
+
+    // The zoom window magnifies the strip under the pointer.
+    void zoomWindowMagnifiesTheStrip()
+    {
+        ReaderFixture f;
+        TfrmReader &r = continuousReader(f, strip());
+        ContinuousView &v = r.continuous();
+        v.goTo(3, 300);
+        QTRY_VERIFY(shownSoFar(v));
+        ZoomControl &z = r.presentation().zoom();
+        z.Zoom1Click();
+        MagnifierView *view = z.frmZoom()->sysZoom;
+        const QPoint over = v.viewport()->mapToGlobal(v.viewport()->rect().center());
+        QCursor::setPos(over);
+        if (QCursor::pos() != over)
+            QSKIP("this platform does not move the pointer");
+        view->look();
+        QVERIFY(view->frame().source.contains(over));
+        QCOMPARE(view->grab().toImage().pixel(10, 10), colourOf(3));
+        z.Zoom1Click();
     }
 
     void offBringsTheSinglePageBack()
