@@ -19,6 +19,7 @@
 #include "gui/present/helpmenu.h"
 #include "gui/present/presentation.h"
 #include "gui/present/readingmenu.h"
+#include "gui/present/viewmodes.h"
 #include "gui/viewer/clickturning.h"
 #include "gui/viewer/continuousview.h"
 #include "gui/viewer/navigation.h"
@@ -400,6 +401,9 @@ void TfrmReader::wireEvents()
             m_display->ShowPage();
     });
     connect(TrackBar1, &QSlider::valueChanged, m_continuous, &ContinuousView::relayout);
+    connect(&m_presentation->viewModes(), &ViewModes::scrollbarsApplied, m_continuous,
+            &ContinuousView::setScrollbarsShown);
+    connect(m_continuous, &ContinuousView::doubleClicked, this, [&nav] { nav.imgPageDblClick(); });
     m_continuous->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_continuous, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { popSystem->popup(m_continuous->mapToGlobal(pos)); });

@@ -8,6 +8,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSlider>
@@ -33,9 +34,7 @@ ContinuousView::ContinuousView(const Parts &parts, QWidget *parent)
     setObjectName(QStringLiteral("continuousView"));
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
-    // Always there, so the width the pages fit does not change as the
-    // strip grows past the screen.
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setScrollbarsShown(true);
     verticalScrollBar()->setSingleStep(kLineStep);
     horizontalScrollBar()->setSingleStep(kLineStep);
     QPalette pal = palette();
@@ -389,6 +388,21 @@ void ContinuousView::wheelEvent(QWheelEvent *event)
         return;
     }
     QAbstractScrollArea::wheelEvent(event);
+}
+
+void ContinuousView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
+void ContinuousView::setScrollbarsShown(bool shown)
+{
+    // Shown, the vertical bar is always there, so the width the pages fit
+    // does not change as the strip grows past the screen.
+    setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    relayout();
 }
 
 void ContinuousView::paintEvent(QPaintEvent *event)

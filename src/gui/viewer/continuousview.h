@@ -79,10 +79,14 @@ public:
     void setStartWithin(std::function<double()> within) { m_startWithin = std::move(within); }
     // The page the label shows.
     int currentPage() const { return m_current; }
+    // The Scrollbars setting, as the single page's viewing area has it.
+    void setScrollbarsShown(bool shown);
 
 signals:
     // Scrolling made another page the current one.
     void currentChanged(int index);
+    // The left button was double-clicked on the strip.
+    void doubleClicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -90,6 +94,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     enum class Keep { Nothing, Offset, Fraction };

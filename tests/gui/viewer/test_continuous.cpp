@@ -5,9 +5,10 @@
 #include "gui/adjust/tfrmeffect.h"
 #include "gui/present/magnifierview.h"
 #include "gui/present/presentation.h"
-#include "gui/present/tfrmzoom.h"
-#include "gui/present/zoomcontrol.h"
 #include "gui/present/readingmenu.h"
+#include "gui/present/tfrmzoom.h"
+#include "gui/present/viewmodes.h"
+#include "gui/present/zoomcontrol.h"
 #include "gui/viewer/continuousview.h"
 #include "gui/viewer/navigation.h"
 #include "gui/viewer/pageview.h"
@@ -378,6 +379,31 @@ private slots:
         QVERIFY(view->frame().source.contains(over));
         QCOMPARE(view->grab().toImage().pixel(10, 10), colourOf(3));
         z.Zoom1Click();
+    }
+
+    // Hidden scroll bars in the settings leave the strip none, its pages
+    // the whole width; a double-click goes to the next page.
+    void scrollbarsAndDoubleClick()
+    {
+        ReaderFixture f;
+        {
+            TfrmReader &r = continuousReader(f, strip());
+            ContinuousView &v = r.continuous();
+            QVERIFY(v.verticalScrollBar()->isVisible());
+            r.presentation().viewModes().Scrollbars1Click();
+            QVERIFY(!v.verticalScrollBar()->isVisible());
+            QCOMPARE(v.viewport()->width(), v.width());
+            QCOMPARE(v.layout().rect(0).width(), v.width());
+            QTest::mouseDClick(v.viewport(), Qt::LeftButton, {}, QPoint(50, 50));
+            QCOMPARE(r.lblPage->text(), QStringLiteral("Page 2/6"));
+            QCOMPARE(v.verticalScrollBar()->value(), v.layout().rect(1).top());
+            f.close();
+        }
+        TfrmReader &r = ShownReader(f, strip());
+        ContinuousView &v = r.continuous();
+        QVERIFY(v.isActive());
+        QVERIFY(!v.verticalScrollBar()->isVisible());
+        QCOMPARE(v.layout().rect(0).width(), v.width());
     }
 
     void offBringsTheSinglePageBack()
