@@ -20,6 +20,7 @@
 #include "gui/present/helpmenu.h"
 #include "gui/present/presentation.h"
 #include "gui/present/readingmenu.h"
+#include "gui/present/viewmodes.h"
 #include "gui/viewer/clickturning.h"
 #include "gui/viewer/continuousview.h"
 #include "gui/viewer/navigation.h"
@@ -149,11 +150,11 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_reopen = std::make_unique<BookReopen>(*m_session, *m_openCommands, *m_display);
     m_bookmarks = std::make_unique<BookmarkMenu>(BookmarkMenu::Parts{
         this, m_prompter, m_env.programFile, ToolButton9, m_session.get(), m_display.get()});
-    m_effects = std::make_unique<Effects>(
-        Effects::Parts{this, m_prompter, ToolButton7, &adjust,
-                       [view = imgPage]() -> QImage & { return view->picture(); },
-                       [view = imgPage] { view->pictureChanged(); },
-                       [display = m_display.get()] { display->ShowPage(); }});
+    m_effects = std::make_unique<Effects>(Effects::Parts{
+        this, m_prompter, ToolButton7, &adjust,
+        [display = m_display.get()](const auto &routine) { display->EditShown(routine); },
+        [display = m_display.get()](const auto &routine) { display->AdjustShown(routine); },
+        [display = m_display.get()] { display->ShowAdjusted(); }});
     m_presentation = std::make_unique<Presentation>(Presentation::Parts{
         this, m_env.programFile, m_prompter, btnOptions, ToolButton5, ScrollBox1, pnlBrowser,
         m_navigation.get(), m_display.get(), [this](bool on) {
@@ -401,6 +402,9 @@ void TfrmReader::wireEvents()
             m_display->ShowPage();
     });
     connect(TrackBar1, &QSlider::valueChanged, m_continuous, &ContinuousView::relayout);
+    connect(&m_presentation->viewModes(), &ViewModes::scrollbarsApplied, m_continuous,
+            &ContinuousView::setScrollbarsShown);
+    connect(m_continuous, &ContinuousView::doubleClicked, this, [&nav] { nav.imgPageDblClick(); });
     m_continuous->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_continuous, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { popSystem->popup(m_continuous->mapToGlobal(pos)); });

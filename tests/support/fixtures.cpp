@@ -1,5 +1,7 @@
 #include "support/fixtures.h"
 
+#include "support/bandedpictures.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -33,32 +35,39 @@ bool WriteBytes(const QString &path, const QByteArray &bytes)
     return f.write(bytes) == bytes.size();
 }
 
-bool WriteJpeg(const QString &path, const QImage &image, int quality)
+bool WriteJpegRows(const QString &path, int width, int height,
+                   const std::function<const uchar *(int y)> &row, int quality)
 {
-    const QImage src = image.convertToFormat(QImage::Format_RGB888);
     QDir().mkpath(QFileInfo(path).absolutePath());
     FILE *out = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (!out)
         return false;
-    jpeg_compress_struct cinfo {};
-    jpeg_error_mgr jerr {};
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr jerr{};
     cinfo.err = jpeg_std_error(&jerr);
     jpeg_create_compress(&cinfo);
     jpeg_stdio_dest(&cinfo, out);
-    cinfo.image_width = JDIMENSION(src.width());
-    cinfo.image_height = JDIMENSION(src.height());
+    cinfo.image_width = JDIMENSION(width);
+    cinfo.image_height = JDIMENSION(height);
     cinfo.input_components = 3;
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, quality, TRUE);
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<uchar *>(src.constScanLine(int(cinfo.next_scanline)));
-        jpeg_write_scanlines(&cinfo, &row, 1);
+        JSAMPROW line = const_cast<uchar *>(row(int(cinfo.next_scanline)));
+        jpeg_write_scanlines(&cinfo, &line, 1);
     }
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
     return std::fclose(out) == 0;
+}
+
+bool WriteJpeg(const QString &path, const QImage &image, int quality)
+{
+    const QImage src = image.convertToFormat(QImage::Format_RGB888);
+    return WriteJpegRows(
+        path, src.width(), src.height(), [&src](int y) { return src.constScanLine(y); }, quality);
 }
 
 bool WritePng(const QString &path, const QImage &image)

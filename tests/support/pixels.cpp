@@ -59,3 +59,9 @@ QImage NoisePicture(int width, int height, quint32 seed)
     }
     return img;
 }
+
+bool NearColour(QRgb a, QRgb b, int tolerance)
+{
+    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance &&
+           qAbs(qBlue(a) - qBlue(b)) <= tolerance;
+}

@@ -19,3 +19,6 @@ bool OpaqueX(const QImage &picture);
 // width x height of pseudo-random colours (repeatable for a seed); unlike a
 // gradient, smoothing and blending change nearly every pixel.
 QImage NoisePicture(int width, int height, quint32 seed = 1);
+// Whether each of red, green and blue differ by at most `tolerance` (a
+// lossy picture's colours).
+bool NearColour(QRgb a, QRgb b, int tolerance);

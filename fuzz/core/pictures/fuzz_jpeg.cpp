@@ -1,4 +1,5 @@
-// JPEG pages: the full decode and the scaled thumbnail decode of the input.
+// JPEG pages: the full decode, the scaled thumbnail decode and the strip's
+// decode read a row at a time into a smaller size of the input.
 #include "page_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -13,5 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::fprintf(stderr, "*** the scaled decode saw another size\n");
         std::abort();
     }
+    CheckReduced(DecodeJpegDataReduced(bytes, QSize(40, 300), true), QSize(40, 300));
+    CheckReduced(DecodeJpegDataReduced(bytes, QSize(7, 5), false), QSize(7, 5));
     return 0;
 }

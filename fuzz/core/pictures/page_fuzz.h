@@ -26,3 +26,13 @@ inline void CheckPage(const QImage &page)
         std::abort();
     }
 }
+
+// A page decoded for a view of `shown`: as CheckPage, and never larger.
+inline void CheckReduced(const QImage &page, QSize shown)
+{
+    CheckPage(page);
+    if (!page.isNull() && (page.width() > shown.width() || page.height() > shown.height())) {
+        std::fprintf(stderr, "*** a reduced page came out larger than shown\n");
+        std::abort();
+    }
+}

@@ -34,6 +34,18 @@ QImage DecodeJpegDataScaled(const QByteArray &data, const JpegWantedSize &wanted
 QImage DecodeJpegFileScaled(const QString &path, const JpegWantedSize &wanted,
                             QSize *fullSize = nullptr);
 
+// Decodes for a view that shows the picture at `shown` and keeps no more:
+// the rows are read a band at a time and brought down to `shown` as they
+// come (smoothly, or by point sampling), so neither the full-size picture
+// nor kMaxPagePixels is ever exceeded: the result is `shown` where that is
+// no larger than the picture, smaller in proportion where it would pass the
+// limit. The picture itself may be past the limit (a tall strip): only the
+// result is held. JPEG reduces in its IDCT first; an interlaced PNG, whose
+// rows come in passes over the whole picture, is refused. Null on any
+// failure.
+QImage DecodeJpegDataReduced(const QByteArray &data, QSize shown, bool smooth);
+QImage DecodePngDataReduced(const QByteArray &data, QSize shown, bool smooth);
+
 // Straight (not premultiplied) B,G,R,A pixels flattened onto white, the
 // image then Format_RGB32: how every decoder shows a picture's transparency.
 void FlattenOntoWhite(QImage &image);
@@ -49,6 +61,9 @@ QImage DecodePageFile(const QString &path);
 // can (JPEG, WebP), else the full decode. `fullSize` receives the picture's
 // full size. Null as DecodePageFile.
 QImage DecodePageFileScaled(const QString &path, const JpegWantedSize &wanted, QSize *fullSize);
+// The reduced decode above, by kind: JPEG and PNG; null for the other kinds
+// (their decoders hold the whole picture, so they keep the limit).
+QImage DecodePageFileReduced(const QString &path, QSize shown, bool smooth);
 // The size from the picture's header, without decoding it; invalid for an
 // unknown kind or a header that cannot be read.
 QSize PageHeaderSize(const QString &path);

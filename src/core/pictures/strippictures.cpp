@@ -52,6 +52,13 @@ QImage StripPictures::DecodeShown(const QString &path, QSize size, bool smooth)
     // is never held twice over while it is made.
     QImage page = DecodePageFileScaled(
         path, [size](QSize) { return size; }, nullptr);
+    if (page.isNull()) {
+        // Past the limit of the full decode (a tall strip): read in bands,
+        // each brought down to the shown size as it comes.
+        const QSize header = PageHeaderSize(path);
+        if (header.isValid() && qint64(header.width()) * header.height() > kMaxPagePixels)
+            page = DecodePageFileReduced(path, size, smooth);
+    }
     if (page.isNull())
         return {};
     if (page.width() > 2 * size.width() || page.height() > 2 * size.height())
@@ -67,10 +74,34 @@ void StripPictures::setLook(const Look &look)
     if (look == m_look)
         return;
     m_look = look;
-    clear();
+    dropPictures();
 }
 
 void StripPictures::clear()
+{
+    dropPictures();
+    m_edits.clear();
+}
+
+void StripPictures::edit(int page, const Edit &edit)
+{
+    m_edits[page].push_back(edit);
+    const auto held = m_pictures.find(page);
+    if (held != m_pictures.end() && !held->second.image.isNull())
+        edit(held->second.image);
+    // A picture being made has not got it: made again.
+    const auto job = m_pending.find(page);
+    if (job != m_pending.end())
+        start(Wanted{page, job->second.path, job->second.size});
+}
+
+std::vector<StripPictures::Edit> StripPictures::editsOf(int page) const
+{
+    const auto it = m_edits.find(page);
+    return it == m_edits.end() ? std::vector<Edit>() : it->second;
+}
+
+void StripPictures::dropPictures()
 {
     {
         const QMutexLocker lock(&m_shared->mutex);
@@ -134,16 +165,20 @@ void StripPictures::start(const Wanted &wanted)
         arrived(page, serial, watcher->result());
         watcher->deleteLater();
     });
-    watcher->setFuture(QtConcurrent::run(&m_pool,
-                                         [shared = m_shared, look = m_look, page, serial,
-                                          path = wanted.path, size = wanted.size]() -> QImage {
-                                             if (!shared->stillWanted(page, serial))
-                                                 return {};
-                                             QImage picture = DecodeShown(path, size, look.smooth);
-                                             if (!picture.isNull())
-                                                 look.adjust.ApplyAdjustments(picture);
-                                             return picture;
-                                         }));
+    watcher->setFuture(
+        QtConcurrent::run(&m_pool,
+                          [shared = m_shared, look = m_look, page, serial, path = wanted.path,
+                           size = wanted.size, edits = editsOf(page)]() -> QImage {
+                              if (!shared->stillWanted(page, serial))
+                                  return {};
+                              QImage picture = DecodeShown(path, size, look.smooth);
+                              if (picture.isNull())
+                                  return picture;
+                              look.adjust.ApplyAdjustments(picture);
+                              for (const Edit &edit : edits)
+                                  edit(picture);
+                              return picture;
+                          }));
 }
 
 void StripPictures::arrived(int page, quint64 serial, QImage image)

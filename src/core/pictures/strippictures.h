@@ -8,6 +8,7 @@
 #include <QString>
 #include <QThreadPool>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -33,6 +34,9 @@ public:
         bool operator==(const Look &) const = default;
     };
 
+    // A one-shot operation on one page's picture (a flip, an inversion, a turn).
+    using Edit = std::function<void(QImage &)>;
+
     explicit StripPictures(QObject *parent = nullptr);
     ~StripPictures() override;
 
@@ -41,8 +45,14 @@ public:
     // The pages to hold, nearest the viewing area first (decoded in that
     // order); every other picture goes.
     void want(const std::vector<Wanted> &wanted);
-    // Drops every picture (another book).
+    // Drops every picture and every edit (another book).
     void clear();
+    // Runs `edit` over the page's picture held now and over every picture
+    // made of it from now on, after the adjustments and the page's earlier
+    // edits: the page keeps it until clear(), however often it is made again.
+    // Its size is the caller's: one it changes (a quarter turn) is asked for
+    // in want() as the size before the edits.
+    void edit(int page, const Edit &edit);
 
     // The page's picture, of its wanted size or, until that is decoded, of
     // an earlier one; null when there is none. Valid until the next want().
@@ -53,7 +63,9 @@ public:
     int pending() const { return int(m_pending.size()); }
 
     // The page file decoded for `size`: the library's reduced decode where
-    // the kind has one, brought down to `size` when more than twice it;
+    // the kind has one, brought down to `size` when more than twice it; a
+    // page past the full decode's limit (a tall strip) read in bands, each
+    // brought down as it comes (JPEG and PNG; other kinds keep the limit);
     // Format_RGB32, null when it cannot be decoded.
     static QImage DecodeShown(const QString &path, QSize size, bool smooth);
 
@@ -75,12 +87,15 @@ private:
     struct Shared;
 
     void start(const Wanted &wanted);
+    void dropPictures();
+    std::vector<Edit> editsOf(int page) const;
     void arrived(int page, quint64 serial, QImage image);
 
     Look m_look;
     std::map<int, Held> m_pictures;
     std::map<int, QSize> m_wantedSize;
     std::map<int, Job> m_pending;
+    std::map<int, std::vector<Edit>> m_edits;
     quint64 m_serial = 0;
     std::shared_ptr<Shared> m_shared; // what the jobs may still ask
     QThreadPool m_pool;               // last: joined first when this goes

@@ -83,12 +83,6 @@ void Effects::ToolButton7Click()
     ShowMenuBelow(m_parts.effectsButton, popImage);
 }
 
-void Effects::onShownPicture(const std::function<void(QImage &)> &routine)
-{
-    routine(m_parts.picture());
-    m_parts.pictureChanged();
-}
-
 void Effects::toneDialog(int &amount, bool &on, void (*routine)(QImage &, int))
 {
     TfrmEffect dialog(m_parts.window);
@@ -103,7 +97,7 @@ void Effects::toneDialog(int &amount, bool &on, void (*routine)(QImage &, int))
     amount = dialog.tbEffect->value();
     on = amount != 0;
     if (on)
-        onShownPicture([&](QImage &p) { routine(p, amount); });
+        m_parts.adjustShown([&](QImage &p) { routine(p, amount); });
 }
 
 void Effects::Darkness1Click()
@@ -135,7 +129,7 @@ void Effects::Lightness1Click()
     a.FContrast = dialog.tbEffect->value();
     a.FContrastOn = a.FContrast != 0;
     if (a.FContrastOn)
-        onShownPicture([&a](QImage &p) { ApplyContrast(p, a.FContrast); });
+        m_parts.adjustShown([&a](QImage &p) { ApplyContrast(p, a.FContrast); });
 }
 
 void Effects::SetRedGreenBlue1Click()
@@ -155,7 +149,7 @@ void Effects::SetRedGreenBlue1Click()
     a.FBlue = dialog.tbB->value();
     a.FRGBOn = a.FRed != 0 || a.FGreen != 0 || a.FBlue != 0;
     if (a.FRGBOn)
-        onShownPicture([&a](QImage &p) {
+        m_parts.adjustShown([&a](QImage &p) {
             ApplyRedGreenBlue(p, quint8(a.FRed), quint8(a.FGreen), quint8(a.FBlue));
         });
 }
@@ -171,7 +165,7 @@ void Effects::Colorize1Click()
         return;
     a.FColorizeOn = true;
     a.FColorizeColor = dialog.pnlcolor->selectedColor();
-    onShownPicture([&a](QImage &p) { ApplyColorize(p, a.FColorizeColor); });
+    m_parts.adjustShown([&a](QImage &p) { ApplyColorize(p, a.FColorizeColor); });
 }
 
 void Effects::AntiAlias1Click()
@@ -181,25 +175,25 @@ void Effects::AntiAlias1Click()
     if (!a.FAntiAlias)
         m_parts.showPage();
     else
-        onShownPicture(ApplyAntiAlias);
+        m_parts.adjustShown(ApplyAntiAlias);
 }
 
 void Effects::Invert1Click()
 {
-    onShownPicture(ApplyInvert);
+    m_parts.editShown(ApplyInvert);
 }
 
 void Effects::Greyscale1Click()
 {
-    onShownPicture(ApplyGreyscale);
+    m_parts.editShown(ApplyGreyscale);
 }
 
 void Effects::FlipDown1Click()
 {
-    onShownPicture(ApplyFlipDown);
+    m_parts.editShown(ApplyFlipDown);
 }
 
 void Effects::FlipRight1Click()
 {
-    onShownPicture(ApplyFlipRight);
+    m_parts.editShown(ApplyFlipRight);
 }

@@ -22,9 +22,12 @@ public:
         Prompter *prompter;
         QToolButton *effectsButton;   // drops the menu
         AdjustmentState *adjust;
-        std::function<QImage &()> picture;      // the picture on screen
-        std::function<void()> pictureChanged;   // paints it again after a change
-        std::function<void()> showPage;         // shows the page again with new adjustments
+        // Runs a one-shot operation over the picture on screen and shows it.
+        std::function<void(const std::function<void(QImage &)> &)> editShown;
+        // An adjustment just put in force: run over the picture on screen
+        // on top of the others, or the page made anew with it.
+        std::function<void(const std::function<void(QImage &)> &)> adjustShown;
+        std::function<void()> showPage; // shows the page again with new adjustments
     };
     explicit Effects(const Parts &parts);
 
@@ -61,8 +64,6 @@ private:
     void run(void (Effects::*handler)());
     // Darkness, lightness and saturation: the amount changes only after OK.
     void toneDialog(int &amount, bool &on, void (*routine)(QImage &, int));
-    // Runs a routine over the picture on screen and shows the result.
-    void onShownPicture(const std::function<void(QImage &)> &routine);
 
     Parts m_parts;
 };

@@ -128,4 +128,5 @@ void ViewModes::applyScrollbars()
         Scrollbars1->isChecked() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     m_viewingArea->setVerticalScrollBarPolicy(policy);
     m_viewingArea->setHorizontalScrollBarPolicy(policy);
+    emit scrollbarsApplied(Scrollbars1->isChecked());
 }

@@ -40,6 +40,10 @@ public:
     // At start-up, after the ticks and bounds were read: fullscreen, then scroll bars.
     void ApplyViewModes();
 
+signals:
+    // The Scrollbars setting was put in force: the bars `shown` or hidden.
+    void scrollbarsApplied(bool shown);
+
 private:
     void enterFullscreen(bool saveBounds);
     void leaveFullscreen();

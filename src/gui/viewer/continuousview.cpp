@@ -8,6 +8,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSlider>
@@ -33,9 +34,7 @@ ContinuousView::ContinuousView(const Parts &parts, QWidget *parent)
     setObjectName(QStringLiteral("continuousView"));
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
-    // Always there, so the width the pages fit does not change as the
-    // strip grows past the screen.
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setScrollbarsShown(true);
     verticalScrollBar()->setSingleStep(kLineStep);
     horizontalScrollBar()->setSingleStep(kLineStep);
     QPalette pal = palette();
@@ -65,6 +64,7 @@ void ContinuousView::setActive(bool on)
         m_pictures.clear();
         m_paths.clear();
         m_headers.clear();
+        m_turns.clear();
         m_layout = StripLayout();
         m_current = -1;
         return;
@@ -110,10 +110,37 @@ void ContinuousView::clear()
     m_pictures.clear();
     m_paths.clear();
     m_headers.clear();
+    m_turns.clear();
     m_layout = StripLayout();
     m_current = -1;
     m_pending.reset();
     rebuild(Keep::Nothing);
+}
+
+void ContinuousView::editCurrent(const std::function<void(QImage &)> &edit, int quarterTurns)
+{
+    if (!m_active || m_current < 0 || m_current >= m_layout.count())
+        return;
+    const int page = m_current;
+    m_pictures.edit(page, edit);
+    int &turns = m_turns[size_t(page)];
+    turns = ((turns + quarterTurns) % 4 + 4) % 4;
+    if (quarterTurns % 2 == 0) {
+        viewport()->update();
+        return;
+    }
+    QScrollBar *v = verticalScrollBar();
+    const int middle = viewport()->height() / 2;
+    const QRect before = m_layout.rect(page);
+    const double within =
+        std::clamp(double(v->value() + middle - before.top()) / qMax(1, before.height()), 0.0, 1.0);
+    rebuild(Keep::Nothing);
+    const QRect after = m_layout.rect(page);
+    m_jumping = true;
+    v->setValue(after.top() + int(std::lround(within * after.height())) - middle);
+    m_jumping = false;
+    updateWanted();
+    viewport()->update();
 }
 
 void ContinuousView::relayout()
@@ -142,6 +169,7 @@ void ContinuousView::syncPages()
     m_pictures.clear();
     m_paths = pages;
     m_headers.assign(size_t(m_paths.size()), QSize());
+    m_turns.assign(size_t(m_paths.size()), 0);
     for (int i = 0; i < m_paths.size(); ++i)
         readHeader(i);
     m_current = -1;
@@ -180,8 +208,9 @@ void ContinuousView::rebuild(Keep keep)
     const QSize area = viewport()->size();
     std::vector<QSize> shown;
     shown.reserve(m_headers.size());
-    for (const QSize &header : m_headers)
-        shown.push_back(StripShownSize(header, fit, scale, area));
+    for (size_t i = 0; i < m_headers.size(); ++i)
+        shown.push_back(StripShownSize(m_turns[i] % 2 ? m_headers[i].transposed() : m_headers[i],
+                                       fit, scale, area));
     const bool gap = m_parts.reading->options().on(ReadingOption::PageGap);
     m_layout = StripLayout(std::move(shown), area.width(), gap ? kGap : 0);
 
@@ -254,7 +283,10 @@ void ContinuousView::updateWanted()
             const QString &path = m_paths.at(i);
             if (m_layout.guessed(i) || (m_parts.unpacked && !m_parts.unpacked->isComplete(path)))
                 continue;
-            const QSize size = PageView::DeviceSize(m_layout.rect(i).size(), dpr);
+            // Made upright, then turned by its edits.
+            QSize size = PageView::DeviceSize(m_layout.rect(i).size(), dpr);
+            if (m_turns[size_t(i)] % 2)
+                size.transpose();
             if (std::none_of(wanted.begin(), wanted.end(),
                              [i](const StripPictures::Wanted &w) { return w.page == i; }))
                 wanted.push_back({i, path, size});
@@ -356,6 +388,21 @@ void ContinuousView::wheelEvent(QWheelEvent *event)
         return;
     }
     QAbstractScrollArea::wheelEvent(event);
+}
+
+void ContinuousView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
+void ContinuousView::setScrollbarsShown(bool shown)
+{
+    // Shown, the vertical bar is always there, so the width the pages fit
+    // does not change as the strip grows past the screen.
+    setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    relayout();
 }
 
 void ContinuousView::paintEvent(QPaintEvent *event)

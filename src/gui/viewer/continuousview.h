@@ -50,6 +50,11 @@ public:
     void showPage(int index) override;
     void refresh() override;
     void clear() override;
+    // The page keeps the edit while the book is in the strip; a turn lays it
+    // out at its turned size, keeping its point at the middle of the
+    // viewing area where it was, so it stays the current page.
+    void editCurrent(const std::function<void(QImage &)> &edit, int quarterTurns) override;
+    void restyle() override { relayout(); }
 
     // The options, the scale or the adjustments changed: laid out and drawn
     // anew, at the same place of the same page.
@@ -74,10 +79,14 @@ public:
     void setStartWithin(std::function<double()> within) { m_startWithin = std::move(within); }
     // The page the label shows.
     int currentPage() const { return m_current; }
+    // The Scrollbars setting, as the single page's viewing area has it.
+    void setScrollbarsShown(bool shown);
 
 signals:
     // Scrolling made another page the current one.
     void currentChanged(int index);
+    // The left button was double-clicked on the strip.
+    void doubleClicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -85,6 +94,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     enum class Keep { Nothing, Offset, Fraction };
@@ -103,6 +113,7 @@ private:
     bool m_active = false;
     QStringList m_paths;          // the pages laid out
     std::vector<QSize> m_headers; // their sizes, invalid until their header is read
+    std::vector<int> m_turns;     // quarter turns each page was given here
     StripLayout m_layout;
     StripPictures m_pictures;
     int m_current = -1;

@@ -286,10 +286,40 @@ void PageDisplay::ToolButton4Click()
 
 void PageDisplay::Turn(int quarterTurns)
 {
-    if (stripShows())
-        return;   // the strip's pages stand as they are
+    if (stripShows()) {
+        m_strip->editCurrent(
+            [quarterTurns](QImage &picture) { picture = Turned(picture, quarterTurns); },
+            quarterTurns);
+        return;
+    }
     PageView *view = m_parts.view;
     view->setPicture(Turned(view->picture(), quarterTurns));
     m_turns = (m_turns + quarterTurns) % 4;
     CentrePageView();
+}
+
+void PageDisplay::EditShown(const std::function<void(QImage &)> &routine)
+{
+    if (stripShows()) {
+        m_strip->editCurrent(routine, 0);
+        return;
+    }
+    routine(m_parts.view->picture());
+    m_parts.view->pictureChanged();
+}
+
+void PageDisplay::AdjustShown(const std::function<void(QImage &)> &routine)
+{
+    if (stripShows())
+        m_strip->restyle();
+    else
+        EditShown(routine);
+}
+
+void PageDisplay::ShowAdjusted()
+{
+    if (stripShows())
+        m_strip->restyle();
+    else
+        ShowPage();
 }

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QObject>
 
+#include <functional>
+
 class Prompter;
 class UnpackedPages;
 class QLabel;
@@ -26,6 +28,12 @@ public:
     virtual void refresh() = 0;
     // Shows no page.
     virtual void clear() = 0;
+    // Runs `edit` over the current page's picture, which keeps it from then
+    // on; `quarterTurns` tells how far it turns the page (its size swaps
+    // when odd). One-shot operations and Rotate act so.
+    virtual void editCurrent(const std::function<void(QImage &)> &edit, int quarterTurns) = 0;
+    // The adjustments changed: every page made anew with them, the place kept.
+    virtual void restyle() = 0;
 };
 
 // Puts pages on screen: decodes FPages[FPageIndex], applies the track bar's
@@ -76,6 +84,15 @@ public:
     // Turns the picture on screen `quarterTurns` quarters clockwise (3 is a
     // quarter to the left, 2 half a turn), one-shot as Rotate is.
     void Turn(int quarterTurns);
+    // The adjustments' operations on what is on screen: the page view's
+    // picture, or the strip's current page while the strip shows. A one-shot
+    // operation is run over it and shown.
+    void EditShown(const std::function<void(QImage &)> &routine);
+    // An adjustment now in force: run on top of the page view's picture; the
+    // strip makes every page anew with the adjustments as they are.
+    void AdjustShown(const std::function<void(QImage &)> &routine);
+    // The page shown again with the adjustments as they are now.
+    void ShowAdjusted();
 
     // The bar's last position: 5 (1.0), or 9 (4.0) with Larger Scales.
     static constexpr int kLastPosition = 5;

@@ -1,17 +1,30 @@
+#include "core/adjust/pixelops.h"
+#include "core/adjust/tone.h"
 #include "core/base/settingsstore.h"
+#include "gui/adjust/effects.h"
+#include "gui/adjust/tfrmeffect.h"
+#include "gui/present/magnifierview.h"
 #include "gui/present/presentation.h"
 #include "gui/present/readingmenu.h"
+#include "gui/present/tfrmzoom.h"
+#include "gui/present/viewmodes.h"
+#include "gui/present/zoomcontrol.h"
 #include "gui/viewer/continuousview.h"
 #include "gui/viewer/navigation.h"
 #include "gui/viewer/pageview.h"
+#include "support/bandedpictures.h"
 #include "support/fixtures.h"
+#include "support/modalanswer.h"
+#include "support/pixels.h"
 #include "support/readerfixture.h"
 #include "support/readingsteps.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 #include <QToolButton>
 #include <QtTest>
 
@@ -24,6 +37,11 @@ private:
     QTemporaryDir pics;
     static constexpr int kPages = 6;
     QString strip() const { return pics.path() + "/strip"; } // 6 pages of 200 x 1200
+    // A page of the strip, then two past the full decode's limit, a JPEG
+    // and a PNG, each in four bands of colour.
+    QString tall() const { return pics.path() + "/tall"; }
+    const QList<QRgb> bands{qRgb(220, 30, 30), qRgb(30, 200, 40), qRgb(30, 40, 210),
+                            qRgb(240, 220, 20)};
 
     // Each page one colour of its own, so a row tells which page it is.
     static QRgb colourOf(int page) { return qRgb(40 * page + 20, 230 - 30 * page, 90); }
@@ -40,6 +58,16 @@ private:
     static QRgb pixelAt(ContinuousView &v, int x, int y)
     {
         return v.viewport()->grab().toImage().pixel(x, y);
+    }
+    static QRgb inverted(QRgb c) { return qRgb(255 - qRed(c), 255 - qGreen(c), 255 - qBlue(c)); }
+    // The colour at the middle of the viewing area, once it is decoded.
+    static QRgb middleColour(ContinuousView &v)
+    {
+        const QPoint middle = v.viewport()->rect().center();
+        const int page = v.layout().pageAt(v.verticalScrollBar()->value() + middle.y());
+        if (!QTest::qWaitFor([&] { return v.pictures().isReady(page); }))
+            return 0;
+        return pixelAt(v, middle.x(), middle.y());
     }
     static bool shownSoFar(ContinuousView &v)
     {
@@ -61,6 +89,12 @@ private slots:
             page.fill(colourOf(i));
             QVERIFY(WritePng(strip() + QStringLiteral("/p%1.png").arg(i + 1), page));
         }
+        QImage first(200, 1200, QImage::Format_RGB32);
+        first.fill(colourOf(0));
+        QVERIFY(WritePng(tall() + "/p1.png", first));
+        // 67.2 million pixels each: just past the limit.
+        QVERIFY(WriteBandedJpeg(tall() + "/p2.jpg", 1200, 56000, bands));
+        QVERIFY(WriteBandedPng(tall() + "/p3.png", 2400, 28000, bands));
     }
 
     void menuGreysAndKeepsTheOptions()
@@ -222,6 +256,154 @@ private slots:
         ReadingTick(again, ReadingOption::ContinuousPages)->trigger();
         f.close();
         QVERIFY(!ReadAll(places).contains("\"within\""));
+    }
+
+    // A page past the full decode's limit shows whole at the strip's width:
+    // its picture has the page's shown size, its first band at the top and
+    // its last at the bottom.
+    void tallPagesShowWhole()
+    {
+        ReaderFixture f;
+        TfrmReader &r = continuousReader(f, tall());
+        ContinuousView &v = r.continuous();
+        const int width = v.viewport()->width();
+        for (int page : {1, 2}) {
+            const QRect rect = v.layout().rect(page);
+            QCOMPARE(rect.width(), width);
+            v.goTo(page, 0);
+            QTRY_VERIFY_WITH_TIMEOUT(v.pictures().isReady(page), 30000);
+            const QImage *picture = v.pictures().picture(page);
+            QVERIFY(picture && !picture->isNull());
+            QCOMPARE(picture->size(), PageView::DeviceSize(rect.size(), v.devicePixelRatioF()));
+            QVERIFY(NearColour(picture->pixel(width / 2, 0), bands.first(), 12));
+            QVERIFY(NearColour(picture->pixel(width / 2, picture->height() - 1), bands.last(), 12));
+            // On screen too, at the page's top and at its end.
+            QVERIFY(NearColour(pixelAt(v, width / 2, 0), bands.first(), 12));
+            v.goTo(page, rect.height() - v.viewport()->height() / 2);
+            QVERIFY(NearColour(pixelAt(v, width / 2, v.viewport()->height() / 2 - 1), bands.last(),
+                               12));
+        }
+    }
+
+    // Invert, Flip and the others act on the current page and stay with it,
+    // however often its picture is made again; the adjustments (Darkness
+    // here) reach every page, the place kept.
+    void oneShotsActOnTheCurrentPage()
+    {
+        ReaderFixture f;
+        TfrmReader &r = continuousReader(f, strip());
+        ContinuousView &v = r.continuous();
+        v.goTo(2, 300);
+        QCOMPARE(r.lblPage->text(), QStringLiteral("Page 3/6"));
+        QCOMPARE(middleColour(v), colourOf(2));
+        r.effects().Invert1Click();
+        QCOMPARE(middleColour(v), inverted(colourOf(2)));
+        // The pages around it are as they were.
+        v.goTo(3, 300);
+        QCOMPARE(middleColour(v), colourOf(3));
+        v.goTo(1, 300);
+        QCOMPARE(middleColour(v), colourOf(1));
+        // Far away and back: its picture made anew, inverted again.
+        QTest::keyClick(&v, Qt::Key_End);
+        QTRY_VERIFY(!v.pictures().picture(2));
+        v.goTo(2, 300);
+        QCOMPARE(middleColour(v), inverted(colourOf(2)));
+
+        const int place = v.verticalScrollBar()->value();
+        AnswerModal<TfrmEffect>([](TfrmEffect *d) {
+            d->tbEffect->setValue(100);
+            d->btnOK->click();
+        });
+        r.effects().Darkness1Click();
+        QCOMPARE(v.verticalScrollBar()->value(), place);
+        const auto darker = [](QRgb c) {
+            QImage p(1, 1, QImage::Format_RGB32);
+            p.fill(c);
+            ApplyDarkness(p, 100);
+            return p.pixel(0, 0);
+        };
+        QCOMPARE(middleColour(v), inverted(darker(colourOf(2))));
+        v.goTo(4, 300);
+        QCOMPARE(middleColour(v), darker(colourOf(4)));
+    }
+
+    // Rotate turns the current page: laid out at its turned size, kept at
+    // the middle of the viewing area, still the current page.
+    void rotateTurnsTheCurrentPage()
+    {
+        ReaderFixture f;
+        TfrmReader &r = continuousReader(f, strip());
+        ContinuousView &v = r.continuous();
+        const int width = v.viewport()->width();
+        v.goTo(2, 300);
+        QTRY_VERIFY(v.pictures().isReady(2));
+        const QRect third = v.layout().rect(3);
+        r.Rotate1->trigger();
+        const QRect turned = v.layout().rect(2);
+        QCOMPARE(turned.width(), width);
+        QCOMPARE(turned.height(), qRound(width * 200.0 / 1200));
+        QCOMPARE(v.layout().rect(3).height(), third.height());
+        const int middle = v.verticalScrollBar()->value() + v.viewport()->height() / 2;
+        QVERIFY(turned.top() <= middle && middle <= turned.bottom() + ContinuousView::kGap);
+        QCOMPARE(r.lblPage->text(), QStringLiteral("Page 3/6"));
+        // Made anew upright for its new size (within twice it), then turned.
+        QTRY_VERIFY(v.pictures().isReady(2));
+        const QImage *picture = v.pictures().picture(2);
+        QVERIFY(picture->width() >= turned.width() && picture->width() <= 2 * turned.width());
+        QVERIFY(qAbs(double(picture->height()) / picture->width() -
+                     double(turned.height()) / turned.width()) < 0.01);
+        // Half a turn more keeps its size; the rest of the way back, upright.
+        r.RotateHalf1->trigger();
+        QCOMPARE(v.layout().rect(2).size(), turned.size());
+        r.Rotate1->trigger();
+        QCOMPARE(v.layout().rect(2).height(), third.height());
+        QCOMPARE(r.lblPage->text(), QStringLiteral("Page 3/6"));
+    }
+
+    // The zoom window magnifies the strip under the pointer.
+    void zoomWindowMagnifiesTheStrip()
+    {
+        ReaderFixture f;
+        TfrmReader &r = continuousReader(f, strip());
+        ContinuousView &v = r.continuous();
+        v.goTo(3, 300);
+        QTRY_VERIFY(shownSoFar(v));
+        ZoomControl &z = r.presentation().zoom();
+        z.Zoom1Click();
+        MagnifierView *view = z.frmZoom()->sysZoom;
+        const QPoint over = v.viewport()->mapToGlobal(v.viewport()->rect().center());
+        QCursor::setPos(over);
+        if (QCursor::pos() != over)
+            QSKIP("this platform does not move the pointer");
+        view->look();
+        QVERIFY(view->frame().source.contains(over));
+        QCOMPARE(view->grab().toImage().pixel(10, 10), colourOf(3));
+        z.Zoom1Click();
+    }
+
+    // Hidden scroll bars in the settings leave the strip none, its pages
+    // the whole width; a double-click goes to the next page.
+    void scrollbarsAndDoubleClick()
+    {
+        ReaderFixture f;
+        {
+            TfrmReader &r = continuousReader(f, strip());
+            ContinuousView &v = r.continuous();
+            QVERIFY(v.verticalScrollBar()->isVisible());
+            r.presentation().viewModes().Scrollbars1Click();
+            QVERIFY(!v.verticalScrollBar()->isVisible());
+            QCOMPARE(v.viewport()->width(), v.width());
+            QCOMPARE(v.layout().rect(0).width(), v.width());
+            QTest::mouseDClick(v.viewport(), Qt::LeftButton, {}, QPoint(50, 50));
+            QCOMPARE(r.lblPage->text(), QStringLiteral("Page 2/6"));
+            QCOMPARE(v.verticalScrollBar()->value(), v.layout().rect(1).top());
+            f.close();
+        }
+        TfrmReader &r = ShownReader(f, strip());
+        ContinuousView &v = r.continuous();
+        QVERIFY(v.isActive());
+        QVERIFY(!v.verticalScrollBar()->isVisible());
+        QCOMPARE(v.layout().rect(0).width(), v.width());
     }
 
     void offBringsTheSinglePageBack()
