@@ -30,6 +30,13 @@ if command -v lintian >/dev/null; then
   printf '%s\n' "$report" | grep -v 'running with root privileges' || true
 fi
 
+# libavif and libjxl are opened only when a page needs them, so
+# dpkg-shlibdeps cannot see them: the package must name them itself.
+depends=$(dpkg-deb -f "$deb" Depends)
+for lib in libavif libjxl; do
+  [[ "$depends" == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
+done
+
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 chmod -R a-w "$root"

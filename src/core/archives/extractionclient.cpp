@@ -222,3 +222,7 @@ void ExtractionClient::waitForEnd()
     while (m_started && !m_ended)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
+
+// The meta-object is compiled here, not in the library's shared moc file,
+// so a program links only the classes it uses (the worker needs no decoder).
+#include "moc_extractionclient.cpp"

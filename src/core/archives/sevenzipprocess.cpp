@@ -216,3 +216,7 @@ void SevenZipProcess::stopProcess()
     }
     m_running = false;
 }
+
+// The meta-object is compiled here, not in the library's shared moc file,
+// so a program links only the classes it uses (the worker needs no decoder).
+#include "moc_sevenzipprocess.cpp"

@@ -78,3 +78,7 @@ void SevenZipWatch::check()
     }
     m_completeBelow = below;
 }
+
+// The meta-object is compiled here, not in the library's shared moc file,
+// so a program links only the classes it uses (the worker needs no decoder).
+#include "moc_sevenzipwatch.cpp"

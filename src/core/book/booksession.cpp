@@ -400,3 +400,7 @@ void BookSession::RemoveWorkspaceFolder()
     if (m_workspace)
         m_workspace->RemoveWorkspaceFolder();
 }
+
+// The meta-object is compiled here, not in the library's shared moc file,
+// so a program links only the classes it uses (the worker needs no decoder).
+#include "moc_booksession.cpp"

@@ -28,3 +28,7 @@ void UnpackedPages::end()
     m_complete.clear();
     emit ended();
 }
+
+// The meta-object is compiled here, not in the library's shared moc file,
+// so a program links only the classes it uses (the worker needs no decoder).
+#include "moc_unpackedpages.cpp"

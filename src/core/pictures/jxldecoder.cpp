@@ -1,5 +1,7 @@
 #include "core/pictures/jxldecoder.h"
 
+#include "core/pictures/lazylibrary.h"
+#include "lazysonames.h"
 #include "core/pictures/pagedecoder.h"
 
 #include <climits>
@@ -10,8 +12,28 @@
 
 namespace {
 
+#define JXL_FUNCTIONS(X)                                                                    \
+    X(JxlDecoderCreate) X(JxlDecoderDestroy) X(JxlDecoderSubscribeEvents)                   \
+    X(JxlDecoderSetInput) X(JxlDecoderCloseInput) X(JxlDecoderProcessInput)                 \
+    X(JxlDecoderGetBasicInfo) X(JxlDecoderSetUnpremultiplyAlpha)                            \
+    X(JxlDecoderSetPreferredColorProfile) X(JxlDecoderImageOutBufferSize)                   \
+    X(JxlDecoderSetImageOutBuffer)
+
+struct JxlApi {
+    JXL_FUNCTIONS(VUMO_LAZY_MEMBER)
+};
+
+// libjxl, loaded with the first JPEG XL page; null when it cannot be.
+const JxlApi *Jxl()
+{
+    static LazyLibrary library(VUMO_LIBJXL_SONAME);
+    return LoadLazyTable<JxlApi>(library, [](JxlApi &table, LazyLibrary &library, bool &found) {
+        JXL_FUNCTIONS(VUMO_LAZY_RESOLVE)
+    });
+}
+
 struct JxlCloser {
-    void operator()(JxlDecoder *decoder) const { JxlDecoderDestroy(decoder); }
+    void operator()(JxlDecoder *decoder) const { Jxl()->JxlDecoderDestroy(decoder); }
 };
 using JxlDecoderPtr = std::unique_ptr<JxlDecoder, JxlCloser>;
 
@@ -20,12 +42,15 @@ using JxlDecoderPtr = std::unique_ptr<JxlDecoder, JxlCloser>;
 // No parallel runner is set: libjxl then decodes on the calling thread.
 JxlDecoderPtr OpenJxl(const QByteArray &data, int events)
 {
-    JxlDecoderPtr decoder(JxlDecoderCreate(nullptr));
-    if (!decoder || JxlDecoderSubscribeEvents(decoder.get(), events) != JXL_DEC_SUCCESS ||
-        JxlDecoderSetInput(decoder.get(), reinterpret_cast<const uint8_t *>(data.constData()),
-                           size_t(data.size())) != JXL_DEC_SUCCESS)
+    const JxlApi *jxl = Jxl();
+    if (!jxl)
         return {};
-    JxlDecoderCloseInput(decoder.get());
+    JxlDecoderPtr decoder(jxl->JxlDecoderCreate(nullptr));
+    if (!decoder || jxl->JxlDecoderSubscribeEvents(decoder.get(), events) != JXL_DEC_SUCCESS ||
+        jxl->JxlDecoderSetInput(decoder.get(), reinterpret_cast<const uint8_t *>(data.constData()),
+                                size_t(data.size())) != JXL_DEC_SUCCESS)
+        return {};
+    jxl->JxlDecoderCloseInput(decoder.get());
     return decoder;
 }
 
@@ -34,8 +59,9 @@ JxlDecoderPtr OpenJxl(const QByteArray &data, int events)
 // invalid when the header cannot be read.
 QSize ReadJxlHeader(JxlDecoder *decoder, JxlBasicInfo *info)
 {
-    if (JxlDecoderProcessInput(decoder) != JXL_DEC_BASIC_INFO ||
-        JxlDecoderGetBasicInfo(decoder, info) != JXL_DEC_SUCCESS)
+    const JxlApi *jxl = Jxl();   // loaded: the decoder was made with it
+    if (jxl->JxlDecoderProcessInput(decoder) != JXL_DEC_BASIC_INFO ||
+        jxl->JxlDecoderGetBasicInfo(decoder, info) != JXL_DEC_SUCCESS)
         return {};
     if (info->xsize == 0 || info->ysize == 0 || info->xsize > uint32_t(INT_MAX) ||
         info->ysize > uint32_t(INT_MAX))
@@ -79,7 +105,8 @@ QImage DecodeJxlData(const QByteArray &data)
         OpenJxl(data, JXL_DEC_BASIC_INFO | JXL_DEC_COLOR_ENCODING | JXL_DEC_FULL_IMAGE);
     // The flatten wants straight alpha; a picture without premultiplied
     // alpha is left as it is.
-    if (!decoder || JxlDecoderSetUnpremultiplyAlpha(decoder.get(), JXL_TRUE) != JXL_DEC_SUCCESS)
+    const JxlApi *jxl = Jxl();
+    if (!decoder || jxl->JxlDecoderSetUnpremultiplyAlpha(decoder.get(), JXL_TRUE) != JXL_DEC_SUCCESS)
         return {};
     JxlBasicInfo info;
     const QSize size = ReadJxlHeader(decoder.get(), &info);
@@ -97,21 +124,21 @@ QImage DecodeJxlData(const QByteArray &data)
     const JxlPixelFormat format {4, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
     QImage out;
     for (;;) {
-        switch (JxlDecoderProcessInput(decoder.get())) {
+        switch (jxl->JxlDecoderProcessInput(decoder.get())) {
         case JXL_DEC_COLOR_ENCODING: {
             // Only a preference: libjxl converts lossy (XYB) pictures to it
             // and gives lossless ones in the space they were stored in.
             const JxlColorEncoding srgb = Srgb(info.num_color_channels == 1);
-            (void)JxlDecoderSetPreferredColorProfile(decoder.get(), &srgb);
+            (void)jxl->JxlDecoderSetPreferredColorProfile(decoder.get(), &srgb);
             break;
         }
         case JXL_DEC_NEED_IMAGE_OUT_BUFFER: {
             size_t needed = 0;
             out = QImage(size, QImage::Format_ARGB32);
             if (out.isNull() ||
-                JxlDecoderImageOutBufferSize(decoder.get(), &format, &needed) != JXL_DEC_SUCCESS ||
+                jxl->JxlDecoderImageOutBufferSize(decoder.get(), &format, &needed) != JXL_DEC_SUCCESS ||
                 needed != size_t(out.sizeInBytes()) ||
-                JxlDecoderSetImageOutBuffer(decoder.get(), &format, out.bits(), needed) !=
+                jxl->JxlDecoderSetImageOutBuffer(decoder.get(), &format, out.bits(), needed) !=
                     JXL_DEC_SUCCESS)
                 return {};
             break;

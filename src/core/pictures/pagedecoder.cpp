@@ -1,5 +1,6 @@
 #include "core/pictures/pagedecoder.h"
 
+#include "core/pictures/avifdecoder.h"
 #include "core/pictures/jxldecoder.h"
 #include "core/pictures/picturedecoders.h"
 #include "core/pictures/rowreducer.h"

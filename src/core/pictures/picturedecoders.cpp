@@ -11,7 +11,6 @@
 #include <memory>
 #include <vector>
 
-#include <avif/avif.h>
 #include <gif_lib.h>
 #include <tiffio.h>
 #include <webp/decode.h>
@@ -258,29 +257,6 @@ QSize TiffHeaderSize(TIFF *tif)
     return QSize(int(width), int(height));
 }
 
-// --- AVIF ---
-
-struct AvifCloser {
-    void operator()(avifDecoder *decoder) const { avifDecoderDestroy(decoder); }
-};
-using AvifDecoder = std::unique_ptr<avifDecoder, AvifCloser>;
-
-// A decoder with the file's header parsed, or null.
-AvifDecoder ParseAvif(const QByteArray &data)
-{
-    AvifDecoder decoder(avifDecoderCreate());
-    if (!decoder)
-        return {};
-    // The codec refuses more pixels than a page may have before it allocates.
-    decoder->imageSizeLimit = uint32_t(kMaxPagePixels);
-    decoder->maxThreads = 1;
-    if (avifDecoderSetIOMemory(decoder.get(), reinterpret_cast<const uint8_t *>(data.constData()),
-                               size_t(data.size())) != AVIF_RESULT_OK ||
-        avifDecoderParse(decoder.get()) != AVIF_RESULT_OK)
-        return {};
-    return decoder;
-}
-
 } // namespace
 
 QImage DecodeWebpData(const QByteArray &data, const JpegWantedSize &wanted, QSize *fullSize)
@@ -414,36 +390,6 @@ QImage DecodeTiffData(const QByteArray &data)
     return out;
 }
 
-QImage DecodeAvifData(const QByteArray &data)
-{
-    const AvifDecoder decoder = ParseAvif(data);
-    if (!decoder)
-        return {};
-    const avifImage *image = decoder->image;
-    if (TooLarge(image->width, image->height) || avifDecoderNextImage(decoder.get()) != AVIF_RESULT_OK)
-        return {};
-    // The first image's size may differ from what the header said.
-    image = decoder->image;
-    if (TooLarge(image->width, image->height))
-        return {};
-    const bool alpha = image->alphaPlane != nullptr;
-    QImage out(int(image->width), int(image->height),
-               alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (out.isNull())
-        return {};
-    avifRGBImage rgb;
-    avifRGBImageSetDefaults(&rgb, image);
-    rgb.format = AVIF_RGB_FORMAT_BGRA;   // A 255 without alpha: Format_RGB32 as is
-    rgb.depth = 8;
-    rgb.pixels = out.bits();
-    rgb.rowBytes = uint32_t(out.bytesPerLine());
-    if (avifImageYUVToRGB(image, &rgb) != AVIF_RESULT_OK)
-        return {};
-    if (alpha)
-        FlattenOntoWhite(out);
-    return out;
-}
-
 QSize WebpSize(const QByteArray &data)
 {
     int width = 0, height = 0;
@@ -473,12 +419,4 @@ QSize TiffSize(const QByteArray &data)
     TiffSource src;
     const TiffFile tif = OpenTiff(data, src);
     return tif ? TiffHeaderSize(tif.get()) : QSize();
-}
-
-QSize AvifSize(const QByteArray &data)
-{
-    const AvifDecoder decoder = ParseAvif(data);
-    if (!decoder)
-        return {};
-    return QSize(int(decoder->image->width), int(decoder->image->height));
 }

@@ -206,3 +206,7 @@ bool StripPictures::isReady(int page) const
     const auto size = m_wantedSize.find(page);
     return it != m_pictures.end() && size != m_wantedSize.end() && it->second.size == size->second;
 }
+
+// The meta-object is compiled here, not in the library's shared moc file,
+// so a program links only the classes it uses (the worker needs no decoder).
+#include "moc_strippictures.cpp"

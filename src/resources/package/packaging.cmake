@@ -28,7 +28,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # libraries it needs (OpenJPEG, jbig2dec, MuJS, Gumbo, FreeType, HarfBuzz)
 # are found by dpkg-shlibdeps like the others.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# libavif and libjxl are opened only when a page needs them
+# (core/pictures/lazylibraries.cmake), so they are named here too.
+list(JOIN VUMO_LAZY_PICTURE_PACKAGES ", " lazy_packages)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "7zip, qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n")
+if(lazy_packages)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${lazy_packages}")
+endif()
 # Help > Contents and Website open in the desktop's browser.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

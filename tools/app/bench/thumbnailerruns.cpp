@@ -18,9 +18,8 @@ QString FreshFolder(const QString &path)
     return path;
 }
 
-// One cover made by the real program; negative with `problem` set when it
-// made none.
-double TimeCover(const QString &book, const QString &root, QString *problem)
+// The program's run from start to exit; its exit status in `status`.
+double TimeRun(const QString &book, const QString &root, int *status)
 {
     const QString home = FreshFolder(root);
     QProcess p;
@@ -34,14 +33,36 @@ double TimeCover(const QString &book, const QString &root, QString *problem)
             {QStringLiteral("-s"), QString::number(kCoverSize), book, out});
     const bool ended = p.waitForFinished(60000);
     const double ms = NowMs() - t0;
-    if (!ended || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 ||
-        !QFileInfo(out).isFile()) {
-        *problem = QStringLiteral("vumo-thumbnailer made no cover");
+    *status = ended && p.exitStatus() == QProcess::NormalExit && QFileInfo(out).isFile()
+                  ? p.exitCode()
+                  : -1;
+    if (!ended) {
         p.kill();
         p.waitForFinished();
+    }
+    return ms;
+}
+
+// One cover made by the real program; negative with `problem` set when it
+// made none.
+double TimeCover(const QString &book, const QString &root, QString *problem)
+{
+    int status = 0;
+    const double ms = TimeRun(book, root, &status);
+    if (status != 0) {
+        *problem = QStringLiteral("vumo-thumbnailer made no cover");
         return -1;
     }
     return ms;
+}
+
+// The program's fixed cost: started on an empty folder, it loads, opens
+// (a folder needs no worker), finds no page and exits.
+double TimeEmptyStart(const QString &root)
+{
+    const QString empty = FreshFolder(root + QStringLiteral("/empty-book"));
+    int status = 0;
+    return TimeRun(empty, root + QStringLiteral("/empty-run"), &status);
 }
 
 } // namespace
@@ -55,7 +76,7 @@ Figure ThumbnailerFigure(const QString &kind, const QString &book, const QString
     f.target = 1.5;
     std::fprintf(stderr, "file manager cover, %s ...\n", qPrintable(kind));
     const QSize box(kCoverSize, kCoverSize);
-    std::vector<double> ms, floor;
+    std::vector<double> ms, floor, emptyStart;
     QString problem;
     for (int i = 0; i < reps && problem.isEmpty(); ++i) {
         const QString dir = FreshFolder(root + QStringLiteral("/floor"));
@@ -68,6 +89,7 @@ Figure ThumbnailerFigure(const QString &kind, const QString &book, const QString
         const double t = TimeCover(book, root + QStringLiteral("/run"), &problem);
         if (t >= 0)
             ms.push_back(t);
+        emptyStart.push_back(TimeEmptyStart(root));
     }
     QDir(root).removeRecursively();
     if (!problem.isEmpty() || ms.empty()) {
@@ -78,9 +100,19 @@ Figure ThumbnailerFigure(const QString &kind, const QString &book, const QString
     f.floorMs = Median(floor);
     f.ratio = *f.ms / *f.floorMs;
     const double mb = double(QFileInfo(book).size()) / (1024.0 * 1024.0);
-    f.extra = {{QStringLiteral("book_mb"), mb}};
-    f.note = QStringLiteral("%1 MB book, %2 px; floor: first page unpacked + scaled decode")
+    // A cover maker is a program of its own: beside the ratio to the floor,
+    // the ratio with the program's own empty start added to the floor, as
+    // the launch rows count the reader's.
+    const double emptyMs = Median(emptyStart);
+    const double startRatio = *f.ms / (*f.floorMs + emptyMs);
+    f.extra = {{QStringLiteral("book_mb"), mb},
+               {QStringLiteral("empty_start_ms"), emptyMs},
+               {QStringLiteral("ratio_with_empty_start"), startRatio}};
+    f.note = QStringLiteral("%1 MB book, %2 px; floor: first page unpacked + scaled decode; "
+                            "empty start %3, ratio with it %4")
                  .arg(mb, 0, 'f', 0)
-                 .arg(kCoverSize);
+                 .arg(kCoverSize)
+                 .arg(emptyMs, 0, 'f', 1)
+                 .arg(startRatio, 0, 'f', 2);
     return f;
 }
