@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -22,17 +23,25 @@
 namespace {
 
 bool WriteBook(const QString &path, int pages, const QByteArray &series = {},
-               const QByteArray &number = {})
+               const QByteArray &number = {}, const QByteArray &manga = {})
 {
     QList<ZipTestEntry> entries;
     for (int i = 0; i < pages; ++i)
         entries << ZipTestEntry::file(QByteArray("p") + QByteArray::number(i + 1) + ".jpg",
                                       TestJpegBytes(i));
-    if (!series.isEmpty())
+    if (!series.isEmpty() || !manga.isEmpty())
         entries << ZipTestEntry::file("ComicInfo.xml", "<ComicInfo><Series>" + series +
                                                            "</Series><Number>" + number +
-                                                           "</Number></ComicInfo>");
+                                                           "</Number><Manga>" + manga +
+                                                           "</Manga></ComicInfo>");
     return QDir().mkpath(QFileInfo(path).absolutePath()) && WriteZip(path, entries);
+}
+
+// Adds `folder` to the library the reader opens.
+bool AddToLibrary(const QString &folder)
+{
+    LibraryIndex index(LibraryIndex::DefaultFile());
+    return index.addFolder(folder);
 }
 
 LibraryWindow *FindLibrary()
@@ -62,6 +71,7 @@ private slots:
     void initTestCase() { PrepareReaderTests(); }
     void withoutLibraryTheMenuIsAsBefore();
     void browseSearchAndOpen();
+    void foldersAreWatchedWithTheirSubfolders();
 };
 
 void TestLibrary::withoutLibraryTheMenuIsAsBefore()
@@ -141,6 +151,35 @@ void TestLibrary::browseSearchAndOpen()
     QApplication::setActiveWindow(library);
     QTRY_VERIFY(library->details()->text().contains("Left at page: 5"));
     QVERIFY(model.record(moonOne.row())->read());
+}
+
+void TestLibrary::foldersAreWatchedWithTheirSubfolders()
+{
+    ReaderFixture f;
+    f.library = true;
+    const QString books = f.root.path() + "/books";
+    QVERIFY(WriteBook(books + "/Top.cbz", 1));
+    QVERIFY(WriteBook(books + "/deep/er/Old.cbz", 1));
+    QVERIFY(AddToLibrary(books));
+    f.start({"--library"});
+    LibraryWindow *library = FindLibrary();
+    QVERIFY(library);
+    QTRY_COMPARE_WITH_TIMEOUT(library->model().bookCount(), 2, 60000);
+    QTRY_VERIFY(library->watcher()->directories().contains(books + "/deep/er"));
+    // A book is put (whole, by a rename) into a subfolder, then into a
+    // folder made after the scan: both come in while the window is open.
+    const auto put = [&](const QString &path) {
+        const QString made = f.root.path() + "/" + QFileInfo(path).fileName();
+        return WriteBook(made, 1) && QDir().mkpath(QFileInfo(path).absolutePath()) &&
+               QFile::rename(made, path);
+    };
+    QVERIFY(put(books + "/deep/er/New.cbz"));
+    QTRY_COMPARE_WITH_TIMEOUT(library->model().bookCount(), 3, 30000);
+    QVERIFY(put(books + "/later/Newer.cbz"));
+    QTRY_COMPARE_WITH_TIMEOUT(library->model().bookCount(), 4, 30000);
+    QTRY_VERIFY(library->watcher()->directories().contains(books + "/later"));
+    QVERIFY(put(books + "/later/Newest.cbz"));
+    QTRY_COMPARE_WITH_TIMEOUT(library->model().bookCount(), 5, 30000);
 }
 
 QTEST_MAIN(TestLibrary)

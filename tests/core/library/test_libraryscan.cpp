@@ -67,6 +67,9 @@ private slots:
     void scanReadsDirectories();
     void rescanAndMoves();
     void seriesOrderAndSearch();
+    void foldersToWatch_data();
+    void foldersToWatch();
+    void scanListsTheFoldersUnderTheAddedOnes();
     void damagedIndexMovedAside();
     void readOnlyDataFolder();
 };
@@ -218,6 +221,38 @@ void TestLibraryScan::seriesOrderAndSearch()
     QCOMPARE(names("100%"), QStringList{"a2.cbz"});       // title, % taken as it is
     QCOMPARE(names("o_e"), QStringList{"z10.cbz"});       // writer, _ taken as it is
     QCOMPARE(names("books"), QStringList());              // not the folders above
+
+}
+
+void TestLibraryScan::foldersToWatch_data()
+{
+    QTest::addColumn<int>("cap");
+    QTest::addColumn<QStringList>("watched");
+    QTest::newRow("all") << 100
+                         << QStringList{"/a", "/b", "/a/x", "/b/q", "/a/x/y", "/a/x/y/z"};
+    QTest::newRow("the shallowest first") << 4 << QStringList{"/a", "/b", "/a/x", "/b/q"};
+    QTest::newRow("the added folders first") << 1 << QStringList{"/a"};
+}
+
+void TestLibraryScan::foldersToWatch()
+{
+    QFETCH(int, cap);
+    QFETCH(QStringList, watched);
+    QCOMPARE(FoldersToWatch({"/a", "/b"}, {"/a/x/y/z", "/b/q", "/a/x", "/a/x/y"}, cap), watched);
+}
+
+void TestLibraryScan::scanListsTheFoldersUnderTheAddedOnes()
+{
+    QTemporaryDir dir;
+    const QString books = dir.path() + "/books";
+    QVERIFY(WriteBook(books + "/a/b/One.cbz", 1));
+    QVERIFY(QDir().mkpath(books + "/empty/deeper"));
+    LibraryIndex index(dir.path() + "/library.sqlite");
+    QVERIFY(index.addFolder(books));
+    QStringList folders = Scan(index).folders;
+    folders.sort();
+    QCOMPARE(folders, (QStringList{books + "/a", books + "/a/b", books + "/empty",
+                                   books + "/empty/deeper"}));
 }
 
 void TestLibraryScan::damagedIndexMovedAside()
