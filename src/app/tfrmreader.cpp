@@ -514,6 +514,8 @@ void TfrmReader::closeEvent(QCloseEvent *event)
         m_closed = true;
         FormClose();
     }
+    if (m_library)
+        m_library->closeWindow();
     event->accept();
 }
 

@@ -72,6 +72,7 @@ private slots:
     void withoutLibraryTheMenuIsAsBefore();
     void browseSearchAndOpen();
     void foldersAreWatchedWithTheirSubfolders();
+    void closingTheReaderClosesTheLibrary();
 };
 
 void TestLibrary::withoutLibraryTheMenuIsAsBefore()
@@ -180,6 +181,23 @@ void TestLibrary::foldersAreWatchedWithTheirSubfolders()
     QTRY_VERIFY(library->watcher()->directories().contains(books + "/later"));
     QVERIFY(put(books + "/later/Newest.cbz"));
     QTRY_COMPARE_WITH_TIMEOUT(library->model().bookCount(), 5, 30000);
+}
+
+void TestLibrary::closingTheReaderClosesTheLibrary()
+{
+    ReaderFixture f;
+    f.library = true;
+    TfrmReader &r = f.start({"--library"});
+    r.show();
+    LibraryWindow *library = FindLibrary();
+    QVERIFY(library);
+    QVERIFY(library->isVisible());
+    QVERIFY(r.close());
+    QVERIFY(!library->isVisible());
+    // No window is left up, so the program ends (as it quits when its last
+    // window closes).
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
 }
 
 QTEST_MAIN(TestLibrary)

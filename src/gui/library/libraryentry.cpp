@@ -36,3 +36,9 @@ void LibraryEntry::show()
     m_window->raise();
     m_window->activateWindow();
 }
+
+void LibraryEntry::closeWindow()
+{
+    if (m_window)
+        m_window->close();
+}

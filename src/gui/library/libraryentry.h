@@ -26,6 +26,9 @@ public:
     // once per run.
     void show();
     LibraryWindow *window() const { return m_window.get(); }
+    // The reader's window closes: the library's goes with it, so the
+    // program ends as it does without a library.
+    void closeWindow();
 
 private:
     QAction *m_action = nullptr;
