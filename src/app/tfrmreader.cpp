@@ -183,11 +183,17 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
                                  QCoreApplication::applicationDirPath() +
                                      QStringLiteral("/vumo-thumbnailer"),
                                  [this] { return m_session->options(); }},
-            [this](const QString &path, bool) {
+            [this](const QString &path, bool rightToLeft) {
                 m_history->resumeBook(path);
+                m_readingView->readRightToLeft(rightToLeft ? path : QString());
                 m_openCommands->OpenFromCommandLine(path);
             },
             this);
+    if (m_library)
+        connect(m_session.get(), &BookSession::opening, m_readingView.get(),
+                [view = m_readingView.get()](const BookSession::Request &request) {
+                    view->bookOpening(request.path);
+                });
     // The mouse's side buttons, and single clicks on the sides with Click to Turn Pages.
     new ClickTurning(this, ScrollBox1, imgPage, *m_navigation, *m_readingView);
     connect(m_continuous, &ContinuousView::currentChanged, m_thumbs.get(),

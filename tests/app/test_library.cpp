@@ -8,6 +8,11 @@
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
+#include "gui/present/presentation.h"
+#include "gui/present/readingmenu.h"
+#include "gui/viewer/readingview.h"
+#include "gui/window/opencommands.h"
+#include "core/base/readingsettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,6 +68,15 @@ QStringList Rows(LibraryModel &model)
     return out;
 }
 
+// Opens the book shown as `name` in the library's grid as the user does.
+void OpenFromLibrary(LibraryWindow *library, const QString &name)
+{
+    const int row = int(Rows(library->model()).indexOf(name));
+    QVERIFY2(row >= 0, qPrintable(name));
+    library->grid()->setCurrentIndex(library->model().index(row));
+    QTest::keyClick(library->grid(), Qt::Key_Return);
+}
+
 } // namespace
 
 class TestLibrary : public QObject {
@@ -71,6 +85,7 @@ private slots:
     void initTestCase() { PrepareReaderTests(); }
     void withoutLibraryTheMenuIsAsBefore();
     void browseSearchAndOpen();
+    void mangaOpensRightToLeft();
     void foldersAreWatchedWithTheirSubfolders();
     void closingTheReaderClosesTheLibrary();
 };
@@ -152,6 +167,57 @@ void TestLibrary::browseSearchAndOpen()
     QApplication::setActiveWindow(library);
     QTRY_VERIFY(library->details()->text().contains("Left at page: 5"));
     QVERIFY(model.record(moonOne.row())->read());
+}
+
+void TestLibrary::mangaOpensRightToLeft()
+{
+    ReaderFixture f;
+    f.library = true;
+    const QString books = f.root.path() + "/books";
+    QVERIFY(WriteBook(books + "/Manga.cbz", 4, {}, {}, "YesAndRightToLeft"));
+    QVERIFY(WriteBook(books + "/Plain.cbz", 3, {}, {}, "Yes"));
+    QVERIFY(AddToLibrary(books));
+    TfrmReader &r = f.start({"--library"});
+    LibraryWindow *library = FindLibrary();
+    QVERIFY(library);
+    QTRY_COMPARE_WITH_TIMEOUT(library->model().bookCount(), 2, 60000);
+    ReadingView &view = r.readingView();
+    const auto option = [&r] {
+        return r.presentation().reading().settings().on(ReadingOption::RightToLeft);
+    };
+
+    // The manga reads right to left (the arrows swapped), the option as it was.
+    OpenFromLibrary(library, "Manga");
+    QTRY_COMPARE(r.book.FPages.count(), 4);
+    QVERIFY(view.rightToLeft());
+    QCOMPARE(view.mapKey(Qt::Key_Left), int(Qt::Key_Right));
+    QVERIFY(!option());
+    // Another book from the library, or opened otherwise, reads as the
+    // option says.
+    OpenFromLibrary(library, "Plain");
+    QTRY_COMPARE(r.book.FPages.count(), 3);
+    QVERIFY(!view.rightToLeft());
+    OpenFromLibrary(library, "Manga");
+    QTRY_COMPARE(r.book.FPages.count(), 4);
+    QVERIFY(view.rightToLeft());
+    r.openCommands().OpenFromCommandLine(books + "/Plain.cbz");
+    QTRY_COMPARE(r.book.FPages.count(), 3);
+    QVERIFY(!view.rightToLeft());
+    // Nor does the manga opened otherwise than from the library.
+    r.openCommands().OpenFromCommandLine(books + "/Manga.cbz");
+    QTRY_COMPARE(r.book.FPages.count(), 4);
+    QVERIFY(!view.rightToLeft());
+
+    // The user's own choice holds over the book's, for this book too.
+    OpenFromLibrary(library, "Manga");
+    QTRY_VERIFY(view.rightToLeft());
+    QAction *tick = r.presentation().reading().action(ReadingOption::RightToLeft);
+    tick->trigger();
+    QVERIFY(option());
+    QVERIFY(view.rightToLeft());
+    tick->trigger();
+    QVERIFY(!option());
+    QVERIFY(!view.rightToLeft());
 }
 
 void TestLibrary::foldersAreWatchedWithTheirSubfolders()
