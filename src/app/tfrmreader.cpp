@@ -8,7 +8,6 @@
 #include "core/base/workspace.h"
 #include "core/book/booksession.h"
 #include "core/book/readinghistory.h"
-#include "core/library/libraryindex.h"
 #include "gui/adjust/effects.h"
 #include "gui/aids/bookmarkmenu.h"
 #include "gui/aids/thumbnailbrowser.h"
@@ -174,26 +173,7 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_navigation->setPastEnd(pastEnd);
     m_spaceReading->setPastEnd(pastEnd);
     connect(m_display.get(), &PageDisplay::pageShown, m_nextBook.get(), &NextBook::pageShown);
-    if (m_env.library)
-        m_library = std::make_unique<LibraryEntry>(
-            popFile,
-            LibraryWindow::Parts{m_prompter, LibraryIndex::DefaultFile(),
-                                 UserStateRoot() + QStringLiteral("/places.json"),
-                                 UserCacheRoot() + QStringLiteral("/covers"),
-                                 QCoreApplication::applicationDirPath() +
-                                     QStringLiteral("/vumo-thumbnailer"),
-                                 [this] { return m_session->options(); }},
-            [this](const QString &path, bool rightToLeft) {
-                m_history->resumeBook(path);
-                m_readingView->readRightToLeft(rightToLeft ? path : QString());
-                m_openCommands->OpenFromCommandLine(path);
-            },
-            this);
-    if (m_library)
-        connect(m_session.get(), &BookSession::opening, m_readingView.get(),
-                [view = m_readingView.get()](const BookSession::Request &request) {
-                    view->bookOpening(request.path);
-                });
+    buildLibrary();
     // The mouse's side buttons, and single clicks on the sides with Click to Turn Pages.
     new ClickTurning(this, ScrollBox1, imgPage, *m_navigation, *m_readingView);
     connect(m_continuous, &ContinuousView::currentChanged, m_thumbs.get(),

@@ -10,6 +10,7 @@
 #include "support/readerfixture.h"
 #include "gui/present/presentation.h"
 #include "gui/present/readingmenu.h"
+#include "gui/viewer/navigation.h"
 #include "gui/viewer/readingview.h"
 #include "gui/window/opencommands.h"
 #include "core/base/readingsettings.h"
@@ -86,6 +87,7 @@ private slots:
     void withoutLibraryTheMenuIsAsBefore();
     void browseSearchAndOpen();
     void mangaOpensRightToLeft();
+    void nextInSeries();
     void foldersAreWatchedWithTheirSubfolders();
     void closingTheReaderClosesTheLibrary();
 };
@@ -218,6 +220,60 @@ void TestLibrary::mangaOpensRightToLeft()
     tick->trigger();
     QVERIFY(!option());
     QVERIFY(!view.rightToLeft());
+}
+
+void TestLibrary::nextInSeries()
+{
+    ReaderFixture f;
+    f.library = true;
+    const QString books = f.root.path() + "/books";
+    // By number: 2, then 10, though "Saga 10" comes first by name.
+    QVERIFY(WriteBook(books + "/Saga/Saga 2.cbz", 2, "Saga", "2", "YesAndRightToLeft"));
+    QVERIFY(WriteBook(books + "/Saga/Saga 10.cbz", 2, "Saga", "10"));
+    QVERIFY(WriteBook(books + "/Loose/a.cbz", 1));
+    QVERIFY(WriteBook(books + "/Loose/b.cbz", 1));
+    QVERIFY(WriteBook(f.root.path() + "/elsewhere/c.cbz", 1));
+    QVERIFY(AddToLibrary(books));
+    TfrmReader &r = f.start({"--library"});
+    LibraryWindow *library = FindLibrary();
+    QVERIFY(library);
+    QTRY_COMPARE_WITH_TIMEOUT(library->model().bookCount(), 4, 60000);
+    QAction *next = r.findChild<QAction *>("NextInSeries1");
+    QVERIFY(next);
+    QCOMPARE(next->text(), QStringLiteral("Next in &Series"));
+    QVERIFY(r.popFile->actions().contains(next));
+
+    // Only at the last page.
+    OpenFromLibrary(library, "Saga 2");
+    QTRY_COMPARE(r.book.FPages.count(), 2);
+    QVERIFY(r.readingView().rightToLeft());
+    QVERIFY(!next->isEnabled());
+    r.navigation().ToolButton21Click();
+    QCOMPARE(r.book.FPageIndex, 1);
+    QVERIFY(next->isEnabled());
+    next->trigger();
+    QTRY_COMPARE(r.book.FBookFile, books + "/Saga/Saga 10.cbz");
+    QTRY_COMPARE(r.book.FPages.count(), 2);
+    // It opens as from the library: this one reads left to right.
+    QVERIFY(!r.readingView().rightToLeft());
+    QVERIFY(!next->isEnabled());
+    r.navigation().ToolButton21Click();
+    QVERIFY(!next->isEnabled());   // the last of its series
+
+    // Without a series: the next book of the folder, also when the book
+    // was not opened from the library.
+    r.openCommands().OpenFromCommandLine(books + "/Loose/a.cbz");
+    QTRY_COMPARE(r.book.FBookFile, books + "/Loose/a.cbz");
+    QTRY_VERIFY(next->isEnabled());
+    next->trigger();
+    QTRY_COMPARE(r.book.FBookFile, books + "/Loose/b.cbz");
+    QTRY_COMPARE(r.book.FPages.count(), 1);
+    QVERIFY(!next->isEnabled());
+    // A book the library does not hold has no series.
+    r.openCommands().OpenFromCommandLine(f.root.path() + "/elsewhere/c.cbz");
+    QTRY_COMPARE(r.book.FBookFile, f.root.path() + "/elsewhere/c.cbz");
+    QTRY_COMPARE(r.book.FPages.count(), 1);
+    QVERIFY(!next->isEnabled());
 }
 
 void TestLibrary::foldersAreWatchedWithTheirSubfolders()

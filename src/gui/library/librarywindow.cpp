@@ -324,5 +324,6 @@ void LibraryWindow::showDetails()
 
 QString LibraryWindow::nextInSeries(const QString &path) const
 {
-    return m_model->nextInSeries(path);
+    const std::optional<LibraryBook> next = NextInSeries(m_index->sameSeries(path), path);
+    return next ? next->path : QString();
 }
