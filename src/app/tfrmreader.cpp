@@ -8,7 +8,6 @@
 #include "core/base/workspace.h"
 #include "core/book/booksession.h"
 #include "core/book/readinghistory.h"
-#include "core/library/libraryindex.h"
 #include "gui/adjust/effects.h"
 #include "gui/aids/bookmarkmenu.h"
 #include "gui/aids/thumbnailbrowser.h"
@@ -176,20 +175,7 @@ TfrmReader::TfrmReader(Environment env, QWidget *parent) : QMainWindow(parent), 
     m_navigation->setPastEnd(pastEnd);
     m_spaceReading->setPastEnd(pastEnd);
     connect(m_display.get(), &PageDisplay::pageShown, m_nextBook.get(), &NextBook::pageShown);
-    if (m_env.library)
-        m_library = std::make_unique<LibraryEntry>(
-            popFile,
-            LibraryWindow::Parts{m_prompter, LibraryIndex::DefaultFile(),
-                                 UserStateRoot() + QStringLiteral("/places.json"),
-                                 UserCacheRoot() + QStringLiteral("/covers"),
-                                 QCoreApplication::applicationDirPath() +
-                                     QStringLiteral("/vumo-thumbnailer"),
-                                 [this] { return m_session->options(); }},
-            [this](const QString &path, bool) {
-                m_history->resumeBook(path);
-                m_openCommands->OpenFromCommandLine(path);
-            },
-            this);
+    buildLibrary();
     // The mouse's side buttons, and single clicks on the sides with Click to Turn Pages.
     new ClickTurning(this, ScrollBox1, imgPage, *m_navigation, *m_readingView);
     connect(m_continuous, &ContinuousView::currentChanged, m_thumbs.get(),
@@ -519,6 +505,8 @@ void TfrmReader::closeEvent(QCloseEvent *event)
         m_closed = true;
         FormClose();
     }
+    if (m_library)
+        m_library->closeWindow();
     event->accept();
 }
 

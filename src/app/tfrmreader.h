@@ -143,6 +143,8 @@ private:
     void buildToolBar();
     void buildViewingArea();
     void buildMenus();
+    // The Open menu's library entries (with Environment::library).
+    void buildLibrary();
     void wireEvents();
     // Every command with its keys, the stored keys applied, and the
     // options menu's entry that changes them.

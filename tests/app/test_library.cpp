@@ -8,10 +8,17 @@
 #include "support/archivewriters.h"
 #include "support/fixtures.h"
 #include "support/readerfixture.h"
+#include "gui/present/presentation.h"
+#include "gui/present/readingmenu.h"
+#include "gui/viewer/navigation.h"
+#include "gui/viewer/readingview.h"
+#include "gui/window/opencommands.h"
+#include "core/base/readingsettings.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -22,17 +29,25 @@
 namespace {
 
 bool WriteBook(const QString &path, int pages, const QByteArray &series = {},
-               const QByteArray &number = {})
+               const QByteArray &number = {}, const QByteArray &manga = {})
 {
     QList<ZipTestEntry> entries;
     for (int i = 0; i < pages; ++i)
         entries << ZipTestEntry::file(QByteArray("p") + QByteArray::number(i + 1) + ".jpg",
                                       TestJpegBytes(i));
-    if (!series.isEmpty())
+    if (!series.isEmpty() || !manga.isEmpty())
         entries << ZipTestEntry::file("ComicInfo.xml", "<ComicInfo><Series>" + series +
                                                            "</Series><Number>" + number +
-                                                           "</Number></ComicInfo>");
+                                                           "</Number><Manga>" + manga +
+                                                           "</Manga></ComicInfo>");
     return QDir().mkpath(QFileInfo(path).absolutePath()) && WriteZip(path, entries);
+}
+
+// Adds `folder` to the library the reader opens.
+bool AddToLibrary(const QString &folder)
+{
+    LibraryIndex index(LibraryIndex::DefaultFile());
+    return index.addFolder(folder);
 }
 
 LibraryWindow *FindLibrary()
@@ -54,6 +69,15 @@ QStringList Rows(LibraryModel &model)
     return out;
 }
 
+// Opens the book shown as `name` in the library's grid as the user does.
+void OpenFromLibrary(LibraryWindow *library, const QString &name)
+{
+    const int row = int(Rows(library->model()).indexOf(name));
+    QVERIFY2(row >= 0, qPrintable(name));
+    library->grid()->setCurrentIndex(library->model().index(row));
+    QTest::keyClick(library->grid(), Qt::Key_Return);
+}
+
 } // namespace
 
 class TestLibrary : public QObject {
@@ -62,6 +86,10 @@ private slots:
     void initTestCase() { PrepareReaderTests(); }
     void withoutLibraryTheMenuIsAsBefore();
     void browseSearchAndOpen();
+    void mangaOpensRightToLeft();
+    void nextInSeries();
+    void foldersAreWatchedWithTheirSubfolders();
+    void closingTheReaderClosesTheLibrary();
 };
 
 void TestLibrary::withoutLibraryTheMenuIsAsBefore()
@@ -141,6 +169,157 @@ void TestLibrary::browseSearchAndOpen()
     QApplication::setActiveWindow(library);
     QTRY_VERIFY(library->details()->text().contains("Left at page: 5"));
     QVERIFY(model.record(moonOne.row())->read());
+}
+
+void TestLibrary::mangaOpensRightToLeft()
+{
+    ReaderFixture f;
+    f.library = true;
+    const QString books = f.root.path() + "/books";
+    QVERIFY(WriteBook(books + "/Manga.cbz", 4, {}, {}, "YesAndRightToLeft"));
+    QVERIFY(WriteBook(books + "/Plain.cbz", 3, {}, {}, "Yes"));
+    QVERIFY(AddToLibrary(books));
+    TfrmReader &r = f.start({"--library"});
+    LibraryWindow *library = FindLibrary();
+    QVERIFY(library);
+    QTRY_COMPARE_WITH_TIMEOUT(library->model().bookCount(), 2, 60000);
+    ReadingView &view = r.readingView();
+    const auto option = [&r] {
+        return r.presentation().reading().settings().on(ReadingOption::RightToLeft);
+    };
+
+    // The manga reads right to left (the arrows swapped), the option as it was.
+    OpenFromLibrary(library, "Manga");
+    QTRY_COMPARE(r.book.FPages.count(), 4);
+    QVERIFY(view.rightToLeft());
+    QCOMPARE(view.mapKey(Qt::Key_Left), int(Qt::Key_Right));
+    QVERIFY(!option());
+    // Another book from the library, or opened otherwise, reads as the
+    // option says.
+    OpenFromLibrary(library, "Plain");
+    QTRY_COMPARE(r.book.FPages.count(), 3);
+    QVERIFY(!view.rightToLeft());
+    OpenFromLibrary(library, "Manga");
+    QTRY_COMPARE(r.book.FPages.count(), 4);
+    QVERIFY(view.rightToLeft());
+    r.openCommands().OpenFromCommandLine(books + "/Plain.cbz");
+    QTRY_COMPARE(r.book.FPages.count(), 3);
+    QVERIFY(!view.rightToLeft());
+    // Nor does the manga opened otherwise than from the library.
+    r.openCommands().OpenFromCommandLine(books + "/Manga.cbz");
+    QTRY_COMPARE(r.book.FPages.count(), 4);
+    QVERIFY(!view.rightToLeft());
+
+    // The user's own choice holds over the book's, for this book too.
+    OpenFromLibrary(library, "Manga");
+    QTRY_VERIFY(view.rightToLeft());
+    QAction *tick = r.presentation().reading().action(ReadingOption::RightToLeft);
+    tick->trigger();
+    QVERIFY(option());
+    QVERIFY(view.rightToLeft());
+    tick->trigger();
+    QVERIFY(!option());
+    QVERIFY(!view.rightToLeft());
+}
+
+void TestLibrary::nextInSeries()
+{
+    ReaderFixture f;
+    f.library = true;
+    const QString books = f.root.path() + "/books";
+    // By number: 2, then 10, though "Saga 10" comes first by name.
+    QVERIFY(WriteBook(books + "/Saga/Saga 2.cbz", 2, "Saga", "2", "YesAndRightToLeft"));
+    QVERIFY(WriteBook(books + "/Saga/Saga 10.cbz", 2, "Saga", "10"));
+    QVERIFY(WriteBook(books + "/Loose/a.cbz", 1));
+    QVERIFY(WriteBook(books + "/Loose/b.cbz", 1));
+    QVERIFY(WriteBook(f.root.path() + "/elsewhere/c.cbz", 1));
+    QVERIFY(AddToLibrary(books));
+    TfrmReader &r = f.start({"--library"});
+    LibraryWindow *library = FindLibrary();
+    QVERIFY(library);
+    QTRY_COMPARE_WITH_TIMEOUT(library->model().bookCount(), 4, 60000);
+    QAction *next = r.findChild<QAction *>("NextInSeries1");
+    QVERIFY(next);
+    QCOMPARE(next->text(), QStringLiteral("Next in &Series"));
+    QVERIFY(r.popFile->actions().contains(next));
+
+    // Only at the last page.
+    OpenFromLibrary(library, "Saga 2");
+    QTRY_COMPARE(r.book.FPages.count(), 2);
+    QVERIFY(r.readingView().rightToLeft());
+    QVERIFY(!next->isEnabled());
+    r.navigation().ToolButton21Click();
+    QCOMPARE(r.book.FPageIndex, 1);
+    QVERIFY(next->isEnabled());
+    next->trigger();
+    QTRY_COMPARE(r.book.FBookFile, books + "/Saga/Saga 10.cbz");
+    QTRY_COMPARE(r.book.FPages.count(), 2);
+    // It opens as from the library: this one reads left to right.
+    QVERIFY(!r.readingView().rightToLeft());
+    QVERIFY(!next->isEnabled());
+    r.navigation().ToolButton21Click();
+    QVERIFY(!next->isEnabled());   // the last of its series
+
+    // Without a series: the next book of the folder, also when the book
+    // was not opened from the library.
+    r.openCommands().OpenFromCommandLine(books + "/Loose/a.cbz");
+    QTRY_COMPARE(r.book.FBookFile, books + "/Loose/a.cbz");
+    QTRY_VERIFY(next->isEnabled());
+    next->trigger();
+    QTRY_COMPARE(r.book.FBookFile, books + "/Loose/b.cbz");
+    QTRY_COMPARE(r.book.FPages.count(), 1);
+    QVERIFY(!next->isEnabled());
+    // A book the library does not hold has no series.
+    r.openCommands().OpenFromCommandLine(f.root.path() + "/elsewhere/c.cbz");
+    QTRY_COMPARE(r.book.FBookFile, f.root.path() + "/elsewhere/c.cbz");
+    QTRY_COMPARE(r.book.FPages.count(), 1);
+    QVERIFY(!next->isEnabled());
+}
+
+void TestLibrary::foldersAreWatchedWithTheirSubfolders()
+{
+    ReaderFixture f;
+    f.library = true;
+    const QString books = f.root.path() + "/books";
+    QVERIFY(WriteBook(books + "/Top.cbz", 1));
+    QVERIFY(WriteBook(books + "/deep/er/Old.cbz", 1));
+    QVERIFY(AddToLibrary(books));
+    f.start({"--library"});
+    LibraryWindow *library = FindLibrary();
+    QVERIFY(library);
+    QTRY_COMPARE_WITH_TIMEOUT(library->model().bookCount(), 2, 60000);
+    QTRY_VERIFY(library->watcher()->directories().contains(books + "/deep/er"));
+    // A book is put (whole, by a rename) into a subfolder, then into a
+    // folder made after the scan: both come in while the window is open.
+    const auto put = [&](const QString &path) {
+        const QString made = f.root.path() + "/" + QFileInfo(path).fileName();
+        return WriteBook(made, 1) && QDir().mkpath(QFileInfo(path).absolutePath()) &&
+               QFile::rename(made, path);
+    };
+    QVERIFY(put(books + "/deep/er/New.cbz"));
+    QTRY_COMPARE_WITH_TIMEOUT(library->model().bookCount(), 3, 30000);
+    QVERIFY(put(books + "/later/Newer.cbz"));
+    QTRY_COMPARE_WITH_TIMEOUT(library->model().bookCount(), 4, 30000);
+    QTRY_VERIFY(library->watcher()->directories().contains(books + "/later"));
+    QVERIFY(put(books + "/later/Newest.cbz"));
+    QTRY_COMPARE_WITH_TIMEOUT(library->model().bookCount(), 5, 30000);
+}
+
+void TestLibrary::closingTheReaderClosesTheLibrary()
+{
+    ReaderFixture f;
+    f.library = true;
+    TfrmReader &r = f.start({"--library"});
+    r.show();
+    LibraryWindow *library = FindLibrary();
+    QVERIFY(library);
+    QVERIFY(library->isVisible());
+    QVERIFY(r.close());
+    QVERIFY(!library->isVisible());
+    // No window is left up, so the program ends (as it quits when its last
+    // window closes).
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
 }
 
 QTEST_MAIN(TestLibrary)

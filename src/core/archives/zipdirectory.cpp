@@ -16,7 +16,7 @@ quint16 U16(const char *p) { return qFromLittleEndian<quint16>(p); }
 quint32 U32(const char *p) { return qFromLittleEndian<quint32>(p); }
 quint64 U64(const char *p) { return qFromLittleEndian<quint64>(p); }
 
-bool ReadAt(QFile &f, qint64 pos, qint64 len, QByteArray *out)
+bool ReadAt(QIODevice &f, qint64 pos, qint64 len, QByteArray *out)
 {
     if (pos < 0 || len < 0 || pos + len > f.size() || !f.seek(pos))
         return false;
@@ -43,7 +43,7 @@ struct EndRecord {
 };
 
 // The last end record in the file's tail (a stored ZIP may hold others).
-bool FindEndRecord(QFile &f, const QList<qint64> &bases, EndRecord *end)
+bool FindEndRecord(QIODevice &f, const QList<qint64> &bases, EndRecord *end)
 {
     const qint64 size = f.size();
     if (size < 22)
@@ -190,7 +190,7 @@ bool ZipDirEntry::isSpecial() const
     return type != 0 && type != 0100000 && type != 0040000 && type != 0010000;
 }
 
-ZipDirectory ReadZipDirectory(QFile &f, const QList<qint64> &bases)
+ZipDirectory ReadZipDirectory(QIODevice &f, const QList<qint64> &bases)
 {
     ZipDirectory dir;
     EndRecord end;

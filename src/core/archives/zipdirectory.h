@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QFile;
+class QIODevice;
 
 // Our own reader of a ZIP file's central directory: the entry list in
 // directory order with the fields the name and safety rules need, and the
@@ -44,12 +45,13 @@ struct ZipDirectory {
     qint64 cdStart = 0, cdSize = 0;
 };
 
-// Reads the directory of `file`. `bases` gives the offset of each disk of a
+// Reads the directory of `file` (a ZIP file, or a device reading like one).
+// `bases` gives the offset of each disk of a
 // joined spanned set (empty: one ordinary file); an archive that names other
 // disks without them ends after the end record with lastDisk set. Records past
 // the end record's count are read as long as they are whole and lie before
 // the end record: writers wrap the count at 65,535, and libarchive reads them.
-ZipDirectory ReadZipDirectory(QFile &file, const QList<qint64> &bases = {});
+ZipDirectory ReadZipDirectory(QIODevice &file, const QList<qint64> &bases = {});
 
 // The name stored in the local header at the entry's offset; false when no
 // local header lies there.

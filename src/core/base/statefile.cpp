@@ -7,8 +7,9 @@
 #include <QSaveFile>
 
 namespace {
-// Far beyond any list we write; a larger file is not ours.
-constexpr qint64 kMaxStateFile = 4 * 1024 * 1024;
+// Far beyond any list we write (the reading places of a few hundred
+// thousand books); a larger file is not ours.
+constexpr qint64 kMaxStateFile = 64 * 1024 * 1024;
 } // namespace
 
 QJsonArray ReadStateList(const QString &file)

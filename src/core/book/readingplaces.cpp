@@ -2,6 +2,7 @@
 
 #include "core/base/statefile.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -54,10 +55,10 @@ bool ReadingPlaces::store(const QString &book, const Place &place)
         kept.insert(kWithin, place.within);
     out.append(kept);
     for (const QJsonValue &value : ReadStateList(m_file)) {
-        if (out.size() == kMax)
-            break;
-        if (value.toObject().value(kBook).toString() != book)
-            out.append(value);
+        const QString other = value.toObject().value(kBook).toString();
+        if (other == book || (out.size() >= kMax && !QFileInfo::exists(other)))
+            continue;
+        out.append(value);
     }
     return WriteStateList(m_file, out);
 }

@@ -18,7 +18,9 @@ public:
         // down the screen); 0 is not written.
         double within = 0.0;
     };
-    // Places of books not read for a long time make room for new ones.
+    // The places of the kMax books left last are always kept; an older
+    // place is kept as long as its book (file or folder) is still there, so
+    // progress is never lost to a count, only with the book it belongs to.
     static constexpr int kMax = 1000;
 
     explicit ReadingPlaces(QString file);

@@ -7,6 +7,7 @@
 #include "core/archives/zipdirectory.h"
 #include "core/archives/zlibmultiple.h"
 #include "core/book/bookkind.h"
+#include "core/library/bookbytes.h"
 #include "core/pages/pagekind.h"
 
 #include <QDir>
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr qint64 kKeySpan = 64 * 1024;
 const QString kComicInfoName = QStringLiteral("ComicInfo.xml");
 
 // The names of a book's files, from its directory; false when it cannot be
@@ -103,33 +103,8 @@ bool IsLibraryBookFile(const QString &path)
 
 QString ContentKey(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return ContentKeyOf(file);
-}
-
-QString ContentKeyOf(QFile &file)
-{
-    // CRC-32 of each end: the key only tells a moved book among the books
-    // gone from their places, with the size beside it, and a scan reads
-    // thousands, so a fast sum serves better than a cryptographic one.
-    const auto crcOf = [](const QByteArray &data) {
-        return quint32(crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef *>(data.constData()),
-                             uInt(data.size())));
-    };
-    file.seek(0);
-    const qint64 size = file.size();
-    const quint32 head = crcOf(file.read(kKeySpan));
-    quint32 tail = 0;
-    if (size > kKeySpan) {
-        file.seek(std::max(kKeySpan, size - kKeySpan));
-        tail = crcOf(file.read(kKeySpan));
-    }
-    return QStringLiteral("%1:%2:%3")
-        .arg(size)
-        .arg(head, 8, 16, QLatin1Char('0'))
-        .arg(tail, 8, 16, QLatin1Char('0'));
+    BookBytes bytes(path);
+    return bytes.load() ? bytes.contentKey() : QString();
 }
 
 void ProbeBook(LibraryBook &book, const BookOptions &options)
@@ -153,10 +128,11 @@ void ProbeBook(LibraryBook &book, const BookOptions &options)
                     comicInfo = f.readAll();
             }
     } else if (book.kind == QLatin1String("CBZ")) {
-        // One open file for the key, the directory and the ComicInfo.xml.
-        QFile file(book.path);
-        if (file.open(QIODevice::ReadOnly)) {
-            book.contentKey = ContentKeyOf(file);
+        // The key, the directory and the ComicInfo.xml from one read of
+        // each end of the file (the whole of a small book).
+        BookBytes file(book.path);
+        if (file.load()) {
+            book.contentKey = file.contentKey();
             const ZipDirectory dir = ReadZipDirectory(file);
             names.listed = true;
             names.ok = dir.opened && dir.complete;
@@ -214,7 +190,8 @@ QByteArray ReadZipEntry(const QString &zipPath, const QString &name, qint64 cap)
     return ReadZipEntryFrom(file, ReadZipDirectory(file), name, cap);
 }
 
-QByteArray ReadZipEntryFrom(QFile &file, const ZipDirectory &dir, const QString &name, qint64 cap)
+QByteArray ReadZipEntryFrom(QIODevice &file, const ZipDirectory &dir, const QString &name,
+                            qint64 cap)
 {
     for (const ZipDirEntry &e : dir.entries) {
         if (e.name.compare(name, Qt::CaseInsensitive) != 0 || e.isEncrypted() || e.size > cap ||

@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-class QFile;
+class QIODevice;
 struct ZipDirectory;
 
 // What the library learns of one book from its directory alone (a ZIP's
@@ -24,7 +24,6 @@ bool IsLibraryBookFile(const QString &path);
 // A key that stays with a book's content when it is moved or renamed: its
 // size and a checksum of its first and last 64 KiB. "" when it cannot be read.
 QString ContentKey(const QString &path);
-QString ContentKeyOf(QFile &file);
 
 // Fills kind, pages, cover, the ComicInfo fields and state of `book`
 // (whose path, size and mtime are set) from its directory, and its content
@@ -36,5 +35,5 @@ void ProbeBook(LibraryBook &book, const BookOptions &options);
 // or it does not unpack.
 QByteArray ReadZipEntry(const QString &zipPath, const QString &name, qint64 cap);
 // The same from a ZIP already open, whose directory is `dir`.
-QByteArray ReadZipEntryFrom(QFile &file, const ZipDirectory &dir, const QString &name,
+QByteArray ReadZipEntryFrom(QIODevice &file, const ZipDirectory &dir, const QString &name,
                             qint64 cap);

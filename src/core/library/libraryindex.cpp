@@ -2,6 +2,7 @@
 
 #include "core/base/statefile.h"
 #include "core/base/userfolders.h"
+#include "core/library/libraryrecords.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -105,6 +106,14 @@ LibraryBook BookOfRow(const Statement &s)
     b.info.pageCount = int(s.integer(21));
     b.info.manga = s.text(22);
     return b;
+}
+
+// `text` matched literally by LIKE ... ESCAPE '\\'.
+QString LikeEscaped(QString text)
+{
+    return text.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('%'), QLatin1String("\\%"))
+        .replace(QLatin1Char('_'), QLatin1String("\\_"));
 }
 
 // The folders are also kept in a small list beside the index, so a damaged
@@ -299,17 +308,33 @@ QList<LibraryBook> LibraryIndex::books() const
 
 QList<LibraryBook> LibraryIndex::search(const QString &text) const
 {
-    QString pattern = text;
-    pattern.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
-        .replace(QLatin1Char('%'), QLatin1String("\\%"))
-        .replace(QLatin1Char('_'), QLatin1String("\\_"));
-    pattern = QLatin1Char('%') + pattern + QLatin1Char('%');
+    const QString pattern = QLatin1Char('%') + LikeEscaped(text) + QLatin1Char('%');
     // The file name is the path's part after its last separator.
     return select(QStringLiteral(
                       "WHERE replace(path, rtrim(path, replace(path, '/', '')), '') "
                       "LIKE ?1 ESCAPE '\\' OR series LIKE ?1 ESCAPE '\\' "
                       "OR title LIKE ?1 ESCAPE '\\' OR writer LIKE ?1 ESCAPE '\\'"),
                   pattern);
+}
+
+QList<LibraryBook> LibraryIndex::sameSeries(const QString &path) const
+{
+    const QList<LibraryBook> itself = select(QStringLiteral("WHERE path = ?1"), path);
+    if (itself.isEmpty())
+        return {};
+    const QString group = SeriesGroup(itself.first());
+    // Narrowed by SQL (series, or the folder for books without one), then
+    // matched exactly as series order groups them.
+    const QList<LibraryBook> near =
+        itself.first().info.series.isEmpty()
+            ? select(QStringLiteral("WHERE series = '' AND path LIKE ?1 ESCAPE '\\'"),
+                     LikeEscaped(group + QLatin1Char('/')) + QLatin1Char('%'))
+            : select(QStringLiteral("WHERE series = ?1 COLLATE NOCASE"), itself.first().info.series);
+    QList<LibraryBook> out;
+    for (const LibraryBook &b : near)
+        if (SeriesGroup(b).compare(group, Qt::CaseInsensitive) == 0)
+            out << b;
+    return out;
 }
 
 QHash<QString, LibraryIndex::Seen> LibraryIndex::seen() const

@@ -52,6 +52,9 @@ public:
     // Books whose file name, series, title or writer holds `text`
     // (case-insensitive for ASCII letters), in path order.
     QList<LibraryBook> search(const QString &text) const;
+    // The book at `path` and the other books of its series group
+    // (SeriesGroup()); empty when the index does not hold `path`.
+    QList<LibraryBook> sameSeries(const QString &path) const;
     // path -> the few fields a rescan compares.
     struct Seen {
         qint64 id, size, mtime;

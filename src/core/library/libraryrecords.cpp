@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 QList<LibraryRecord> JoinPlaces(const QList<LibraryBook> &books,
                                 const QHash<QString, ReadingPlaces::Place> &places)
 {
@@ -55,4 +57,22 @@ bool SeriesLess(const LibraryBook &a, const LibraryBook &b)
     if (!aNum && a.info.number != b.info.number)
         return a.info.number < b.info.number;
     return a.path < b.path;
+}
+
+std::optional<LibraryBook> NextInSeries(const QList<LibraryBook> &books, const QString &path)
+{
+    const auto book = std::find_if(books.cbegin(), books.cend(),
+                                   [&path](const LibraryBook &b) { return b.path == path; });
+    if (book == books.cend())
+        return std::nullopt;
+    const LibraryBook *next = nullptr;
+    for (const LibraryBook &b : books) {
+        if (b.state == LibraryBook::State::Missing ||
+            SeriesGroup(b).compare(SeriesGroup(*book), Qt::CaseInsensitive) != 0 ||
+            !SeriesLess(*book, b))
+            continue;
+        if (!next || SeriesLess(b, *next))
+            next = &b;
+    }
+    return next ? std::optional<LibraryBook>(*next) : std::nullopt;
 }

@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QList>
 
+#include <optional>
+
 // A book of the library with where the reader left it: what the window
 // shows on each cover and vumo-library prints per book.
 struct LibraryRecord {
@@ -30,3 +32,7 @@ bool SeriesLess(const LibraryBook &a, const LibraryBook &b);
 // The group a book falls in when grouped by series: its series, else its
 // folder.
 QString SeriesGroup(const LibraryBook &book);
+// The book after the one at `path` among `books` (LibraryIndex::
+// sameSeries()) in series order, leaving out missing books; none when it is
+// the last or `books` does not hold it.
+std::optional<LibraryBook> NextInSeries(const QList<LibraryBook> &books, const QString &path);

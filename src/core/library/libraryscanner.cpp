@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
 #include <memory>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
@@ -24,14 +25,18 @@ struct Found {
 
 // The books under `root`: files of the kinds the reader opens, and folders
 // that hold pages but no book files (a folder of pictures).
-void Walk(const QString &root, bool allKinds, QList<Found> &out)
+// The folders under it go to `folders`.
+void Walk(const QString &root, bool allKinds, QList<Found> &out, QStringList &folders)
 {
     QSet<QString> withPages, withBooks;
-    QDirIterator it(root, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
         const QFileInfo info = it.fileInfo();
-        if (IsLibraryBookFile(info.fileName())) {
+        if (info.isDir()) {
+            folders << info.absoluteFilePath();
+        } else if (IsLibraryBookFile(info.fileName())) {
             out.append({info.absoluteFilePath(), root, info.size(),
                         info.lastModified().toMSecsSinceEpoch()});
             withBooks.insert(info.absolutePath());
@@ -54,6 +59,22 @@ bool Under(const QString &path, const QStringList &folders)
 
 } // namespace
 
+QStringList FoldersToWatch(const QStringList &added, const QStringList &found, int cap)
+{
+    QStringList out = added.mid(0, cap);
+    QList<std::pair<qsizetype, QString>> byDepth;
+    byDepth.reserve(found.size());
+    for (const QString &f : found)
+        byDepth.append({f.count(QLatin1Char('/')), f});
+    std::sort(byDepth.begin(), byDepth.end());
+    for (const auto &[depth, folder] : std::as_const(byDepth)) {
+        if (out.size() >= cap)
+            break;
+        out << folder;
+    }
+    return out;
+}
+
 LibraryScanner::LibraryScanner(LibraryIndex &index, ReadingPlaces *places,
                                const BookOptions &options)
     : m_index(index), m_places(places), m_options(options)
@@ -66,7 +87,7 @@ ScanCounts LibraryScanner::scan()
     const QStringList folders = m_index.folders();
     QList<Found> found;
     for (const QString &folder : folders)
-        Walk(folder, m_options.allPictureKinds, found);
+        Walk(folder, m_options.allPictureKinds, found, counts.folders);
     counts.found = int(found.size());
 
     QHash<QString, LibraryIndex::Seen> seen = m_index.seen();

@@ -3,6 +3,7 @@
 #include "core/pages/bookoptions.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -19,7 +20,14 @@ struct ScanCounts {
     int unreadable = 0;   // of those read, whose directory could not be
     bool stopped = false;
     bool failed = false;  // the index refused a write (read-only, full disk)
+    QStringList folders;  // every folder found under the added ones
 };
+
+// The folders a window watches for books coming and going: the added ones,
+// then the folders under them from the shallowest down (`found`, in any
+// order), at most `cap` in all, so a deep tree cannot use up the system's
+// watches; books below the cap's reach come in with the next scan.
+QStringList FoldersToWatch(const QStringList &added, const QStringList &found, int cap);
 
 // Finds the books under the index's folders and brings the index up to
 // date: a book whose size and time are as the index has them is not read

@@ -192,22 +192,3 @@ Qt::ItemFlags LibraryModel::flags(const QModelIndex &index) const
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return Qt::NoItemFlags;
 }
-
-QString LibraryModel::nextInSeries(const QString &path) const
-{
-    const LibraryBook *book = nullptr;
-    for (const LibraryRecord &r : m_records)
-        if (r.book.path == path)
-            book = &r.book;
-    if (!book)
-        return {};
-    const LibraryBook *next = nullptr;
-    for (const LibraryRecord &r : m_records) {
-        if (r.book.state == LibraryBook::State::Missing || SeriesGroup(r.book) != SeriesGroup(*book) ||
-            !SeriesLess(*book, r.book))
-            continue;
-        if (!next || SeriesLess(r.book, *next))
-            next = &r.book;
-    }
-    return next ? next->path : QString();
-}

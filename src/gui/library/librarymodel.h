@@ -35,8 +35,6 @@ public:
     // The book of a row; null for a heading.
     const LibraryRecord *record(int row) const;
     int bookCount() const;   // shown, headings left out
-    // The book after `path` in series order, "" when it is the last.
-    QString nextInSeries(const QString &path) const;
 
 private:
     struct Row {

@@ -19,6 +19,7 @@
 #include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSplitter>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -205,13 +206,17 @@ void LibraryWindow::reload()
     m_count->setText(tr("%1 books").arg(m_model->bookCount()));
 }
 
-void LibraryWindow::watchFolders()
+void LibraryWindow::watchFolders(const QStringList &found)
 {
-    if (!m_watcher->directories().isEmpty())
-        m_watcher->removePaths(m_watcher->directories());
-    const QStringList folders = m_index->folders();
-    if (!folders.isEmpty())
-        m_watcher->addPaths(folders);
+    const QStringList wanted = FoldersToWatch(m_index->folders(), found, kMaxWatched);
+    const QSet<QString> want(wanted.cbegin(), wanted.cend());
+    const QStringList watched = m_watcher->directories();
+    const QSet<QString> have(watched.cbegin(), watched.cend());
+    // Only the difference: a folder watched on keeps its watch.
+    if (const QStringList gone = (have - want).values(); !gone.isEmpty())
+        m_watcher->removePaths(gone);
+    if (const QStringList added = (want - have).values(); !added.isEmpty())
+        m_watcher->addPaths(added);
 }
 
 void LibraryWindow::addFolder()
@@ -226,7 +231,7 @@ void LibraryWindow::addFolder()
                                                               : m_index->lastError());
         return;
     }
-    watchFolders();
+    // Watched from the end of its scan, with the folders under it.
     rescan();
 }
 
@@ -275,6 +280,8 @@ void LibraryWindow::scanEnded()
     m_rescan->setEnabled(true);
     reload();
     const ScanCounts counts = m_scan.result();
+    // Folders made under the added ones since are watched from now on.
+    watchFolders(counts.folders);
     if (counts.failed && m_parts.prompter)
         m_parts.prompter->showError(this, tr("The library index could not be written."));
     emit scanFinished();
@@ -317,5 +324,6 @@ void LibraryWindow::showDetails()
 
 QString LibraryWindow::nextInSeries(const QString &path) const
 {
-    return m_model->nextInSeries(path);
+    const std::optional<LibraryBook> next = NextInSeries(m_index->sameSeries(path), path);
+    return next ? next->path : QString();
 }

@@ -28,11 +28,14 @@ struct LibraryRecord;
 // as the user types, a details pane, and the commands (Add Folder, Rescan,
 // the read marks, Forget Missing Books). Scans run on a thread of their own
 // against their own connection to the index, so the window stays live; the
-// added folders are watched while it is open. Opening a book is told by
+// added folders and the folders under them are watched while it is open. Opening a book is told by
 // openBook; the reader does the open.
 class LibraryWindow : public QWidget {
     Q_OBJECT
 public:
+    // At most this many folders are watched.
+    static constexpr int kMaxWatched = 4096;
+
     struct Parts {
         Prompter *prompter = nullptr;
         QString indexFile;        // LibraryIndex::DefaultFile() in the reader
@@ -57,6 +60,7 @@ public:
     QLabel *details() const { return m_details; }
     QLabel *countLabel() const { return m_count; }
     CoverLoader &covers() const { return *m_covers; }
+    QFileSystemWatcher *watcher() const { return m_watcher; }
 
 signals:
     void openBook(const QString &path, bool rightToLeft);
@@ -73,7 +77,8 @@ private:
     void openCurrent();
     void showDetails();
     void scanEnded();
-    void watchFolders();
+    // Watches the added folders and `found` under them (FoldersToWatch()).
+    void watchFolders(const QStringList &found = {});
     const LibraryRecord *current() const;
 
     Parts m_parts;

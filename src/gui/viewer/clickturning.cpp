@@ -110,7 +110,7 @@ void ClickTurning::viewingAreaClick(QObject *watched, QEvent *event)
 
 void ClickTurning::turnTowards(int side)
 {
-    const bool rightToLeft = m_reading.options().on(ReadingOption::RightToLeft);
+    const bool rightToLeft = m_reading.rightToLeft();
     if ((side > 0) != rightToLeft)
         m_navigation.ToolButton21Click();
     else

@@ -41,7 +41,11 @@ void ReadingView::setOptions(const ReadingSettings &options)
     if (next.on(ReadingOption::FitPage))
         next.set(ReadingOption::FitWidth, false);
     const ReadingSettings before = m_options;
+    const bool wasRightToLeft = rightToLeft();
     m_options = next;
+    // The user's own choice of direction holds from now on, for this book too.
+    if (before.on(ReadingOption::RightToLeft) != m_options.on(ReadingOption::RightToLeft))
+        m_bookRightToLeft = false;
     m_view->setSmooth(m_options.on(ReadingOption::SmoothPages));
     const auto changed = [&](ReadingOption o) { return before.on(o) != m_options.on(o); };
     const bool fitChanged = changed(ReadingOption::FitPage) || changed(ReadingOption::FitWidth);
@@ -52,7 +56,7 @@ void ReadingView::setOptions(const ReadingSettings &options)
         emit fitScaleShown(0.0f);
     // A pair is put together anew when its order or its filter changes.
     if (changed(ReadingOption::TwoPages) ||
-        (pairs() && (changed(ReadingOption::RightToLeft) || changed(ReadingOption::SmoothPages))))
+        (pairs() && (wasRightToLeft != rightToLeft() || changed(ReadingOption::SmoothPages))))
         emit reshowRequested();
     else if (m_reduced && (fitChanged || changed(ReadingOption::SmoothPages)))
         emit reloadRequested();
@@ -87,6 +91,14 @@ void ReadingView::stepScale(int steps)
         m_trackBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     for (; steps < 0; ++steps)
         m_trackBar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+}
+
+void ReadingView::bookOpening(const QString &book)
+{
+    // Opened again (a reopen keeps its direction); another book ends it.
+    m_bookRightToLeft = !m_rightToLeftBook.isEmpty() && book == m_rightToLeftBook;
+    if (!m_bookRightToLeft)
+        m_rightToLeftBook.clear();
 }
 
 void ReadingView::setOption(ReadingOption option, bool on)
@@ -141,7 +153,7 @@ ReadingView::Loaded ReadingView::load(const PageList &pages, int index,
             adjust.ApplyAdjustments(*page);
     if (first.isNull() || second.isNull())
         return {first.isNull() ? second : first, true};
-    if (m_options.on(ReadingOption::RightToLeft))
+    if (rightToLeft())
         std::swap(first, second);
     return {SpreadLayout::Compose(first, second, m_options.on(ReadingOption::SmoothPages)), true};
 }
@@ -253,7 +265,7 @@ int ReadingView::stepBack(const PageList &pages, int index)
 
 int ReadingView::mapKey(int qtKey) const
 {
-    if (!m_options.on(ReadingOption::RightToLeft))
+    if (!rightToLeft())
         return qtKey;
     if (qtKey == Qt::Key_Left)
         return Qt::Key_Right;

@@ -28,6 +28,17 @@ public:
     void setOptions(const ReadingSettings &options);
     void setOption(ReadingOption option, bool on);
     FitMode fitMode() const;
+    // `book`, about to be opened, reads right to left whatever the option
+    // says (a book the library knows as such), until another book is
+    // opened; the option itself is left as the user set it.
+    void readRightToLeft(const QString &book) { m_rightToLeftBook = book; }
+    // A book is being opened: whether it is the one read right to left.
+    void bookOpening(const QString &book);
+    // Pages are read right to left: the option, or the book shown.
+    bool rightToLeft() const
+    {
+        return m_options.on(ReadingOption::RightToLeft) || m_bookRightToLeft;
+    }
 
     // --- asked by the page display ---
     // The first page of the spread holding `index` (index itself on one page).
@@ -103,6 +114,8 @@ private:
     QScrollArea *m_box;
     QSlider *m_trackBar;
     ReadingSettings m_options;
+    QString m_rightToLeftBook;      // readRightToLeft()'s
+    bool m_bookRightToLeft = false; // the book shown is that one
     SpreadLayout m_spreads;
     // The view holds a reduced decode: anything that needs more of the page
     // (another scale, no fit, no smoothing, a larger area) shows it again.

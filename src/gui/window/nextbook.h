@@ -29,9 +29,10 @@ public:
     // <name>", or that there is none that way.
     static QString OfferText(int direction, const QString &name);
 
-private:
     // The book or folder on screen; "" while none.
     QString currentBook() const;
+
+private:
     void withdraw();
 
     BookSession &m_session;

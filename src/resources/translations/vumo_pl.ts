@@ -673,6 +673,11 @@
         <source>&amp;Library...</source>
         <translation>&amp;Biblioteka...</translation>
     </message>
+    <message>
+        <source>Next in &amp;Series</source>
+        <extracomment>Open menu: opens the book after the one shown in its series (ComicInfo.xml&apos;s Series and Number, else the next book of its folder)</extracomment>
+        <translation>&amp;Następny z serii</translation>
+    </message>
 </context>
 <context>
     <name>LibraryIndex</name>

@@ -67,6 +67,9 @@ private slots:
     void scanReadsDirectories();
     void rescanAndMoves();
     void seriesOrderAndSearch();
+    void foldersToWatch_data();
+    void foldersToWatch();
+    void scanListsTheFoldersUnderTheAddedOnes();
     void damagedIndexMovedAside();
     void readOnlyDataFolder();
 };
@@ -218,6 +221,60 @@ void TestLibraryScan::seriesOrderAndSearch()
     QCOMPARE(names("100%"), QStringList{"a2.cbz"});       // title, % taken as it is
     QCOMPARE(names("o_e"), QStringList{"z10.cbz"});       // writer, _ taken as it is
     QCOMPARE(names("books"), QStringList());              // not the folders above
+
+    // Each book's next in its series, by number; a book without a series
+    // is followed by the next of its folder; the last has none.
+    QVERIFY(WriteBook(books + "/sub/Loose b.cbz", 1, {}, 6));
+    QVERIFY(WriteBook(books + "/sub/Loose a.cbz", 1, {}, 7));
+    QVERIFY(WriteBook(books + "/sub/Loose c.cbz", 1, {}, 8));
+    QVERIFY(WriteBook(books + "/other/harbour.cbz", 1, Info("HARBOUR", "3"), 9));
+    Scan(index);
+    QVERIFY(QFile::remove(books + "/sub/Loose b.cbz"));
+    Scan(index);   // marked missing: left out
+    const auto next = [&](const QString &name) {
+        const std::optional<LibraryBook> b = NextInSeries(index.sameSeries(books + name), books + name);
+        return b ? b->path.mid(books.size()) : QString();
+    };
+    QCOMPARE(next("/m1.cbz"), QStringLiteral("/a2.cbz"));
+    QCOMPARE(next("/a2.cbz"), QStringLiteral("/other/harbour.cbz"));   // series of any case
+    QCOMPARE(next("/other/harbour.cbz"), QStringLiteral("/z10.cbz"));
+    QCOMPARE(next("/z10.cbz"), QStringLiteral("/v2.cbz"));             // the next volume
+    QCOMPARE(next("/v2.cbz"), QString());
+    QCOMPARE(next("/sub/Loose a.cbz"), QStringLiteral("/sub/Loose c.cbz"));
+    QCOMPARE(next("/sub/Loose c.cbz"), QString());
+    QCOMPARE(next("/Loose.cbz"), QString());   // alone in its folder without a series
+    QCOMPARE(next("/not in the library.cbz"), QString());
+}
+
+void TestLibraryScan::foldersToWatch_data()
+{
+    QTest::addColumn<int>("cap");
+    QTest::addColumn<QStringList>("watched");
+    QTest::newRow("all") << 100
+                         << QStringList{"/a", "/b", "/a/x", "/b/q", "/a/x/y", "/a/x/y/z"};
+    QTest::newRow("the shallowest first") << 4 << QStringList{"/a", "/b", "/a/x", "/b/q"};
+    QTest::newRow("the added folders first") << 1 << QStringList{"/a"};
+}
+
+void TestLibraryScan::foldersToWatch()
+{
+    QFETCH(int, cap);
+    QFETCH(QStringList, watched);
+    QCOMPARE(FoldersToWatch({"/a", "/b"}, {"/a/x/y/z", "/b/q", "/a/x", "/a/x/y"}, cap), watched);
+}
+
+void TestLibraryScan::scanListsTheFoldersUnderTheAddedOnes()
+{
+    QTemporaryDir dir;
+    const QString books = dir.path() + "/books";
+    QVERIFY(WriteBook(books + "/a/b/One.cbz", 1));
+    QVERIFY(QDir().mkpath(books + "/empty/deeper"));
+    LibraryIndex index(dir.path() + "/library.sqlite");
+    QVERIFY(index.addFolder(books));
+    QStringList folders = Scan(index).folders;
+    folders.sort();
+    QCOMPARE(folders, (QStringList{books + "/a", books + "/a/b", books + "/empty",
+                                   books + "/empty/deeper"}));
 }
 
 void TestLibraryScan::damagedIndexMovedAside()
