@@ -28,11 +28,6 @@ const AvifApi *Avif()
     });
 }
 
-bool TooLarge(qint64 width, qint64 height)
-{
-    return width <= 0 || height <= 0 || width * height > kMaxPagePixels;
-}
-
 struct AvifCloser {
     void operator()(avifDecoder *decoder) const { Avif()->avifDecoderDestroy(decoder); }
 };
@@ -66,12 +61,12 @@ QImage DecodeAvifData(const QByteArray &data)
     if (!decoder)
         return {};
     const avifImage *image = decoder->image;
-    if (TooLarge(image->width, image->height) ||
+    if (PageTooLarge(image->width, image->height) ||
         avif->avifDecoderNextImage(decoder.get()) != AVIF_RESULT_OK)
         return {};
     // The first image's size may differ from what the header said.
     image = decoder->image;
-    if (TooLarge(image->width, image->height))
+    if (PageTooLarge(image->width, image->height))
         return {};
     const bool alpha = image->alphaPlane != nullptr;
     QImage out(int(image->width), int(image->height),

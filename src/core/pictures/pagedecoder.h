@@ -16,6 +16,12 @@
 // forged header must not make the reader allocate gigabytes.
 constexpr qint64 kMaxPagePixels = qint64(64) * 1024 * 1024;
 
+// A picture no decoder may make: no pixel, or more than kMaxPagePixels.
+constexpr bool PageTooLarge(qint64 width, qint64 height)
+{
+    return width <= 0 || height <= 0 || width * height > kMaxPagePixels;
+}
+
 // Full-size decodes. Return a null QImage on any failure.
 QImage DecodeJpegFile(const QString &path);
 QImage DecodePngFile(const QString &path);   // transparency flattened onto white

@@ -18,11 +18,6 @@
 
 namespace {
 
-bool TooLarge(qint64 width, qint64 height)
-{
-    return width <= 0 || height <= 0 || width * height > kMaxPagePixels;
-}
-
 // --- WebP ---
 
 // One still picture (or an animation frame's bitstream) into `out`, which
@@ -60,7 +55,7 @@ QImage DecodeWebpFirstFrame(const QByteArray &data)
     WebPIterator frame;
     const int width = int(WebPDemuxGetI(demux, WEBP_FF_CANVAS_WIDTH));
     const int height = int(WebPDemuxGetI(demux, WEBP_FF_CANVAS_HEIGHT));
-    if (!TooLarge(width, height) && WebPDemuxGetFrame(demux, 1, &frame)) {
+    if (!PageTooLarge(width, height) && WebPDemuxGetFrame(demux, 1, &frame)) {
         QImage part(frame.width, frame.height, QImage::Format_ARGB32);
         if (frame.x_offset + frame.width <= width && frame.y_offset + frame.height <= height &&
             !part.isNull() &&
@@ -265,7 +260,7 @@ QImage DecodeWebpData(const QByteArray &data, const JpegWantedSize &wanted, QSiz
     if (data.isEmpty() ||
         WebPGetFeatures(reinterpret_cast<const uint8_t *>(data.constData()), size_t(data.size()),
                         &features) != VP8_STATUS_OK ||
-        TooLarge(features.width, features.height))
+        PageTooLarge(features.width, features.height))
         return {};
     const QSize full(features.width, features.height);
     if (fullSize)
@@ -297,8 +292,8 @@ QImage DecodeGifData(const QByteArray &data)
     const GifImageDesc &d = gif->Image;
     const ColorMapObject *map = d.ColorMap ? d.ColorMap : gif->SColorMap;
     const QSize canvas = GifCanvas(gif.get());
-    if (!map || d.Left < 0 || d.Top < 0 || TooLarge(d.Width, d.Height) ||
-        TooLarge(canvas.width(), canvas.height()))
+    if (!map || d.Left < 0 || d.Top < 0 || PageTooLarge(d.Width, d.Height) ||
+        PageTooLarge(canvas.width(), canvas.height()))
         return {};
     QImage out(canvas, QImage::Format_RGB32);
     if (out.isNull())
@@ -338,7 +333,7 @@ QImage DecodeGifData(const QByteArray &data)
 QImage DecodeBmpData(const QByteArray &data)
 {
     const BmpHeader header = ReadBmpHeader(data);
-    if (!header.size.isValid() || TooLarge(header.size.width(), header.size.height()) ||
+    if (!header.size.isValid() || PageTooLarge(header.size.width(), header.size.height()) ||
         data.size() < header.neededBytes)
         return {};
     QBuffer buffer;
@@ -364,7 +359,7 @@ QImage DecodeTiffData(const QByteArray &data)
         return {};
     const QSize size = TiffHeaderSize(tif.get());
     char why[1024];
-    if (!size.isValid() || TooLarge(size.width(), size.height()) || !TIFFRGBAImageOK(tif.get(), why))
+    if (!size.isValid() || PageTooLarge(size.width(), size.height()) || !TIFFRGBAImageOK(tif.get(), why))
         return {};
     QImage out(size, QImage::Format_ARGB32);
     if (out.isNull())
